@@ -1,0 +1,135 @@
+// sdl_platform.h: the desktop Platform on SDL2: a letterboxed portrait window (or an offscreen surface).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/dir_store.h"
+#include "runtime/platform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Cursor;
+union SDL_Event;
+
+namespace rb {
+
+struct SdlOptions {
+  const Assets* assets = nullptr;  // sprites, fonts, sounds; must outlive the platform
+  std::string data_dir;            // DirStore folder for the save files
+  int window_w = 540, window_h = 960;
+  bool offscreen = false;          // no window: dummy video driver, software renderer on a surface
+  bool audio = true;               // false: no audio device, sound calls do nothing
+  std::optional<uint64_t> seed;    // fixed random seed (--seed)
+};
+
+class SdlPlatform final : public Platform {
+ public:
+  explicit SdlPlatform(SdlOptions opt);
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  bool init(std::string* error);   // SDL, window or surface, renderer, fonts, mixer; false with a reason
+  bool pump();                     // turns pending SDL events into input; false once the window is closed
+  bool paused() const;             // minimised or hidden: run no frames (audio is paused meanwhile)
+  void wait_next_frame();          // sleeps to the next tick of a steady 30 Hz clock
+  bool save_screenshot(const std::string& png_path);  // PNG of the last finished frame
+  bool message_open() const { return !messages_.empty(); }  // a player message is on screen
+
+  void begin_frame(uint32_t clear_colour) override;
+  void begin_view(const ViewXform& view) override;
+  void draw_sprite(const SpriteCall& call) override;
+  void draw_text(const TextCall& call) override;
+  void end_frame() override;
+
+  void play_sound(int sound, double priority, bool loop) override;
+  void stop_sound(int sound) override;
+
+  bool file_exists(const std::string& name) override;
+  std::optional<std::string> read_file(const std::string& name) override;
+  bool write_file_atomic(const std::string& name, const std::string& data) override;
+
+  void show_message(const std::string& text) override;
+  void show_modal(const std::string& text) override;
+
+  void ad_init(const std::string& game_id, bool test_mode) override;
+  void ad_show() override;
+  void ad_remove_banner() override;
+  bool ad_online() override;
+  void poll_ad_events(std::vector<AdEvent>& out) override;
+
+  void share_text(const std::string& text) override;
+  void open_link(const std::string& url) override;
+
+  void poll_input(std::vector<InputEvent>& out) override;
+  void set_cursor(Cursor cursor) override;
+  void keep_screen_on() override;
+  uint64_t random_seed() override;
+
+ private:
+  struct Caches;     // textures, fonts and sounds; may be thrown away at any time
+  struct TextBlock;  // one laid-out, rasterised block of text
+  struct Letterbox {
+    double scale = 1, x = 0, y = 0;  // display pixel -> output pixel
+  };
+
+  void update_letterbox();
+  bool ensure_frame_target();
+  void set_view_clip();
+  void handle_event(const SDL_Event& e);
+  void handle_window_event(const SDL_Event& e);
+  void handle_key(const SDL_Event& e);
+  void window_to_display(double wx, double wy, double* dx, double* dy) const;
+  void pointer_press(double wx, double wy);
+  void pointer_move(double wx, double wy);
+  void pointer_release(double wx, double wy);
+  void right_button(bool down, double wx, double wy);
+  Letterbox current_letterbox() const;
+  void view_to_output(double x, double y, double* ox, double* oy) const;
+  SDL_Texture* sprite_texture(int sprite, int frame, int w, int h);
+  const TextBlock* text_block(const TextCall& call, double font_size, double* raster_per_room);
+  void draw_text_sized(const TextCall& call, double font_size);
+  void draw_message_overlay();
+  void draw_panel(double x, double y, double w, double h, double radius, uint32_t fill, uint32_t edge);
+  void warn_once(const std::string& what);
+
+  SdlOptions opt_;
+  DirStore store_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;       // offscreen: the picture itself
+  SDL_Texture* frame_target_ = nullptr;  // windowed: the picture, kept for screenshots
+  int target_w_ = 0, target_h_ = 0;
+  uint32_t sdl_systems_ = 0;
+  bool ttf_ready_ = false, img_ready_ = false, audio_ready_ = false;
+  std::unique_ptr<Caches> caches_;
+
+  Letterbox box_;
+  double raster_scale_ = 0;  // display scale the cached rasters were made for
+  ViewXform view_;
+
+  std::vector<InputEvent> input_;
+  enum class Source { None, Mouse, Finger } pointer_ = Source::None;
+  int64_t finger_ = 0;
+  bool press_for_message_ = false;  // the current press belongs to the message overlay
+  bool right_down_ = false;
+  std::vector<std::string> messages_;  // newest last
+
+  bool quit_ = false, paused_ = false;
+  uint64_t clock_base_ = 0, clock_frames_ = 0;  // 30 Hz ticks counted from a base, so they never drift
+
+  SDL_Cursor* cursors_[2] = {nullptr, nullptr};
+  Cursor cursor_ = Cursor::Default;
+
+  std::string ad_game_id_;
+  bool ad_test_mode_ = false, ad_banner_removed_ = false;
+  std::vector<std::string> warned_;
+};
+
+}  // namespace rb
