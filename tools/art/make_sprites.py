@@ -1,0 +1,722 @@
+#!/usr/bin/env python3
+"""Writes every sprite of Rebusan (assets/sprites/*.svg) and the manifest assets/sprites.txt.
+
+Run from anywhere: python3 tools/art/make_sprites.py. The SVGs it writes are
+committed; the game reads those, not this script.
+"""
+import math
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import (INK, SW, R, WHITE, PAL, Svg, rect, circle, ellipse, path, poly, line, group,
+                    star_pts)
+from icons import icon, gamepad_holes
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
+OUT = os.path.join(ROOT, 'assets', 'sprites')
+
+# The 540-wide rooms are shown at twice the scale: halve weights there.
+SW2, R2 = SW / 2, R / 2
+
+
+# ---------------------------------------------------------------- pieces
+
+def button(s, x, y, w, h, col, pressed=False, sw=SW, r=R, lip=10):
+    """A chunky button: dark side (the lip) under a glossy face. Returns the face centre."""
+    light, face, dark = PAL[col]
+    fy = y + (lip if pressed else 0)
+    if not pressed:
+        s.add(rect(x + sw / 2, y + sw / 2 + lip, w - sw, h - sw - lip, r, dark, INK, sw))
+    s.add(rect(x + sw / 2, fy + sw / 2, w - sw, h - sw - lip, r,
+               s.lin(light, face, stops=[(0, light), (0.5, face), (1, face)]), INK, sw))
+    gh = (h - lip) * 0.2
+    s.add(rect(x + sw / 2 + r * 0.7, fy + sw * 1.3, w - sw - r * 1.4, gh, gh / 2, WHITE, op=0.35))
+    return x + w / 2, fy + (h - lip) / 2
+
+
+def put_icon(s, name, cx, cy, size, dark, col=WHITE):
+    k = size / 100.0
+    s.add(group([icon(name, dark)], cx, cy + size * 0.06, k))
+    s.add(group([icon(name, col)], cx, cy, k))
+
+
+def sparkle(cx, cy, r, col=WHITE, op=None):
+    return poly(star_pts(cx, cy, r, r * 0.38, 4, -90), col, op=op)
+
+
+def coin(s, cx, cy, r, sw=SW):
+    light, face, dark = PAL['gold']
+    s.add(circle(cx, cy, r, s.rad(light, face, 0.4, 0.35, 0.7), INK, sw))
+    s.add(circle(cx, cy, r * 0.66, None, dark, sw * 0.6))
+    s.add(poly(star_pts(cx, cy + r * 0.04, r * 0.45, r * 0.2), WHITE, op=0.9))
+
+
+def balloon_path(x, y, w, h, r, tail):
+    """Rounded box with a tail; tail = (edge, a, b, tipx, tipy) on the 'top' or 'bottom' edge."""
+    edge, a, b, tx, ty = tail
+    d = 'M%g,%g ' % (x + r, y)
+    if edge == 'top':
+        d += 'H%g L%g,%g L%g,%g ' % (a, tx, ty, b, y)
+    d += 'H%g A%g,%g 0 0 1 %g,%g ' % (x + w - r, r, r, x + w, y + r)
+    d += 'V%g A%g,%g 0 0 1 %g,%g ' % (y + h - r, r, r, x + w - r, y + h)
+    if edge == 'bottom':
+        d += 'H%g L%g,%g L%g,%g ' % (b, tx, ty, a, y + h)
+    d += 'H%g A%g,%g 0 0 1 %g,%g ' % (x + r, r, r, x, y + h - r)
+    d += 'V%g A%g,%g 0 0 1 %g,%g Z' % (y + r, r, r, x + r, y)
+    return d
+
+
+def confetti(s, rng, n, x0, y0, x1, y1, size=14, avoid=None):
+    cols = [PAL[c][1] for c in ('coral', 'yellow', 'green', 'sky', 'pink', 'orange', 'violet')]
+    for i in range(n):
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
+        if avoid and avoid(x, y):
+            continue
+        c = cols[i % len(cols)]
+        k = rng.random()
+        if k < 0.4:
+            s.add(group([rect(-size / 2, -size / 4, size, size / 2, size / 8, c)], x, y, rot=rng.uniform(0, 180)))
+        elif k < 0.7:
+            s.add(circle(x, y, size * 0.32, c))
+        else:
+            s.add(poly(star_pts(x, y, size * 0.6, size * 0.26), c))
+
+
+def sunburst(s, cx, cy, n, rr, col, op):
+    for i in range(n):
+        a0 = 2 * math.pi * i / n
+        a1 = a0 + math.pi / n
+        s.add(poly([(cx, cy), (cx + rr * math.cos(a0), cy + rr * math.sin(a0)),
+                    (cx + rr * math.cos(a1), cy + rr * math.sin(a1))], col, op=op))
+
+
+def mascot(s, cx, cy, k, pose='cheer0', sw=SW):
+    """The round yellow puzzle master: sprout on top, white moustache, big eyes."""
+    Y = PAL['yellow']
+    # hands behind or beside the body
+    hands = {
+        'cheer0': [(-118, 40), (118, 40)],
+        'cheer1': [(-124, -52), (124, -52)],
+        'cheer2': [(-104, -118), (104, -118)],
+        'idle': [(-112, 62), (112, 62)],
+        'wave': [(-112, 62), (122, -60)],
+    }[pose]
+    happy = pose == 'cheer2'
+    if pose in ('cheer1', 'cheer2'):
+        for sx in (-1, 1):
+            for j, (ax, ay) in enumerate(((150, -100), (160, -30), (130, -150))):
+                if pose == 'cheer1' and j == 2:
+                    continue
+                s.add(line(cx + sx * ax * k, cy + ay * k, cx + sx * (ax + 22) * k, cy + (ay - 12) * k,
+                           PAL['orange'][1], 7 * k))
+    # sprout
+    s.add(path('M%g,%g C%g,%g %g,%g %g,%g' % (cx, cy - 100 * k, cx - 2 * k, cy - 124 * k, cx + 6 * k,
+                                           cy - 134 * k, cx + 4 * k, cy - 140 * k), None, INK, sw + 8 * k))
+    s.add(path('M%g,%g C%g,%g %g,%g %g,%g' % (cx, cy - 100 * k, cx - 2 * k, cy - 124 * k, cx + 6 * k,
+                                           cy - 134 * k, cx + 4 * k, cy - 140 * k), None, PAL['green'][2], 8 * k))
+    for sx in (-1, 1):
+        s.add(path('M%g,%g C%g,%g %g,%g %g,%g C%g,%g %g,%g %g,%g Z' % (
+            cx + 4 * k, cy - 138 * k,
+            cx + sx * 14 * k, cy - 166 * k, cx + sx * 44 * k, cy - 170 * k, cx + sx * 54 * k, cy - 160 * k,
+            cx + sx * 46 * k, cy - 134 * k, cx + sx * 20 * k, cy - 128 * k, cx + 4 * k, cy - 138 * k),
+            PAL['green'][1], INK, sw))
+    # body
+    s.add(circle(cx, cy, 110 * k, s.rad(Y[0], Y[1], 0.38, 0.3, 0.75, stops=[(0, '#FFF7B8'), (0.55, Y[1]), (1, '#F5B800')]),
+                 INK, sw))
+    s.add(ellipse(cx - 42 * k, cy - 62 * k, 26 * k, 14 * k, WHITE, op=0.45))
+    # cheeks
+    for sx in (-1, 1):
+        s.add(ellipse(cx + sx * 66 * k, cy + 22 * k, 17 * k, 11 * k, '#FF7A8A', op=0.55))
+    # eyes
+    for sx in (-1, 1):
+        ex, ey = cx + sx * 36 * k, cy - 22 * k
+        if happy:
+            s.add(path('M%g,%g Q%g,%g %g,%g' % (ex - 16 * k, ey + 6 * k, ex, ey - 18 * k, ex + 16 * k, ey + 6 * k),
+                       None, INK, 9 * k))
+        else:
+            s.add(ellipse(ex, ey, 19 * k, 24 * k, WHITE, INK, sw))
+            s.add(circle(ex + sx * 3 * k, ey + 4 * k, 11 * k, INK))
+            s.add(circle(ex + sx * 3 * k + 4 * k, ey - 1 * k, 4 * k, WHITE))
+    # mouth: open grin under the moustache
+    mo = 1.0 if pose in ('cheer1', 'cheer2') else 0.75
+    s.add(path('M%g,%g Q%g,%g %g,%g Z' % (cx - 38 * k, cy + 34 * k, cx, cy + (34 + 70 * mo) * k, cx + 38 * k, cy + 34 * k),
+               '#C0304A', INK, sw))
+    s.add(ellipse(cx, cy + (34 + 30 * mo) * k, 17 * k, 9 * mo * k, '#FF8FA0'))
+    # moustache and nose
+    for sx in (-1, 1):
+        s.add(path('M%g,%g C%g,%g %g,%g %g,%g C%g,%g %g,%g %g,%g Z' % (
+            cx, cy + 22 * k,
+            cx + sx * 20 * k, cy + 8 * k, cx + sx * 52 * k, cy + 14 * k, cx + sx * 58 * k, cy + 34 * k,
+            cx + sx * 40 * k, cy + 46 * k, cx + sx * 16 * k, cy + 42 * k, cx, cy + 30 * k),
+            WHITE, INK, sw * 0.8))
+    s.add(ellipse(cx, cy + 12 * k, 13 * k, 10 * k, PAL['orange'][1], INK, sw * 0.8))
+    # hands last, in front
+    for hx, hy in hands:
+        s.add(circle(cx + hx * k, cy + hy * k, 24 * k, s.rad(Y[0], Y[1], 0.4, 0.35, 0.7), INK, sw))
+
+
+# ---------------------------------------------------------------- level screen
+
+def btn_input(f):
+    s = Svg(140, 140)
+    button(s, 0, 0, 140, 140, 'yellow', lip=10)
+    return s
+
+
+def btn_input_done(f):
+    s = Svg(110, 130)
+    light, face, dark = PAL['violet']
+    s.add(rect(SW / 2, SW / 2, 110 - SW, 130 - SW, R, s.lin(dark, face, stops=[(0, dark), (0.35, face), (1, face)]), INK, SW))
+    s.add(rect(SW / 2 + 16, 130 - SW / 2 - 14, 110 - SW - 32, 6, 3, WHITE, op=0.45))
+    return s
+
+
+def hud_input_bck(f):
+    s = Svg(1080, 170)
+    I = PAL['indigo']
+    s.add(rect(6, 6, 1068, 158, R, s.lin(I[0], I[1]), INK, SW))
+    s.add(rect(30, 14, 1020, 22, 11, WHITE, op=0.12))
+    for x in (22, 1058):
+        s.add(circle(x, 85, 6, WHITE, op=0.35))
+    return s
+
+
+def hud_lvlno(f):
+    s = Svg(180, 100)
+    button(s, 0, 0, 180, 100, 'orange', lip=8)
+    for x in (24, 156):
+        s.add(poly(star_pts(x, 46, 12, 5), WHITE, op=0.85))
+    return s
+
+
+def hud_coin(col):
+    def make(f):
+        s = Svg(200, 84)
+        button(s, 0, 0, 200, 84, col, lip=8)
+        # dark well where the coin icon sits
+        s.add(circle(60, 38, 30, PAL[col][2], op=0.35))
+        return s
+    return make
+
+
+def HUD_coin(f):
+    s = Svg(56, 56)
+    coin(s, 28, 28, 24, 5)
+    return s
+
+
+def hud_bck_win(f):
+    s = Svg(1080, 1920)
+    s.add(rect(0, 0, 1080, 1920, 0, s.lin('#241B5E', '#120E33')))
+    s.add(circle(540, 430, 700, s.rad('#6A4BD8', '#241B5E', stops=[(0, '#7B5CF0'), (0.5, '#3A2A8A'), (1, '#241B5E')]), op=0.7))
+    sunburst(s, 540, 430, 18, 1500, WHITE, 0.06)
+    rng = random.Random(7)
+    confetti(s, rng, 90, 20, 20, 1060, 1900, 22, avoid=lambda x, y: 60 < y < 1250 and 150 < x < 930)
+    return s
+
+
+def hud_baloon_smith_win(f):
+    s = Svg(640, 200)
+    s.add(path(balloon_path(6, 6, 628, 160, R * 2, ('bottom', 290, 350, 320, 196)), WHITE, INK, SW))
+    s.add(rect(40, 16, 560, 20, 10, PAL['sky'][0], op=0.35))
+    # a big tick in a medallion, stars around it
+    G = PAL['green']
+    s.add(circle(320, 86, 58, s.rad(G[0], G[1], 0.4, 0.35, 0.7), INK, SW))
+    put_icon(s, 'check', 320, 88, 70, G[2])
+    for x, y, r in ((210, 86, 40), (128, 70, 28), (62, 100, 18), (430, 86, 40), (512, 70, 28), (578, 100, 18)):
+        s.add(poly(star_pts(x, y + 4, r, r * 0.45), PAL['gold'][2]))
+        s.add(poly(star_pts(x, y, r, r * 0.45), PAL['gold'][1], INK, SW * 0.7))
+    rng = random.Random(3)
+    confetti(s, rng, 26, 30, 24, 610, 150, 12,
+             avoid=lambda x, y: abs(x - 320) < 80 or any(abs(x - a) < b + 8 and abs(y - 80) < b + 10
+                                                          for a, b in ((210, 40), (430, 40), (128, 28), (512, 28), (62, 18), (578, 18))))
+    return s
+
+
+def hud_baloon_call(f):
+    s = Svg(240, 260)
+    s.add(path(balloon_path(14, 96, 212, 150, R, ('top', 60, 108, 58, 54)), WHITE, INK, SW))
+    s.add(rect(40, 106, 160, 14, 7, PAL['sky'][0], op=0.4))
+    cy = 175
+    if f == 0:
+        coin(s, 64, cy, 30)
+        put_icon(s, 'arrow_right', 120, cy, 40, PAL['grey'][1], PAL['grey'][2])
+        s.add(circle(176, cy - 6, 40, PAL['yellow'][0], op=0.6))
+        put_icon(s, 'bulb', 176, cy, 70, PAL['gold'][2], PAL['gold'][1])
+    elif f == 1:
+        put_icon(s, 'hourglass', 120, cy, 80, PAL['violet'][2], PAL['violet'][1])
+        for x in (52, 188):
+            s.add(circle(x, cy, 8, PAL['violet'][0]))
+    return s
+
+
+def smith_win(f):
+    s = Svg(320, 320)
+    mascot(s, 160, 180, 1.0, ['cheer0', 'cheer1', 'cheer2', 'cheer0'][f])
+    return s
+
+
+def btn_next(f):
+    s = Svg(320, 130)
+    cx, cy = button(s, 0, 0, 320, 130, 'green', lip=12)
+    put_icon(s, 'arrow_right', cx, cy, 84, PAL['green'][2])
+    return s
+
+
+def btn_call(f):
+    s = Svg(130, 130)
+    col = 'grey' if f == 0 else 'orange'
+    cx, cy = button(s, 0, 0, 130, 130, col, lip=10)
+    if f == 1:
+        for a in range(-150, -20, 32):
+            r0, r1 = 38, 50
+            ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
+            s.add(line(cx + r0 * ca, cy - 4 + r0 * sa, cx + r1 * ca, cy - 4 + r1 * sa, WHITE, 5))
+    put_icon(s, 'bulb', cx, cy + 2, 66, PAL[col][2], WHITE if f else PAL['grey'][0])
+    return s
+
+
+def obantuan2(f):
+    s = Svg(130, 130)
+    cx, cy = button(s, 0, 0, 130, 130, 'pink', lip=10)
+    put_icon(s, 'tv', cx, cy + 2, 74, PAL['pink'][2])
+    return s
+
+
+def btn_back(f):
+    s = Svg(110, 110)
+    cx, cy = button(s, 0, 0, 110, 110, 'blue', lip=9)
+    put_icon(s, 'arrow_left', cx, cy, 60, PAL['blue'][2])
+    return s
+
+
+def bg_level(f):
+    s = Svg(1080, 1920)
+    s.add(rect(0, 0, 1080, 1920, 0, s.lin('', '', stops=[(0, '#3A5BD9'), (0.45, '#3FA2F0'), (1, '#7FD6F2')])))
+    rng = random.Random(11)
+    for x, y, r in ((120, 260, 220), (980, 520, 260), (160, 1100, 180), (940, 1500, 240), (540, 1880, 320)):
+        s.add(circle(x, y, r, WHITE, op=0.06))
+    for i in range(40):
+        x, y = rng.uniform(20, 1060), rng.uniform(20, 1900)
+        s.add(sparkle(x, y, rng.uniform(6, 14), WHITE, 0.28))
+    # rolling hills at the foot
+    s.add(path('M0,1760 C200,1690 380,1700 560,1750 C760,1805 900,1720 1080,1700 V1920 H0 Z', PAL['green'][0], op=0.5))
+    s.add(path('M0,1830 C240,1780 460,1800 640,1840 C820,1880 960,1820 1080,1800 V1920 H0 Z', PAL['green'][1], op=0.55))
+    return s
+
+
+# ---------------------------------------------------------------- level list
+
+ROW_COLOURS = ['coral', 'orange', 'green', 'teal', 'sky', 'blue', 'violet', 'purple', 'pink']
+
+
+def olv(f):
+    s = Svg(900, 150)
+    col = ROW_COLOURS[f % len(ROW_COLOURS)]
+    button(s, 0, 0, 900, 150, col, lip=12)
+    s.add(sparkle(46, 38, 12, WHITE, 0.8))
+    s.add(sparkle(70, 96, 7, WHITE, 0.55))
+    return s
+
+
+def HUD_done(f):
+    s = Svg(900, 150)
+    G = PAL['green']
+    cx, cy = 780, 70
+    s.add(circle(cx, cy + 6, 52, G[2], INK, SW))
+    s.add(circle(cx, cy, 52, s.rad(G[0], G[1], 0.4, 0.35, 0.7), INK, SW))
+    put_icon(s, 'check', cx, cy + 2, 64, G[2])
+    s.add(sparkle(cx + 56, cy - 44, 12, PAL['gold'][1]))
+    s.add(sparkle(cx - 58, cy - 40, 8, PAL['gold'][1]))
+    return s
+
+
+def gembok(f):
+    s = Svg(90, 110)
+    s.add(path('M24,56 V34 A21,21 0 0 1 66,34 V56', None, INK, 18))
+    s.add(path('M24,56 V34 A21,21 0 0 1 66,34 V56', None, PAL['grey'][0], 7))
+    cx, cy = button(s, 6, 44, 78, 64, 'gold', lip=7, r=16)
+    s.add(circle(cx, cy - 6, 8, INK))
+    s.add(path('M%g,%g L%g,%g H%g Z' % (cx - 4, cy - 4, cx - 7, cy + 12, cx + 7), INK, INK, 3))
+    return s
+
+
+def img_catagory(f):
+    s = Svg(600, 300)
+    cx, cy = button(s, 0, 0, 600, 300, 'teal', lip=14)
+    s.add(rect(30, 30, 540, 226, R, WHITE, op=0.9))
+    # a little rebus: apple + house = ?
+    y = 143
+    s.add(circle(120, y + 8, 50, PAL['coral'][1], INK, SW))
+    s.add(path('M120,%g C122,%g 128,%g 134,%g' % (y - 38, y - 54, y - 60, y - 64), None, INK, 8))
+    s.add(path('M126,%g C140,%g 162,%g 166,%g C150,%g 134,%g 126,%g Z' % (y - 50, y - 66, y - 62, y - 52, y - 40, y - 42, y - 50),
+               PAL['green'][1], INK, 4))
+    s.add(ellipse(100, y - 10, 12, 8, WHITE, op=0.5))
+    s.add(path('M196,%g H224 M210,%g V%g' % (y, y - 14, y + 14), None, INK, 10))
+    s.add(poly([(300, y - 62), (362, y - 10), (238, y - 10)], PAL['orange'][1], INK, SW))
+    s.add(rect(252, y - 12, 96, 70, 6, PAL['yellow'][1], INK, SW))
+    s.add(rect(288, y + 16, 24, 42, 4, PAL['blue'][1], INK, 4))
+    s.add(path('M392,%g H420 M392,%g H420' % (y - 8, y + 10), None, INK, 10))
+    s.add(circle(490, y, 52, PAL['violet'][1], INK, SW))
+    put_icon(s, 'question', 490, y + 2, 70, PAL['violet'][2])
+    return s
+
+
+def object146(f):
+    """Fixed backdrop of the scrolling level list (it follows the view's corner)."""
+    s = Svg(1080, 1920)
+    s.add(rect(0, 0, 1080, 1920, 0, s.lin('', '', stops=[(0, '#5B4BD8'), (0.5, '#4A8BEF'), (1, '#5CC9F2')])))
+    for x, y, r in ((100, 300, 240), (1000, 900, 280), (120, 1500, 220), (900, 1850, 200)):
+        s.add(circle(x, y, r, WHITE, op=0.06))
+    rng = random.Random(5)
+    for i in range(36):
+        s.add(sparkle(rng.uniform(20, 1060), rng.uniform(20, 1900), rng.uniform(6, 14), WHITE, 0.25))
+    return s
+
+
+def omenu(f):
+    """Header plate of the level list, kept on screen by its follower."""
+    s = Svg(900, 200)
+    cx, cy = button(s, 0, 0, 900, 200, 'yellow', lip=14)
+    for x in (60, 840):
+        s.add(poly(star_pts(x, cy, 28, 12), WHITE, INK, SW * 0.6))
+    return s
+
+
+# ---------------------------------------------------------------- bonus round (540 x 960)
+
+def key(col, icon_name=None, w=46, h=50, icol=WHITE):
+    def make(f):
+        s = Svg(w, h)
+        cx, cy = button(s, 0, 0, w, h, col, pressed=(f == 1), sw=SW2, r=R2, lip=5)
+        if icon_name:
+            put_icon(s, icon_name, cx, cy, 34 if w < 100 else 40, PAL[col][2], icol)
+        return s
+    return make
+
+
+def ocek2(f):
+    s = Svg(150, 60)
+    if f == 2:
+        cx, cy = button(s, 0, 0, 150, 60, 'gold', sw=SW2, r=R2, lip=6)
+        for x, r in ((cx - 40, 12), (cx, 18), (cx + 40, 12)):
+            s.add(poly(star_pts(x, cy + 2, r, r * 0.45), WHITE, PAL['gold'][2], SW2))
+    else:
+        cx, cy = button(s, 0, 0, 150, 60, 'green', pressed=(f == 1), sw=SW2, r=R2, lip=6)
+        put_icon(s, 'check', cx, cy, 38, PAL['green'][2])
+    return s
+
+
+def big_btn(col, icon_name):
+    def make(f):
+        s = Svg(200, 80)
+        cx, cy = button(s, 0, 0, 200, 80, col, sw=SW2, r=R2, lip=7)
+        put_icon(s, icon_name, cx, cy, 48, PAL[col][2])
+        return s
+    return make
+
+
+def ojawaban(f):
+    s = Svg(440, 26)
+    s.add(rect(0, 0, 440, 26, 13, PAL['indigo'][2], op=0.6))
+    s.add(circle(22, 13, 11, PAL['violet'][1]))
+    return s
+
+
+def oTimer2(f):
+    s = Svg(130, 56)
+    I = PAL['indigo']
+    s.add(rect(SW2 / 2, SW2 / 2, 130 - SW2, 56 - SW2, R2, s.lin(I[0], I[1]), INK, SW2))
+    put_icon(s, 'clock', 30, 28, 32, I[2])
+    return s
+
+
+def ob_point(f):
+    s = Svg(6, 6)
+    s.add(rect(0, 0, 6, 6, 0, None))
+    return s
+
+
+def marker(ok):
+    def make(f):
+        s = Svg(160, 160)
+        col = 'green' if ok else 'coral'
+        light, face, dark = PAL[col]
+        s.add(circle(80, 86, 70, dark, INK, SW2))
+        s.add(circle(80, 80, 70, s.rad(light, face, 0.4, 0.35, 0.7), INK, SW2))
+        s.add(ellipse(58, 40, 26, 12, WHITE, op=0.4))
+        put_icon(s, 'check' if ok else 'cross', 80, 82, 92, dark)
+        return s
+    return make
+
+
+def bg_bonus(f):
+    s = Svg(540, 960)
+    s.add(rect(0, 0, 540, 960, 0, s.lin('', '', stops=[(0, '#4B2FA8'), (0.5, '#7A3FC4'), (1, '#C2559E')])))
+    sunburst(s, 270, 300, 16, 800, WHITE, 0.05)
+    for x, y, r in ((60, 120, 110), (500, 380, 130), (40, 720, 90), (480, 900, 120)):
+        s.add(circle(x, y, r, WHITE, op=0.06))
+    rng = random.Random(9)
+    for i in range(24):
+        s.add(sparkle(rng.uniform(10, 530), rng.uniform(10, 950), rng.uniform(3, 7), WHITE, 0.3))
+    return s
+
+
+# ---------------------------------------------------------------- framing screens
+
+def obawalll(f):
+    """Studio splash: a smiling star in a badge, no words."""
+    s = Svg(1080, 1920)
+    s.add(rect(0, 0, 1080, 1920, 0, s.lin('', '', stops=[(0, '#FF9A3D'), (1, '#F0504F')])))
+    sunburst(s, 540, 860, 24, 1600, WHITE, 0.07)
+    for r, op in ((520, 0.06), (420, 0.08)):
+        s.add(circle(540, 860, r, WHITE, op=op))
+    button(s, 290, 610, 500, 520, 'cream', lip=20, r=R * 2)
+    G = PAL['gold']
+    s.add(poly(star_pts(540, 866, 190, 92), G[2], INK, SW))
+    s.add(poly(star_pts(540, 856, 190, 92), s.rad(G[0], G[1], 0.45, 0.35, 0.7), INK, SW))
+    for sx in (-1, 1):
+        s.add(ellipse(540 + sx * 34, 840, 12, 18, INK))
+        s.add(circle(540 + sx * 34 + 4, 834, 4, WHITE))
+    s.add(path('M505,890 Q540,930 575,890', None, INK, 9))
+    for sx in (-1, 1):
+        s.add(ellipse(540 + sx * 62, 884, 14, 9, '#FF7A8A', op=0.6))
+    for x, y, r in ((250, 560, 26), (850, 600, 20), (830, 1230, 30), (230, 1180, 18)):
+        s.add(sparkle(x, y, r, WHITE, 0.9))
+    # three dots: the studio mark's little signature
+    for i, c in enumerate(('coral', 'yellow', 'sky')):
+        s.add(circle(480 + i * 60, 1300, 20, PAL[c][1], INK, SW))
+    return s
+
+
+def obawall2(f):
+    """Game splash: the mascot among floating picture-puzzle bubbles."""
+    s = Svg(1080, 1920)
+    s.add(rect(0, 0, 1080, 1920, 0, s.lin('', '', stops=[(0, '#3A5BD9'), (0.55, '#3FA2F0'), (1, '#8EE0F5')])))
+    sunburst(s, 540, 900, 20, 1600, WHITE, 0.07)
+    s.add(circle(540, 900, 380, WHITE, op=0.12))
+    bubbles = [(210, 520, 'heart', 'coral'), (870, 560, 'star', 'gold'), (170, 1150, 'bulb', 'orange'),
+               (900, 1180, 'question', 'violet'), (540, 430, 'check', 'green')]
+    for x, y, ic, col in bubbles:
+        light, face, dark = PAL[col]
+        s.add(circle(x, y + 8, 86, dark, INK, SW))
+        s.add(circle(x, y, 86, s.rad(light, face, 0.4, 0.35, 0.7), INK, SW))
+        s.add(ellipse(x - 30, y - 44, 26, 12, WHITE, op=0.4))
+        put_icon(s, ic, x, y + 4, 100, dark)
+    mascot(s, 540, 960, 2.3, 'wave')
+    # a row of blank letter tiles below: the game's board
+    for i in range(5):
+        x = 540 + (i - 2) * 150 - 65
+        button(s, x, 1420, 130, 130, 'yellow', lip=10)
+        s.add(sparkle(x + 65, 1478, 22, PAL['orange'][1]))
+    s.add(path('M0,1760 C200,1690 380,1700 560,1750 C760,1805 900,1720 1080,1700 V1920 H0 Z', PAL['green'][0], op=0.6))
+    s.add(path('M0,1830 C240,1780 460,1800 640,1840 C820,1880 960,1820 1080,1800 V1920 H0 Z', PAL['green'][1]))
+    return s
+
+
+def obloading(f):
+    s = Svg(400, 60)
+    cols = ('coral', 'yellow', 'green', 'sky')
+    for i, c in enumerate(cols):
+        big = i == f
+        r = 22 if big else 15
+        s.add(circle(65 + i * 90, 34 - (6 if big else 0), r, PAL[c][1], INK, SW))
+    return s
+
+
+def hud_title(f):
+    s = Svg(900, 300)
+    button(s, 30, 20, 840, 260, 'orange', lip=16, r=R * 2)
+    s.add(rect(70, 50, 760, 170, R * 2, PAL['coral'][1], op=0.35))
+    # corner ornaments: rebus bits
+    for (x, y, ic, col) in ((40, 50, 'star', 'gold'), (860, 60, 'heart', 'pink'), (60, 250, 'bulb', 'yellow'),
+                            (850, 250, 'question', 'violet')):
+        light, face, dark = PAL[col]
+        s.add(circle(x, y, 36, s.rad(light, face, 0.4, 0.35, 0.7), INK, SW))
+        put_icon(s, ic, x, y + 2, 44, dark)
+    return s
+
+
+def objudulnya(f):
+    s = Svg(800, 120)
+    T, B = PAL['teal'], PAL['blue']
+    for sx in (-1, 1):
+        x0 = 400 + sx * 400
+        x1 = 400 + sx * 310
+        s.add(poly([(x0 - sx * 4, 30), (x1, 30), (x1, 110), (x0 - sx * 4, 110), (x0 - sx * 40, 70)], T[2], INK, SW))
+    s.add(poly([(100, 96), (130, 112), (130, 96)], INK))
+    s.add(poly([(700, 96), (670, 112), (670, 96)], INK))
+    s.add(rect(100, 8, 600, 90, R, s.lin(T[0], T[1], stops=[(0, T[0]), (0.5, T[1]), (1, T[1])]), INK, SW))
+    s.add(rect(130, 16, 540, 16, 8, WHITE, op=0.35))
+    return s
+
+
+def okw(f):
+    s = Svg(300, 300)
+    s.add(path(balloon_path(20, 20, 260, 220, R * 2, ('bottom', 80, 130, 70, 290)), WHITE, INK, SW))
+    s.add(circle(150, 128, 80, PAL['yellow'][0], op=0.7))
+    put_icon(s, 'bulb', 150, 134, 130, PAL['gold'][2], PAL['gold'][1])
+    for x, y, r in ((62, 70, 14), (238, 80, 18), (240, 196, 10)):
+        s.add(sparkle(x, y, r, PAL['orange'][1]))
+    return s
+
+
+def btn_play(f):
+    s = Svg(360, 140)
+    cx, cy = button(s, 0, 0, 360, 140, 'green', lip=12)
+    put_icon(s, 'play', cx, cy, 84, PAL['green'][2])
+    return s
+
+
+def round_btn(col, ic, size=110):
+    def make(f):
+        s = Svg(size, size)
+        cx, cy = button(s, 0, 0, size, size, col, lip=9)
+        put_icon(s, ic, cx, cy, 62, PAL[col][2])
+        return s
+    return make
+
+
+def promo(col, ic, frame_cols=None):
+    def make(f):
+        s = Svg(300, 120)
+        cx, cy = button(s, 0, 0, 300, 120, col, lip=10)
+        tile = frame_cols[f] if frame_cols else 'cream'
+        light, face, dark = PAL[tile]
+        s.add(rect(22, 16, 84, 84, R * 0.7, s.lin(light, face), INK, SW))
+        if ic == 'gamepad':
+            s.add(group([icon('gamepad', PAL[col][1]), gamepad_holes(WHITE)], 64, 60, 0.62))
+        elif ic == 'face':
+            mascot(s, 64, 64, 0.28, 'idle', sw=3)
+        else:
+            put_icon(s, ic, 64, 58, 56, dark, PAL[col][1])
+        lit = (f % 4) + 1 if frame_cols else 3
+        for i in range(3):
+            x = 150 + i * 48
+            on = i < lit
+            s.add(poly(star_pts(x, cy, 20, 9), PAL['gold'][1] if on else PAL[col][2], INK, SW * 0.6))
+        if frame_cols:
+            s.add(sparkle([40, 100, 160, 250][f], 20, 12, WHITE))
+        return s
+    return make
+
+
+def okakek(f):
+    s = Svg(300, 300)
+    bob = [0, -6, -10, -6][f]
+    mascot(s, 150, 172 + bob, 0.92, 'idle')
+    return s
+
+
+MENU_COLOURS = ['coral', 'orange', 'green', 'teal', 'blue', 'violet', 'pink']
+
+
+def menu(i):
+    def make(f):
+        s = Svg(900, 150)
+        col = MENU_COLOURS[i]
+        cx, cy = button(s, 0, 0, 900, 150, col, lip=12)
+        light, face, dark = PAL[col]
+        s.add(circle(80, cy, 40, dark, op=0.5))
+        s.add(poly(star_pts(80, cy + 2, 26, 11), WHITE))
+        put_icon(s, 'arrow_right', 820, cy, 40, dark)
+        return s
+    return make
+
+
+def bg_info(f):
+    s = Svg(1080, 1920)
+    s.add(rect(0, 0, 1080, 1920, 0, s.lin('#FFF9EC', '#FFEBC9')))
+    rng = random.Random(13)
+    cols = [PAL[c][1] for c in ('coral', 'yellow', 'green', 'sky', 'pink', 'violet')]
+    for i in range(60):
+        x, y = rng.uniform(20, 1060), rng.uniform(20, 1900)
+        s.add(circle(x, y, rng.uniform(6, 16), cols[i % len(cols)], op=0.13))
+    s.add(rect(0, 0, 1080, 36, 0, PAL['orange'][1]))
+    s.add(rect(0, 1884, 1080, 36, 0, PAL['orange'][1]))
+    return s
+
+
+# ---------------------------------------------------------------- the table
+
+SPRITES = [
+    # name, frames, origin, entity / use, maker
+    ('spbtn_input', 1, 'center', 'btn_input: letter tile', btn_input),
+    ('spbtn_input_done', 1, 'center', 'btn_input_done: answer slot', btn_input_done),
+    ('sphud_input_bck_MAMA', 1, '0,85', 'hud_input_bck_MAMA: answer board behind the slots', hud_input_bck),
+    ('sphud_lvlno', 1, 'center', 'hud_lvlno: level number badge', hud_lvlno),
+    ('sphud_coin_red', 1, 'center', 'hud_coin_red: coin counter', hud_coin('coral')),
+    ('sphud_coin_blue', 1, 'center', 'hud_coin_blue: prize counter on the win overlay', hud_coin('blue')),
+    ('spHUD_coin', 1, 'center', 'coin icon drawn by the coin counters', HUD_coin),
+    ('sphud_bck_win', 1, 'topleft', 'hud_bck_win: win backdrop', hud_bck_win),
+    ('sphud_baloon_smith_win', 1, 'center', 'hud_baloon_smith_win: win balloon', hud_baloon_smith_win),
+    ('sphud_baloon_call', 3, 'center', 'hud_baloon_call: hint balloon (offer, wait, letter)', hud_baloon_call),
+    ('spsmith_win', 4, 'center', 'smith_win: cheering mascot on the win overlay', smith_win),
+    ('spbtn_next', 1, 'center', 'btn_next: next level', btn_next),
+    ('spbtn_call', 2, 'center', 'btn_call: hint button (cooling, ready)', btn_call),
+    ('spobantuan2', 1, 'center', 'obantuan2: help for an advert', obantuan2),
+    ('spbtn_back', 1, 'center', 'btn_back: back', btn_back),
+    ('spbg_level', 1, 'topleft', 'level screen background', bg_level),
+    ('spolv', 30, 'center', 'olv1 .. olv30: level list rows', olv),
+    ('spHUD_done', 1, 'center', 'finished badge drawn on a level row', HUD_done),
+    ('spgembok', 1, 'center', 'padlock drawn on a locked level row', gembok),
+    ('sp_img_catagory', 1, 'center', 'img_catagory: category tile', img_catagory),
+    ('spobject146', 1, 'topleft', 'object146: level list backdrop, follows the view corner', object146),
+    ('spomenu', 1, 'center', 'omenu: level list header plate, follows the view', omenu),
+    ('spkey', 2, 'topleft', 'letter keys oAa .. oZ2 (up, pressed)', key('cream')),
+    ('spoHAPUS', 2, 'topleft', 'oHAPUS: clear key', key('coral', 'trash', 69)),
+    ('spoDEL', 2, 'topleft', 'oDEL: delete key', key('orange', 'backspace', 69)),
+    ('spoSPASI', 2, 'topleft', 'oSPASI: space bar', key('sky', 'space', 230)),
+    ('spocek2', 3, 'center', 'ocek2: check button (up, pressed, score face)', ocek2),
+    ('spook', 1, 'center', 'ook: start the bonus round', big_btn('green', 'play')),
+    ('spoyes', 1, 'center', 'oyes: bonus passed, go on', big_btn('green', 'check')),
+    ('spotdk', 1, 'center', 'otdk: bonus failed, try again', big_btn('orange', 'retry')),
+    ('spojawaban', 1, 'center', 'ojawaban: one answer row of the score board', ojawaban),
+    ('spoTimer2', 1, 'center', 'clock panel of the bonus round', oTimer2),
+    ('spob_point', 1, 'center', 'ob_point: touch marker (invisible)', ob_point),
+    ('spbg_bonus', 1, 'topleft', 'bonus round background', bg_bonus),
+    ('spoTrue', 1, 'center', 'oTrue: right answer marker', marker(True)),
+    ('spoFalse', 1, 'center', 'oFalse: wrong answer marker', marker(False)),
+    ('spobawalll', 1, 'topleft', 'obawalll: studio splash', obawalll),
+    ('spobawall2', 1, 'topleft', 'obawall2: game splash', obawall2),
+    ('spobloading', 4, 'center', 'obloading: loading dots', obloading),
+    ('sphud_title', 1, 'center', 'hud_title: logo plate (the name is drawn over it)', hud_title),
+    ('spobjudulnya', 1, 'center', 'objudulnya: subtitle ribbon', objudulnya),
+    ('spokw', 1, 'center', 'okw: title decoration', okw),
+    ('spbtn_play_PAPA', 1, 'center', 'btn_play_PAPA: play', btn_play),
+    ('spoprivas', 1, 'center', 'oprivas: privacy', round_btn('violet', 'shield')),
+    ('sposhare', 1, 'center', 'oshare: share', round_btn('teal', 'share')),
+    ('spoiklan', 4, 'center', "oiklan: the maker's other game", promo('pink', 'face', ['cream', 'yellow', 'sky', 'green'])),
+    ('spogame', 1, 'center', 'ogame: more games', promo('purple', 'gamepad')),
+    ('spogame2', 1, 'center', 'ogame2: more games', promo('blue', 'grid')),
+    ('spokakek', 4, 'center', 'okakek: idle mascot', okakek),
+] + [('spmenu%d' % (i + 1), 1, 'center', 'menu tile %d' % (i + 1), menu(i)) for i in range(7)] + [
+    ('spbg_info', 1, 'topleft', 'privacy and credits background', bg_info),
+]
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for old in os.listdir(OUT):
+        if old.endswith('.svg'):
+            os.remove(os.path.join(OUT, old))
+    lines = ['# Rebusan sprites: NAME FRAMES ORIGIN (center, topleft or X,Y). Written by tools/art/make_sprites.py.',
+             '# Sizes come from each SVG; the bonus and quiz art is drawn at the 540 x 960 room scale.']
+    for name, frames, origin, what, make in SPRITES:
+        size = None
+        for k in range(frames):
+            s = make(k)
+            size = size or (s.w, s.h)
+            assert (s.w, s.h) == size, name
+            fn = name + ('_%d' % k if frames > 1 else '') + '.svg'
+            with open(os.path.join(OUT, fn), 'w') as fh:
+                fh.write(s.text())
+        lines.append('%-24s %2d %-8s # %s (%dx%d)' % (name, frames, origin, what, size[0], size[1]))
+    with open(os.path.join(ROOT, 'assets', 'sprites.txt'), 'w') as fh:
+        fh.write('\n'.join(lines) + '\n')
+
+
+if __name__ == '__main__':
+    main()
