@@ -1,0 +1,19 @@
+// game.cpp: the one place where a world becomes the game.
+#include "app/game.h"
+
+#include "core/globals.h"
+#include "screens/rooms.h"
+
+namespace rebusan {
+
+void setup_game(rb::World& w, const GameOptions& options) {
+  auto globals = std::make_unique<Globals>();
+  globals->debug_build = options.debug;
+  w.set_globals(std::move(globals));
+  w.set_frame_rate(30);
+  register_types(w);
+  add_rooms(w);
+  w.start("lvlMaster");
+}
+
+}  // namespace rebusan

@@ -1,0 +1,72 @@
+// json.cpp: escapes and number forms that stay the same from run to run.
+#include "app/json.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "runtime/real.h"
+
+namespace rebusan {
+
+std::string json_string(std::string_view s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += char(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string json_number(double v) { return std::isfinite(v) ? rb::real_text(v) : "null"; }
+
+std::string& JsonFields::key(std::string_view name) {
+  if (!first_) out_ += ',';
+  first_ = false;
+  out_ += json_string(name);
+  out_ += ':';
+  return out_;
+}
+
+std::string JsonFields::handle(const rb::Handle& h) const {
+  return world_.get(h) ? std::to_string(h.id) : "null";
+}
+
+void JsonFields::field(std::string_view name, const std::vector<double>& values) {
+  std::string& out = key(name);
+  out += '[';
+  for (size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + json_number(values[i]);
+  out += ']';
+}
+
+void JsonFields::field(std::string_view name, const std::vector<rb::Handle>& values) {
+  std::string& out = key(name);
+  out += '[';
+  for (size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + handle(values[i]);
+  out += ']';
+}
+
+void JsonFields::field(std::string_view name, const std::vector<std::vector<double>>& rows) {
+  std::string& out = key(name);
+  out += '[';
+  for (size_t r = 0; r < rows.size(); ++r) {
+    out += r ? ",[" : "[";
+    for (size_t i = 0; i < rows[r].size(); ++i) out += (i ? "," : "") + json_number(rows[r][i]);
+    out += ']';
+  }
+  out += ']';
+}
+
+}  // namespace rebusan

@@ -1,0 +1,123 @@
+// main.cpp: the rebusan program: the desktop game, or the headless game for scripts and tools.
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/game.h"
+#include "app/options.h"
+#include "app/script.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/sdl/sdl_platform.h"
+#include "runtime/dir_store.h"
+#include "runtime/recorder.h"
+
+#ifndef REBUSAN_ASSET_DIR
+#define REBUSAN_ASSET_DIR "assets"
+#endif
+
+namespace {
+
+using rebusan::Options;
+
+std::string asset_dir(const Options& o) {
+  if (!o.assets_dir.empty()) return o.assets_dir;
+  if (const char* env = std::getenv("REBUSAN_ASSETS"); env && *env) return env;
+  return REBUSAN_ASSET_DIR;
+}
+
+int script_run(const Options& o, rb::World& world, rb::Recorder& rec, std::function<void()> frame,
+               std::function<bool(const std::string&)> shot) {
+  rebusan::ScriptHost host{world, rec, std::move(frame), std::move(shot)};
+  if (o.script == "-") {
+    rebusan::run_script(std::cin, std::cout, host);
+    return 0;
+  }
+  std::ifstream in(o.script);
+  if (!in) {
+    std::cerr << "rebusan: cannot read script " << o.script << "\n";
+    return 2;
+  }
+  rebusan::run_script(in, std::cout, host);
+  return 0;
+}
+
+int run_headless(const Options& o, const rb::Assets& assets) {
+  const uint64_t seed = o.seed ? *o.seed : uint64_t(std::time(nullptr));
+  rb::HeadlessPlatform platform(o.data_dir.empty() ? rb::DirStore::default_dir() : o.data_dir, seed);
+  rb::Recorder rec(platform);
+  rb::World world(rec, assets);
+  rebusan::setup_game(world, {o.debug});
+  if (!o.script.empty()) return script_run(o, world, rec, [&] { world.frame(); }, {});
+  if (o.frames < 0) {
+    std::cerr << "rebusan: --headless needs --script FILE or --frames N\n";
+    return 2;
+  }
+  for (int i = 0; i < o.frames && !world.ended(); ++i) world.frame();
+  return 0;
+}
+
+int run_desktop(const Options& o, const rb::Assets& assets) {
+  rb::SdlOptions so;
+  so.assets = &assets;
+  so.data_dir = o.data_dir.empty() ? rb::DirStore::default_dir() : o.data_dir;
+  so.window_w = o.window_w;
+  so.window_h = o.window_h;
+  so.offscreen = !o.screenshot.empty();
+  so.audio = o.screenshot.empty() && o.script.empty();
+  so.seed = o.seed;
+  rb::SdlPlatform platform(so);
+  std::string error;
+  if (!platform.init(&error)) {
+    std::cerr << "rebusan: " << error << "\n";
+    return 1;
+  }
+  if (!o.script.empty()) {
+    rb::Recorder rec(platform);
+    rb::World world(rec, assets);
+    rebusan::setup_game(world, {o.debug});
+    return script_run(
+        o, world, rec,
+        [&] {
+          platform.pump();
+          world.frame();
+        },
+        [&](const std::string& path) { return platform.save_screenshot(path); });
+  }
+  rb::World world(platform, assets);
+  rebusan::setup_game(world, {o.debug});
+  for (int n = 0; (o.frames < 0 || n < o.frames) && !world.ended(); ++n) {
+    if (!platform.pump()) break;
+    if (platform.paused()) {
+      platform.wait_next_frame();
+      --n;
+      continue;
+    }
+    world.frame();
+    if (o.screenshot.empty()) platform.wait_next_frame();
+  }
+  if (!o.screenshot.empty() && !platform.save_screenshot(o.screenshot)) {
+    std::cerr << "rebusan: could not write " << o.screenshot << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  std::string error;
+  if (!rebusan::parse_options(argc, argv, &o, &error)) {
+    std::cerr << "rebusan: " << error << "\n" << rebusan::usage();
+    return 2;
+  }
+  if (!o.screenshot.empty() && o.frames < 0) o.frames = 1;
+  rb::Assets assets(asset_dir(o));
+  if (!assets.load_manifests(&error)) {
+    std::cerr << "rebusan: " << error << "\n";
+    return 1;
+  }
+  return o.headless ? run_headless(o, assets) : run_desktop(o, assets);
+}

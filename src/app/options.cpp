@@ -1,0 +1,75 @@
+// options.cpp: flags are checked strictly, so a typo says so instead of starting something else.
+#include "app/options.h"
+
+#include <cstdlib>
+
+namespace rebusan {
+
+namespace {
+
+bool whole(const std::string& s, long long lo, long long hi, long long* out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  long long v = std::strtoll(s.c_str(), &end, 10);
+  if (*end != '\0' || v < lo || v > hi) return false;
+  *out = v;
+  return true;
+}
+
+}  // namespace
+
+std::string usage() {
+  return "usage: rebusan [--headless] [--data-dir DIR] [--seed N] [--debug] [--assets DIR]\n"
+         "               [--script FILE|-] [--screenshot FILE.png] [--frames N] [--window WxH]\n";
+}
+
+bool parse_options(int argc, char** argv, Options* o, std::string* error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](std::string* out) {
+      if (i + 1 >= argc) {
+        *error = arg + " needs a value";
+        return false;
+      }
+      *out = argv[++i];
+      return true;
+    };
+    std::string v;
+    long long n;
+    if (arg == "--headless") {
+      o->headless = true;
+    } else if (arg == "--debug") {
+      o->debug = true;
+    } else if (arg == "--data-dir") {
+      if (!value(&o->data_dir)) return false;
+    } else if (arg == "--assets") {
+      if (!value(&o->assets_dir)) return false;
+    } else if (arg == "--script") {
+      if (!value(&o->script)) return false;
+    } else if (arg == "--screenshot") {
+      if (!value(&o->screenshot)) return false;
+    } else if (arg == "--seed") {
+      if (!value(&v)) return false;
+      if (!whole(v, 0, (1LL << 62), &n)) return (*error = "--seed needs a whole number", false);
+      o->seed = uint64_t(n);
+    } else if (arg == "--frames") {
+      if (!value(&v)) return false;
+      if (!whole(v, 0, 100000000, &n)) return (*error = "--frames needs a whole number", false);
+      o->frames = int(n);
+    } else if (arg == "--window") {
+      if (!value(&v)) return false;
+      long long w, h;
+      auto x = v.find('x');
+      if (x == std::string::npos || !whole(v.substr(0, x), 90, 10000, &w) || !whole(v.substr(x + 1), 160, 10000, &h))
+        return (*error = "--window needs WIDTHxHEIGHT, e.g. 540x960", false);
+      o->window_w = int(w);
+      o->window_h = int(h);
+    } else {
+      *error = "unknown option " + arg;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace rebusan

@@ -1,0 +1,26 @@
+// options.h: the command line of the rebusan program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace rebusan {
+
+struct Options {
+  bool headless = false;
+  bool debug = false;
+  std::string data_dir;     // empty: the platform's own storage area
+  std::string assets_dir;   // empty: the build's asset folder
+  std::optional<uint64_t> seed;
+  std::string script;       // "-" reads standard input
+  std::string screenshot;   // write a PNG of the last frame and stop
+  int frames = -1;          // run this many frames and stop (-1: play until closed)
+  int window_w = 540, window_h = 960;
+};
+
+// Fills options from argv; false with a message for the player on a bad command line.
+bool parse_options(int argc, char** argv, Options* options, std::string* error);
+std::string usage();
+
+}  // namespace rebusan

@@ -1,0 +1,18 @@
+// progress.h: the progress file data.ini: coins and, per category, the level reached.
+#pragma once
+
+#include "runtime/world.h"
+
+namespace rebusan {
+
+inline constexpr const char* kProgressFile = "data.ini";
+inline constexpr const char* kProgressSection = "dat";
+
+// Start-up: Gscore from skor (50 when missing), Gcatlvl[c] from lv<c> (0 when missing).
+void progress_read(rb::World& w);
+// A won picture level, when the next button appears: lv = the won level + 1, skor = Gscore.
+void progress_write_won(rb::World& w);
+// A passed bonus round, whose level is already raised: lv = Gcatlvl, skor = Gscore.
+void progress_write_bonus(rb::World& w);
+
+}  // namespace rebusan

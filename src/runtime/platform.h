@@ -1,0 +1,99 @@
+// platform.h: everything the engine asks of the machine it runs on. One implementation per build.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace rb {
+
+class Assets;
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle };
+enum class Cursor { Default, Move };
+
+// A rectangle of the room shown on a rectangle of the logical 1080 x 1920 display.
+struct ViewXform {
+  double room_x = 0, room_y = 0, room_w = 1080, room_h = 1920;  // the part of the room shown
+  double port_x = 0, port_y = 0, port_w = 1080, port_h = 1920;  // where it lands on the display
+};
+
+struct SpriteCall {
+  int sprite = -1;  // id in Assets
+  int frame = 0;    // already wrapped into the sprite's frame count
+  double x = 0, y = 0, xscale = 1, yscale = 1, rotation = 0, alpha = 1;  // room coordinates
+};
+
+struct TextCall {
+  int font = -1;  // id in Assets
+  std::string text;  // '#' already turned into '\n'
+  double x = 0, y = 0;
+  HAlign halign = HAlign::Left;
+  VAlign valign = VAlign::Top;
+  uint32_t colour = 0;  // 0xBBGGRR
+  double xscale = 1, yscale = 1, alpha = 1;
+  double line_sep = -1;  // pixels between line tops; -1: the font's own
+  double wrap_w = -1;    // wrap width in pixels; -1: no wrapping
+};
+
+// Ad-service event: a key-value map whose "type" entry holds the code.
+using AdValue = std::variant<double, std::string>;
+using AdEvent = std::map<std::string, AdValue>;
+
+// Input as the platform sees it, in display coordinates (logical 1080 x 1920).
+struct InputEvent {
+  enum Kind { PointerDown, PointerMove, PointerUp, RightDown, RightUp, KeyDown, KeyUp } kind;
+  double x = 0, y = 0;  // pointer kinds
+  int key = 0;          // key kinds: 8 back, 32 space, 'A'..'Z' as 65..90, numpad 96..111, 46 delete
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Drawing, between begin_frame and end_frame; each view of the room is drawn in turn.
+  virtual void begin_frame(uint32_t clear_colour) = 0;          // start a new picture
+  virtual void begin_view(const ViewXform& view) = 0;          // following calls use this view
+  virtual void draw_sprite(const SpriteCall& call) = 0;        // one frame of a sprite
+  virtual void draw_text(const TextCall& call) = 0;            // one block of text
+  virtual void end_frame() = 0;                                // picture complete: show it
+
+  // Sound: ids are Assets sound ids. Several playbacks of one sound may overlap.
+  virtual void play_sound(int sound, double priority, bool loop) = 0;
+  virtual void stop_sound(int sound) = 0;  // stops every playback of it
+
+  // Files in the private storage area; names are plain file names ("data.ini").
+  virtual bool file_exists(const std::string& name) = 0;
+  virtual std::optional<std::string> read_file(const std::string& name) = 0;
+  virtual bool write_file_atomic(const std::string& name, const std::string& data) = 0;  // old file stays whole on failure
+
+  // Messages: the player's one never blocks the frame loop; the developer's waits for a dismissal.
+  virtual void show_message(const std::string& text) = 0;
+  virtual void show_modal(const std::string& text) = 0;
+
+  // Ad service. Results come back through poll_ad_events, read once per frame.
+  virtual void ad_init(const std::string& game_id, bool test_mode) = 0;
+  virtual void ad_show() = 0;
+  virtual void ad_remove_banner() = 0;
+  virtual bool ad_online() = 0;
+  virtual void poll_ad_events(std::vector<AdEvent>& out) = 0;  // appends what arrived since the last call
+
+  // Other outside services: fire and forget.
+  virtual void share_text(const std::string& text) = 0;
+  virtual void open_link(const std::string& url) = 0;
+
+  // Input arrives in the frame loop: appends what happened since the last call.
+  virtual void poll_input(std::vector<InputEvent>& out) = 0;
+  virtual void set_cursor(Cursor cursor) = 0;
+
+  // Device set-up: keep the screen awake; the engine never turns a double tap into a right click.
+  virtual void keep_screen_on() = 0;
+
+  virtual uint64_t random_seed() = 0;  // a changing source, or the --seed value
+};
+
+}  // namespace rb

@@ -1,0 +1,91 @@
+// recorder.h: wraps any platform, records what the game asked of it and feeds in scripted input.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "runtime/platform.h"
+
+namespace rb {
+
+class Recorder final : public Platform {
+ public:
+  struct SoundCall {
+    bool play;  // false: stop
+    int sound;
+    double priority;
+    bool loop;
+  };
+  struct Message {
+    bool modal;
+    std::string text;
+  };
+  struct ServiceCall {
+    std::string what;  // ad_init, ad_show, ad_remove_banner, ad_online, share, open_link
+    std::string arg;
+  };
+  struct Drawn {
+    int view;
+    bool text;
+    SpriteCall sprite;
+    TextCall label;
+  };
+
+  explicit Recorder(Platform& inner) : inner_(inner) {}
+
+  void begin_frame(uint32_t clear_colour) override;
+  void begin_view(const ViewXform& view) override;
+  void draw_sprite(const SpriteCall& call) override;
+  void draw_text(const TextCall& call) override;
+  void end_frame() override;
+
+  void play_sound(int sound, double priority, bool loop) override;
+  void stop_sound(int sound) override;
+
+  bool file_exists(const std::string& name) override { return inner_.file_exists(name); }
+  std::optional<std::string> read_file(const std::string& name) override { return inner_.read_file(name); }
+  bool write_file_atomic(const std::string& name, const std::string& data) override;
+
+  void show_message(const std::string& text) override;
+  void show_modal(const std::string& text) override;
+
+  void ad_init(const std::string& game_id, bool test_mode) override;
+  void ad_show() override;
+  void ad_remove_banner() override;
+  bool ad_online() override;
+  void poll_ad_events(std::vector<AdEvent>& out) override;
+  void share_text(const std::string& text) override;
+  void open_link(const std::string& url) override;
+
+  void poll_input(std::vector<InputEvent>& out) override;
+  void set_cursor(Cursor c) override;
+  void keep_screen_on() override;
+  uint64_t random_seed() override { return inner_.random_seed(); }
+
+  // What tests and the script driver feed in and read back.
+  void inject_input(const InputEvent& e) { pending_input_.push_back(e); }
+  void inject_ad_event(const AdEvent& e) { pending_ads_.push_back(e); }
+  std::span<const Drawn> drawn() const { return {drawn_.data(), last_count_}; }  // the last frame's calls
+  void dismiss() {
+    if (!open_messages.empty()) open_messages.pop_back();
+  }
+
+  std::vector<SoundCall> sounds;
+  std::vector<Message> messages;       // every message shown, in order
+  std::vector<Message> open_messages;  // not yet dismissed
+  std::vector<ServiceCall> calls;
+  Cursor cursor = Cursor::Default;
+  int screen_on_calls = 0;
+  bool fail_writes = false;  // a full disk: the write fails before reaching the platform
+
+ private:
+  Platform& inner_;
+  int view_ = -1;
+  size_t drawn_used_ = 0, last_count_ = 0;
+  std::vector<Drawn> drawn_;  // reused frame after frame, so recording allocates nothing once warm
+  std::vector<InputEvent> pending_input_;
+  std::vector<AdEvent> pending_ads_;
+};
+
+}  // namespace rb

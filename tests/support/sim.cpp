@@ -1,0 +1,102 @@
+// sim.cpp: the harness drives the world the way the script driver does.
+#include "support/sim.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "app/game.h"
+
+namespace rebusan::test {
+
+const rb::Assets& game_assets() {
+  static const rb::Assets assets = [] {
+    const char* env = std::getenv("REBUSAN_ASSETS");
+    rb::Assets a(env && *env ? env : REBUSAN_BUILD_DIR "/assets");
+    std::string error;
+    if (!a.load_manifests(&error)) throw std::runtime_error("test assets: " + error);
+    return a;
+  }();
+  return assets;
+}
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "rebusan-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+Sim::Sim(const rb::Assets* assets, uint64_t seed)
+    : platform(dir.path(), seed), rec(platform), world(rec, assets ? *assets : game_assets()) {}
+
+Sim::~Sim() = default;
+
+void Sim::start(bool debug) { setup_game(world, {debug}); }
+
+void Sim::frames(int n) {
+  for (int i = 0; i < n; ++i) world.frame();
+}
+
+void Sim::press(double x, double y) { rec.inject_input({rb::InputEvent::PointerDown, x, y, 0}); }
+void Sim::move(double x, double y) { rec.inject_input({rb::InputEvent::PointerMove, x, y, 0}); }
+void Sim::release() {
+  rec.inject_input({rb::InputEvent::PointerUp, world.pointer().display_x, world.pointer().display_y, 0});
+}
+
+void Sim::tap(double x, double y) {
+  press(x, y);
+  frames(1);
+  rec.inject_input({rb::InputEvent::PointerUp, x, y, 0});
+  frames(1);
+}
+
+void Sim::key(int code) {
+  rec.inject_input({rb::InputEvent::KeyDown, 0, 0, code});
+  frames(1);
+  rec.inject_input({rb::InputEvent::KeyUp, 0, 0, code});
+  frames(1);
+}
+
+std::string Sim::read(const std::string& name) const {
+  auto text = platform.store().read(name);
+  return text ? *text : std::string();
+}
+
+void Sim::write(const std::string& name, const std::string& text) const {
+  std::ofstream(dir.file(name), std::ios::binary) << text;
+}
+
+bool Sim::played(const std::string& sound) const {
+  int id = world.assets().sound(sound);
+  for (const auto& s : rec.sounds)
+    if (s.play && s.sound == id) return true;
+  return false;
+}
+
+bool Sim::stopped(const std::string& sound) const {
+  int id = world.assets().sound(sound);
+  for (const auto& s : rec.sounds)
+    if (!s.play && s.sound == id) return true;
+  return false;
+}
+
+std::vector<std::string> Sim::texts() const {
+  std::vector<std::string> out;
+  for (const auto& d : rec.drawn())
+    if (d.text) out.push_back(d.label.text);
+  return out;
+}
+
+void Sim::clear_records() {
+  rec.sounds.clear();
+  rec.messages.clear();
+  rec.calls.clear();
+}
+
+}  // namespace rebusan::test
