@@ -1,0 +1,29 @@
+// level_table.h: the answers and help texts of the picture levels, and the lookup that fills a level record.
+#pragma once
+
+#include <string>
+
+namespace rebusan {
+
+// One picture level: the answer (lower case, run together), the question text and the help text.
+struct LevelEntry {
+  const char* rval;
+  const char* soal;
+  const char* bantuan;
+};
+
+constexpr int kLevelCount = 130;
+extern const LevelEntry kLevels[kLevelCount];  // level indexes 0..129 of category 0
+
+// The six fields a caller keeps after asking for a level.
+struct LevelRecord {
+  double catid = 0, lvlid = 0;
+  std::string rval, soal, bantuan, ket;
+};
+
+// Fills rec for (cat, lvl) and returns rec.rval. Category 0 with a level the table has gives the
+// entry; any other level of category 0 gives "wrong id"; any other category leaves every text
+// empty. catid and lvlid always hold what was asked.
+std::string DB_query(LevelRecord& rec, double cat, double lvl);
+
+}  // namespace rebusan
