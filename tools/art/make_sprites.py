@@ -106,10 +106,10 @@ def mascot(s, cx, cy, k, pose='cheer0', sw=SW):
     happy = pose == 'cheer2'
     if pose in ('cheer1', 'cheer2'):
         for sx in (-1, 1):
-            for j, (ax, ay) in enumerate(((150, -100), (160, -30), (130, -150))):
+            for j, (ax, ay) in enumerate(((136, -96), (140, -24), (120, -146))):
                 if pose == 'cheer1' and j == 2:
                     continue
-                s.add(line(cx + sx * ax * k, cy + ay * k, cx + sx * (ax + 22) * k, cy + (ay - 12) * k,
+                s.add(line(cx + sx * ax * k, cy + ay * k, cx + sx * (ax + 16) * k, cy + (ay - 10) * k,
                            PAL['orange'][1], 7 * k))
     # sprout
     s.add(path('M%g,%g C%g,%g %g,%g %g,%g' % (cx, cy - 100 * k, cx - 2 * k, cy - 124 * k, cx + 6 * k,
@@ -529,13 +529,13 @@ def obloading(f):
 def hud_title(f):
     s = Svg(900, 300)
     button(s, 30, 20, 840, 260, 'orange', lip=16, r=R * 2)
-    s.add(rect(70, 50, 760, 170, R * 2, PAL['coral'][1], op=0.35))
+    s.add(rect(70, 52, 760, 166, R * 2, PAL['coral'][2], op=0.45))
     # corner ornaments: rebus bits
-    for (x, y, ic, col) in ((40, 50, 'star', 'gold'), (860, 60, 'heart', 'pink'), (60, 250, 'bulb', 'yellow'),
-                            (850, 250, 'question', 'violet')):
+    for (x, y, ic, col) in ((46, 52, 'star', 'gold'), (854, 52, 'heart', 'pink'), (46, 248, 'bulb', 'yellow'),
+                            (854, 248, 'question', 'violet')):
         light, face, dark = PAL[col]
-        s.add(circle(x, y, 36, s.rad(light, face, 0.4, 0.35, 0.7), INK, SW))
-        put_icon(s, ic, x, y + 2, 44, dark)
+        s.add(circle(x, y, 40, s.rad(light, face, 0.4, 0.35, 0.7), INK, SW))
+        put_icon(s, ic, x, y + 2, 50, dark)
     return s
 
 
