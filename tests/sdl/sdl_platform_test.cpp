@@ -1,0 +1,208 @@
+// sdl_platform_test.cpp: the desktop platform offscreen: colour order, pointer letterboxing, keys, storage.
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "runtime/assets.h"
+
+namespace rb {
+namespace {
+
+const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+// A 600 x 960 offscreen window: the 540 x 960 picture sits between two 30-pixel bars.
+class SdlPlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    char tmpl[] = "/tmp/rb_sdl_test_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    font_ = assets_.add_font({"fen_01", kFont, 200});
+    SdlOptions opt;
+    opt.assets = &assets_;
+    opt.data_dir = dir_ + "/saves";
+    opt.window_w = 600;
+    opt.window_h = 960;
+    opt.offscreen = true;
+    opt.audio = false;
+    platform_ = std::make_unique<SdlPlatform>(opt);
+    std::string error;
+    ASSERT_TRUE(platform_->init(&error)) << error;
+  }
+  void TearDown() override {
+    platform_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Colour of one pixel of the saved screenshot, as 0xRRGGBB.
+  uint32_t screenshot_pixel(int x, int y) {
+    const std::string png = dir_ + "/shot.png";
+    EXPECT_TRUE(platform_->save_screenshot(png));
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    EXPECT_NE(loaded, nullptr) << IMG_GetError();
+    if (!loaded) return 0xdeadbeef;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    const uint8_t* p = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch + x * 3;
+    const uint32_t colour = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(loaded);
+    return colour;
+  }
+
+  std::vector<InputEvent> push_and_poll(std::vector<SDL_Event> events) {
+    for (SDL_Event& e : events) SDL_PushEvent(&e);
+    platform_->pump();
+    std::vector<InputEvent> out;
+    platform_->poll_input(out);
+    return out;
+  }
+
+  Assets assets_;
+  int font_ = -1;
+  std::string dir_;
+  std::unique_ptr<SdlPlatform> platform_;
+};
+
+SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.which = which;
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = button;
+    e.button.which = which;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  return e;
+}
+
+SDL_Event finger(Uint32 type, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = 7;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+SDL_Event key(SDL_Keycode sym, SDL_Scancode sc, bool repeat = false) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = sym;
+  e.key.keysym.scancode = sc;
+  e.key.repeat = repeat;
+  return e;
+}
+
+TEST_F(SdlPlatformTest, ColoursAreStoredRedInTheLowByte) {
+  struct Case {
+    uint32_t game_colour, rgb;
+  } cases[] = {{0x0000ff, 0xff0000}, {0x00ff00, 0x00ff00}, {0xff0000, 0x0000ff}};
+  for (const Case& c : cases) {
+    platform_->begin_frame(c.game_colour);
+    platform_->end_frame();
+    EXPECT_EQ(screenshot_pixel(300, 480), c.rgb) << std::hex << c.game_colour;
+    EXPECT_EQ(screenshot_pixel(10, 480), 0u) << "the letterbox bar stays black";
+  }
+  if (!exists(kFont)) GTEST_SKIP() << "no " << kFont;
+  TextCall text;
+  text.font = font_;
+  text.text = "\xe2\x96\x88";  // a full block glyph
+  text.x = 540;
+  text.y = 960;
+  text.halign = HAlign::Center;
+  text.valign = VAlign::Middle;
+  text.colour = 255;
+  platform_->begin_frame(0);
+  platform_->draw_text(text);
+  platform_->end_frame();
+  EXPECT_EQ(screenshot_pixel(300, 480), 0xff0000u);
+}
+
+TEST_F(SdlPlatformTest, PointerPositionsAreMappedThroughTheLetterbox) {
+  struct Case {
+    const char* what;
+    std::vector<SDL_Event> events;
+    InputEvent::Kind press, release;
+    double x, y;
+  } cases[] = {
+      {"mouse at the centre", {mouse(SDL_MOUSEBUTTONDOWN, 300, 480), mouse(SDL_MOUSEBUTTONUP, 300, 480)},
+       InputEvent::PointerDown, InputEvent::PointerUp, 540, 960},
+      {"mouse at the bottom-right corner", {mouse(SDL_MOUSEBUTTONDOWN, 570, 960), mouse(SDL_MOUSEBUTTONUP, 570, 960)},
+       InputEvent::PointerDown, InputEvent::PointerUp, 1080, 1920},
+      {"finger", {finger(SDL_FINGERDOWN, 0.05f, 0.25f), finger(SDL_FINGERUP, 0.05f, 0.25f)},
+       InputEvent::PointerDown, InputEvent::PointerUp, 0, 480},
+      {"right button",
+       {mouse(SDL_MOUSEBUTTONDOWN, 300, 240, SDL_BUTTON_RIGHT), mouse(SDL_MOUSEBUTTONUP, 300, 240, SDL_BUTTON_RIGHT)},
+       InputEvent::RightDown, InputEvent::RightUp, 540, 480},
+  };
+  for (const Case& c : cases) {
+    const auto got = push_and_poll(c.events);
+    ASSERT_EQ(got.size(), 2u) << c.what;
+    EXPECT_EQ(got[0].kind, c.press) << c.what;
+    EXPECT_EQ(got[1].kind, c.release) << c.what;
+    EXPECT_DOUBLE_EQ(got[0].x, c.x) << c.what;
+    EXPECT_DOUBLE_EQ(got[0].y, c.y) << c.what;
+  }
+  const auto from_touch = push_and_poll({mouse(SDL_MOUSEBUTTONDOWN, 300, 480, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)});
+  EXPECT_TRUE(from_touch.empty()) << "mouse events made up from touch are ignored";
+}
+
+TEST_F(SdlPlatformTest, AMessageTakesTheTapThatClosesIt) {
+  platform_->show_message("Benar!#Lanjut");
+  const std::vector<SDL_Event> tap = {mouse(SDL_MOUSEBUTTONDOWN, 300, 480), mouse(SDL_MOUSEMOTION, 310, 480),
+                                      mouse(SDL_MOUSEBUTTONUP, 310, 480)};
+  EXPECT_TRUE(push_and_poll(tap).empty());
+  EXPECT_FALSE(platform_->message_open());
+  EXPECT_EQ(push_and_poll(tap).size(), 3u) << "with the message gone, taps reach the game";
+}
+
+TEST_F(SdlPlatformTest, KeysArriveAsTheGameCodes) {
+  struct Case {
+    SDL_Keycode sym;
+    SDL_Scancode sc;
+    int code;
+  } cases[] = {
+      {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 8},       {SDLK_q, SDL_SCANCODE_Q, 81},
+      {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 264}, {SDLK_DELETE, SDL_SCANCODE_DELETE, 46},
+      {SDLK_SPACE, SDL_SCANCODE_SPACE, 32},        {SDLK_KP_0, SDL_SCANCODE_KP_0, 96},
+      {SDLK_KP_9, SDL_SCANCODE_KP_9, 105},         {SDLK_KP_MULTIPLY, SDL_SCANCODE_KP_MULTIPLY, 106},
+  };
+  for (const Case& c : cases) {
+    const auto got = push_and_poll({key(c.sym, c.sc), key(c.sym, c.sc, true)});
+    ASSERT_EQ(got.size(), 1u) << "repeats are dropped, key " << c.code;
+    EXPECT_EQ(got[0].kind, InputEvent::KeyDown);
+    EXPECT_EQ(got[0].key, c.code);
+  }
+}
+
+TEST_F(SdlPlatformTest, SavesGoToTheDataFolderAtomically) {
+  EXPECT_FALSE(platform_->file_exists("data.ini"));
+  EXPECT_EQ(platform_->read_file("data.ini"), std::nullopt);
+  ASSERT_TRUE(platform_->write_file_atomic("data.ini", "[a]\nlevel=1\n"));
+  ASSERT_TRUE(platform_->write_file_atomic("data.ini", "[a]\nlevel=2\n"));
+  EXPECT_TRUE(platform_->file_exists("data.ini"));
+  EXPECT_EQ(platform_->read_file("data.ini"), "[a]\nlevel=2\n");
+  EXPECT_TRUE(exists(dir_ + "/saves/data.ini"));
+  EXPECT_FALSE(exists(dir_ + "/saves/data.ini.tmp"));
+}
+
+}  // namespace
+}  // namespace rb
