@@ -143,15 +143,30 @@ TEST_F(SdlPlatformTest, PointerPositionsAreMappedThroughTheLetterbox) {
     InputEvent::Kind press, release;
     double x, y;
   } cases[] = {
-      {"mouse at the centre", {mouse(SDL_MOUSEBUTTONDOWN, 300, 480), mouse(SDL_MOUSEBUTTONUP, 300, 480)},
-       InputEvent::PointerDown, InputEvent::PointerUp, 540, 960},
-      {"mouse at the bottom-right corner", {mouse(SDL_MOUSEBUTTONDOWN, 570, 960), mouse(SDL_MOUSEBUTTONUP, 570, 960)},
-       InputEvent::PointerDown, InputEvent::PointerUp, 1080, 1920},
-      {"finger", {finger(SDL_FINGERDOWN, 0.05f, 0.25f), finger(SDL_FINGERUP, 0.05f, 0.25f)},
-       InputEvent::PointerDown, InputEvent::PointerUp, 0, 480},
+      {"mouse at the centre",
+       {mouse(SDL_MOUSEBUTTONDOWN, 300, 480), mouse(SDL_MOUSEBUTTONUP, 300, 480)},
+       InputEvent::PointerDown,
+       InputEvent::PointerUp,
+       540,
+       960},
+      {"mouse at the bottom-right corner",
+       {mouse(SDL_MOUSEBUTTONDOWN, 570, 960), mouse(SDL_MOUSEBUTTONUP, 570, 960)},
+       InputEvent::PointerDown,
+       InputEvent::PointerUp,
+       1080,
+       1920},
+      {"finger",
+       {finger(SDL_FINGERDOWN, 0.05f, 0.25f), finger(SDL_FINGERUP, 0.05f, 0.25f)},
+       InputEvent::PointerDown,
+       InputEvent::PointerUp,
+       0,
+       480},
       {"right button",
        {mouse(SDL_MOUSEBUTTONDOWN, 300, 240, SDL_BUTTON_RIGHT), mouse(SDL_MOUSEBUTTONUP, 300, 240, SDL_BUTTON_RIGHT)},
-       InputEvent::RightDown, InputEvent::RightUp, 540, 480},
+       InputEvent::RightDown,
+       InputEvent::RightUp,
+       540,
+       480},
   };
   for (const Case& c : cases) {
     const auto got = push_and_poll(c.events);
@@ -180,10 +195,10 @@ TEST_F(SdlPlatformTest, KeysArriveAsTheGameCodes) {
     SDL_Scancode sc;
     int code;
   } cases[] = {
-      {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 8},       {SDLK_q, SDL_SCANCODE_Q, 81},
+      {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 8},         {SDLK_q, SDL_SCANCODE_Q, 81},
       {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 264}, {SDLK_DELETE, SDL_SCANCODE_DELETE, 46},
-      {SDLK_SPACE, SDL_SCANCODE_SPACE, 32},        {SDLK_KP_0, SDL_SCANCODE_KP_0, 96},
-      {SDLK_KP_9, SDL_SCANCODE_KP_9, 105},         {SDLK_KP_MULTIPLY, SDL_SCANCODE_KP_MULTIPLY, 106},
+      {SDLK_SPACE, SDL_SCANCODE_SPACE, 32},          {SDLK_KP_0, SDL_SCANCODE_KP_0, 96},
+      {SDLK_KP_9, SDL_SCANCODE_KP_9, 105},           {SDLK_KP_MULTIPLY, SDL_SCANCODE_KP_MULTIPLY, 106},
   };
   for (const Case& c : cases) {
     const auto got = push_and_poll({key(c.sym, c.sc), key(c.sym, c.sc, true)});

@@ -131,24 +131,39 @@ int key_code(const SDL_Keysym& k) {
   const SDL_Scancode sc = k.scancode;
   if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return 97 + (sc - SDL_SCANCODE_KP_1);
   switch (sc) {
-    case SDL_SCANCODE_KP_0: return 96;
-    case SDL_SCANCODE_KP_MULTIPLY: return 106;
-    case SDL_SCANCODE_KP_PLUS: return 107;
-    case SDL_SCANCODE_KP_COMMA: return 108;
-    case SDL_SCANCODE_KP_MINUS: return 109;
-    case SDL_SCANCODE_KP_PERIOD: return 110;
-    case SDL_SCANCODE_KP_DIVIDE: return 111;
-    case SDL_SCANCODE_KP_ENTER: return 13;
-    default: break;
+    case SDL_SCANCODE_KP_0:
+      return 96;
+    case SDL_SCANCODE_KP_MULTIPLY:
+      return 106;
+    case SDL_SCANCODE_KP_PLUS:
+      return 107;
+    case SDL_SCANCODE_KP_COMMA:
+      return 108;
+    case SDL_SCANCODE_KP_MINUS:
+      return 109;
+    case SDL_SCANCODE_KP_PERIOD:
+      return 110;
+    case SDL_SCANCODE_KP_DIVIDE:
+      return 111;
+    case SDL_SCANCODE_KP_ENTER:
+      return 13;
+    default:
+      break;
   }
   switch (k.sym) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return 8;  // the phone's back key
-    case SDLK_SPACE: return 32;
-    case SDLK_BACKSPACE: return 264;  // not 8: that one means "back"
-    case SDLK_DELETE: return 46;
-    case SDLK_RETURN: return 13;
-    default: break;
+    case SDLK_AC_BACK:
+      return 8;  // the phone's back key
+    case SDLK_SPACE:
+      return 32;
+    case SDLK_BACKSPACE:
+      return 264;  // not 8: that one means "back"
+    case SDLK_DELETE:
+      return 46;
+    case SDLK_RETURN:
+      return 13;
+    default:
+      break;
   }
   if (k.sym >= SDLK_a && k.sym <= SDLK_z) return 'A' + (k.sym - SDLK_a);
   if (k.sym >= SDLK_0 && k.sym <= SDLK_9) return '0' + (k.sym - SDLK_0);
@@ -326,10 +341,16 @@ bool SdlPlatform::paused() const { return paused_; }
 
 void SdlPlatform::handle_event(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT: quit_ = true; break;
-    case SDL_WINDOWEVENT: handle_window_event(e); break;
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      handle_window_event(e);
+      break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: handle_key(e); break;
+    case SDL_KEYUP:
+      handle_key(e);
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the finger events already said it
@@ -352,8 +373,10 @@ void SdlPlatform::handle_event(const SDL_Event& e) {
     case SDL_FINGERUP: {
       // The first finger down is the pointer; others are ignored until it lifts.
       int ww = 0, wh = 0;
-      if (window_) SDL_GetWindowSize(window_, &ww, &wh);
-      else SDL_GetRendererOutputSize(renderer_, &ww, &wh);
+      if (window_)
+        SDL_GetWindowSize(window_, &ww, &wh);
+      else
+        SDL_GetRendererOutputSize(renderer_, &ww, &wh);
       const double x = e.tfinger.x * ww, y = e.tfinger.y * wh;
       if (e.type == SDL_FINGERDOWN && pointer_ == Source::None) {
         pointer_ = Source::Finger;
@@ -369,7 +392,8 @@ void SdlPlatform::handle_event(const SDL_Event& e) {
       if (frame_target_) SDL_DestroyTexture(frame_target_);
       frame_target_ = nullptr;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -590,8 +614,12 @@ const SdlPlatform::TextBlock* SdlPlatform::text_block(const TextCall& c, double 
   }
   if (!*font) return nullptr;
   TTF_Font* f = font->get();
-  TextKey key{c.font, px, c.wrap_w >= 0 ? int(std::lround(c.wrap_w * k)) : -1,
-              c.line_sep >= 0 ? int(std::lround(c.line_sep * k)) : -1, c.halign, c.text};
+  TextKey key{c.font,
+              px,
+              c.wrap_w >= 0 ? int(std::lround(c.wrap_w * k)) : -1,
+              c.line_sep >= 0 ? int(std::lround(c.line_sep * k)) : -1,
+              c.halign,
+              c.text};
   if (TextBlock* hit = caches_->texts.find(key)) return hit;
   TextBlock block;
   block.skip = key.skip >= 0 ? key.skip : TTF_FontLineSkip(f);
@@ -601,7 +629,8 @@ const SdlPlatform::TextBlock* SdlPlatform::text_block(const TextCall& c, double 
     TextBlock::Line line;
     line.h = height;
     // White, so one raster serves every colour through the colour modulation.
-    if (SDL_Surface* s = text.empty() ? nullptr : TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+    if (SDL_Surface* s =
+            text.empty() ? nullptr : TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
       line.tex.reset(SDL_CreateTextureFromSurface(renderer_, s));
       line.w = s->w, line.h = s->h;
       cost += size_t(s->w) * size_t(s->h) * 4;
@@ -640,7 +669,8 @@ void SdlPlatform::draw_text_sized(const TextCall& c, double font_size) {
     if (!line.tex) continue;
     const double x0 = ax + (bx + line.x) * fx, y0 = ay + (by + double(i) * block->skip) * fy;
     const double w = line.w * fx, h = line.h * fy;
-    const SDL_FRect dst{float(w < 0 ? x0 + w : x0), float(h < 0 ? y0 + h : y0), float(std::fabs(w)), float(std::fabs(h))};
+    const SDL_FRect dst{float(w < 0 ? x0 + w : x0), float(h < 0 ? y0 + h : y0), float(std::fabs(w)),
+                        float(std::fabs(h))};
     SDL_SetTextureColorMod(line.tex.get(), c.colour & 0xff, (c.colour >> 8) & 0xff, (c.colour >> 16) & 0xff);
     SDL_SetTextureAlphaMod(line.tex.get(), alpha);
     SDL_RenderCopyExF(renderer_, line.tex.get(), nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));

@@ -23,9 +23,9 @@ struct SdlOptions {
   const Assets* assets = nullptr;  // sprites, fonts, sounds; must outlive the platform
   std::string data_dir;            // DirStore folder for the save files
   int window_w = 540, window_h = 960;
-  bool offscreen = false;          // no window: dummy video driver, software renderer on a surface
-  bool audio = true;               // false: no audio device, sound calls do nothing
-  std::optional<uint64_t> seed;    // fixed random seed (--seed)
+  bool offscreen = false;        // no window: dummy video driver, software renderer on a surface
+  bool audio = true;             // false: no audio device, sound calls do nothing
+  std::optional<uint64_t> seed;  // fixed random seed (--seed)
 };
 
 class SdlPlatform final : public Platform {
@@ -35,11 +35,11 @@ class SdlPlatform final : public Platform {
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-  bool init(std::string* error);   // SDL, window or surface, renderer, fonts, mixer; false with a reason
-  bool pump();                     // turns pending SDL events into input; false once the window is closed
-  bool paused() const;             // minimised or hidden: run no frames (audio is paused meanwhile)
-  void wait_next_frame();          // sleeps to the next tick of a steady 30 Hz clock
-  bool save_screenshot(const std::string& png_path);  // PNG of the last finished frame
+  bool init(std::string* error);  // SDL, window or surface, renderer, fonts, mixer; false with a reason
+  bool pump();                    // turns pending SDL events into input; false once the window is closed
+  bool paused() const;            // minimised or hidden: run no frames (audio is paused meanwhile)
+  void wait_next_frame();         // sleeps to the next tick of a steady 30 Hz clock
+  bool save_screenshot(const std::string& png_path);        // PNG of the last finished frame
   bool message_open() const { return !messages_.empty(); }  // a player message is on screen
 
   void begin_frame(uint32_t clear_colour) override;
