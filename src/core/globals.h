@@ -20,6 +20,19 @@ struct Globals : rb::GlobalsBase {
   double Ghint_c = 0, Ghint_rest = 0;
   double Gobw = 0, Gobh = 0;  // remembered browser size of the window fitting
 
+  // Bonus round and on-screen keyboard.
+  std::string text;  // the typed text
+  double soal = 0;   // the round's open question
+  std::string text1, text2, text3, text4;
+  double n1 = 0, n2 = 0, n3 = 0, n4 = 0, nilai = 0, nomor = 0, zzz = 0, xxx = 0, time = 0, waktu = 0;
+
+  // Timed quiz and its high-score file.
+  double skor = 0, a = 0, menit = 0, detik = 0;
+  std::string tes;
+  double y1 = 0, y2 = 0, y3 = 0, y4 = 0;
+  double skor2 = 0, skor3 = 0, skor4 = 0, skor5 = 0;
+  double high = 0, high2 = 0, high3 = 0, high4 = 0, high5 = 0;
+
   // A developer build starts with the debug switch on (--debug); the game never sets it.
   bool debug_build = false;
 
@@ -28,6 +41,12 @@ struct Globals : rb::GlobalsBase {
                        "Ghat, Ghint_c, Ghint_rest, Gobw, Gobh",
                     Glog, Gcanplay, Gwin, Gcatno, Gscore, Gprize, Gcatlvl, Gimgno, Gtgcat, Gcatimg, Glmax, Gmat, Ghat,
                     Ghint_c, Ghint_rest, Gobw, Gobh);
+    rb::emit_fields(s, "text, soal, text1, text2, text3, text4, n1, n2, n3, n4, nilai, nomor, zzz, xxx, time, waktu",
+                    text, soal, text1, text2, text3, text4, n1, n2, n3, n4, nilai, nomor, zzz, xxx, time, waktu);
+    rb::emit_fields(s, "skor, a, menit, detik, tes, y1, y2, y3, y4, skor2, skor3, skor4, skor5, high, high2, high3, "
+                       "high4, high5",
+                    skor, a, menit, detik, tes, y1, y2, y3, y4, skor2, skor3, skor4, skor5, high, high2, high3, high4,
+                    high5);
   }
 };
 
