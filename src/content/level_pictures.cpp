@@ -142,8 +142,8 @@ constexpr const char* kPictures[kLevelCount] = {
     "1f633 1f633 + 1f431",  // 122 malumalukucing
     "1f50d",  // 123 kacapembesar
     "1faba",  // 124 sarangburung
-    "1f358 + 1f990",  // 125 kerupukudang
-    "1f6e2 + 1f373",  // 126 minyakgoreng
+    "1f3f3",  // 125 benderaputih
+    "1f415 + 1f46e",  // 126 anjingpolisi
     "1fadb",  // 127 kacangpolong
     "1f6aa + 1f6a8",  // 128 pintudarurat
     "1f4a1 + 1f4da",  // 129 lampubelajar
@@ -151,7 +151,7 @@ constexpr const char* kPictures[kLevelCount] = {
 
 constexpr double kWidth = 900, kHeight = 700;
 constexpr double kMidY = 345;         // a touch above centre: the shadow sits below the parts
-constexpr double kUsableWidth = 730;  // the card less its border and a margin
+constexpr double kUsableWidth = 750;  // the card less its border and a margin
 constexpr double kMaxEmoji = 420;     // a lone emoji fills most of the card, no more
 constexpr const char* kInk = "#3b2f6e";
 
@@ -201,7 +201,7 @@ std::vector<Part> parse(std::string_view spec) {
 double part_width(Kind kind) {
   switch (kind) {
     case Kind::Emoji: return 1.0;
-    case Kind::Plus: return 0.42;
+    case Kind::Plus: return 0.36;
     case Kind::Arrow:
     case Kind::Swatch: return 0.86;
   }
@@ -299,7 +299,7 @@ std::vector<std::string> level_picture_emoji(int level) {
 std::string level_picture_svg(int level, const std::string& emoji_dir) {
   if (level < 0 || level >= kLevelCount) return "";
   const std::vector<Part> parts = parse(kPictures[level]);
-  constexpr double kGap = 0.06;
+  constexpr double kGap = 0.05;
   double units = kGap * static_cast<double>(parts.size() - 1);
   for (const Part& p : parts) units += part_width(p.kind);
   const double e = std::min(kMaxEmoji, kUsableWidth / units);

@@ -132,8 +132,8 @@ const LevelEntry kLevels[kLevelCount] = {
     {"malumalukucing", "", "maluma..........."},  // 122
     {"kacapembesar", "", "kacap........"},  // 123
     {"sarangburung", "", "sara......."},  // 124
-    {"kerupukudang", "", "ker......."},  // 125
-    {"minyakgoreng", "", "minya......."},  // 126
+    {"benderaputih", "", "ben......."},  // 125
+    {"anjingpolisi", "", "anjin......."},  // 126
     {"kacangpolong", "", "kaca........"},  // 127
     {"pintudarurat", "", "pin........"},  // 128
     {"lampubelajar", "", "lampu......."},  // 129
