@@ -199,9 +199,8 @@ void World::read_input() {
   // Take events in order until one would give the finger or a key a second edge in this
   // frame: that one and the rest wait for the next frame, so every edge is seen.
   bool pointer_edge = false;
-  std::vector<int>& edged = keys_pressed_;  // keys with an edge this frame are in pressed or released
-  auto has_edge = [&](int k) {
-    return std::find(edged.begin(), edged.end(), k) != edged.end() ||
+  auto has_edge = [&](int k) {  // keys with an edge this frame stand in pressed or released
+    return std::find(keys_pressed_.begin(), keys_pressed_.end(), k) != keys_pressed_.end() ||
            std::find(keys_released_.begin(), keys_released_.end(), k) != keys_released_.end();
   };
   size_t used = 0;
@@ -245,6 +244,7 @@ void World::read_input() {
         if (down && it == keys_down_.end()) {
           keys_down_.push_back(ev.key);
           keys_pressed_.push_back(ev.key);
+          key_visit_[ev.key] = room_visit_;
         } else if (!down && it != keys_down_.end()) {
           keys_down_.erase(it);
           keys_released_.push_back(ev.key);
@@ -268,6 +268,11 @@ void World::map_pointer() {
   if (!under) under = &views_[0];
   pointer_.x = under->x + (pointer_.display_x - under->port_x) * under->w / under->port_w;
   pointer_.y = under->y + (pointer_.display_y - under->port_y) * under->h / under->port_h;
+}
+
+bool World::key_pressed_this_visit(int key) const {
+  auto it = key_visit_.find(key);
+  return it != key_visit_.end() && it->second == room_visit_;
 }
 
 bool World::key_down(int key) const {

@@ -134,6 +134,9 @@ class World {
   // Input state of this frame.
   const Pointer& pointer() const { return pointer_; }
   bool key_down(int key) const;
+  // Whether the key now held or just released went down during this visit of the current room,
+  // so a press made on the screen before does not act here.
+  bool key_pressed_this_visit(int key) const;
 
   // Drawing, from on_draw handlers: recorded, then shown through every view.
   DrawState& draw_state() { return draw_; }
@@ -199,6 +202,7 @@ class World {
   std::vector<AdEvent> ad_events_;
   Pointer pointer_;
   std::vector<int> keys_down_, keys_pressed_, keys_released_;
+  std::unordered_map<int, uint64_t> key_visit_;  // room visit in which each key last went down
 
   DrawState draw_;
   std::vector<SpriteCall> sprite_cmds_;
