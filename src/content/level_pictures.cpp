@@ -151,7 +151,7 @@ constexpr const char* kPictures[kLevelCount] = {
 
 constexpr double kWidth = 900, kHeight = 700;
 constexpr double kMidY = 345;         // a touch above centre: the shadow sits below the parts
-constexpr double kUsableWidth = 750;  // the card less its border and a margin
+constexpr double kUsableWidth = 720;  // the card less its border and a margin
 constexpr double kMaxEmoji = 420;     // a lone emoji fills most of the card, no more
 constexpr const char* kInk = "#3b2f6e";
 
