@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "app/options.h"
 #include "app/script.h"
+#include "content/sprites.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/dir_store.h"
@@ -119,5 +120,6 @@ int main(int argc, char** argv) {
     std::cerr << "rebusan: " << error << "\n";
     return 1;
   }
+  rebusan::add_content_sprites(assets);
   return o.headless ? run_headless(o, assets) : run_desktop(o, assets);
 }

@@ -385,6 +385,15 @@ void World::draw_text(double x, double y, const std::string& text, double xscale
   draw_order_.push_back({true, text_used_++});
 }
 
+void World::draw_text_colour(double x, double y, const std::string& text, uint32_t colour, double alpha,
+                             double xscale, double yscale, double line_sep, double wrap_w) {
+  const DrawState keep = draw_;
+  draw_.colour = colour;
+  draw_.alpha = alpha;
+  draw_text(x, y, text, xscale, yscale, line_sep, wrap_w);
+  draw_ = keep;
+}
+
 void World::run_draw() {
   sprite_cmds_.clear();
   draw_order_.clear();

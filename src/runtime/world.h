@@ -146,6 +146,9 @@ class World {
   // Text in the shared state; '#' starts a new line.
   void draw_text(double x, double y, const std::string& text, double xscale = 1, double yscale = 1,
                  double line_sep = -1, double wrap_w = -1);
+  // The same with its own colour and opacity; the shared state keeps its colour.
+  void draw_text_colour(double x, double y, const std::string& text, uint32_t colour, double alpha,
+                        double xscale = 1, double yscale = 1, double line_sep = -1, double wrap_w = -1);
   void set_font(const std::string& name);
 
   // Services.

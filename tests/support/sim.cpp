@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/game.h"
+#include "content/sprites.h"
 
 namespace rebusan::test {
 
@@ -16,6 +17,7 @@ const rb::Assets& game_assets() {
     rb::Assets a(env && *env ? env : REBUSAN_BUILD_DIR "/assets");
     std::string error;
     if (!a.load_manifests(&error)) throw std::runtime_error("test assets: " + error);
+    add_content_sprites(a);
     return a;
   }();
   return assets;

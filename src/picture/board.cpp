@@ -1,0 +1,176 @@
+// board.cpp: building the board, moving letters between tiles and slots.
+#include "picture/board.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/globals.h"
+#include "core/startup.h"
+#include "picture/hint.h"
+#include "picture/win.h"
+#include "runtime/real.h"
+#include "runtime/world.h"
+
+namespace rebusan {
+
+void record_fields(rb::FieldSink& s, const LevelRecord& r) {
+  rb::emit_fields(s, "catid, lvlid, rval, soal, bantuan, ket", r.catid, r.lvlid, r.rval, r.soal, r.bantuan, r.ket);
+}
+
+std::string upper(std::string s) {
+  for (char& ch : s)
+    if (ch >= 'a' && ch <= 'z') ch = char(ch - 'a' + 'A');
+  return s;
+}
+
+// ---------------------------------------------------------------- answer slot
+
+void btn_input_done::on_create() {
+  Base::on_create();
+  c.assign(1, '*');  // not c = "*": g++ 12 warns falsely (-Wrestrict) on that assignment
+  csel.clear();
+  bdone = 0;
+  cd = 65280;
+  cn = 0;
+  sc = 1;
+  btntx = btnty = 100;
+}
+
+void btn_input_done::on_touch_press() {
+  if (!rb::truthy(G(*this).Gcanplay) || rb::truthy(bdone) || csel.empty()) return;
+  btn_input& tile = world().create<btn_input>(btntx, btnty);
+  tile.c = csel;
+  csel.clear();
+}
+
+void btn_input_done::on_draw() {
+  draw_self();
+  if (rb::truthy(bdone))
+    world().draw_text_colour(x, y, c, uint32_t(cd), 1, scale, scale);
+  else if (!csel.empty())
+    world().draw_text_colour(x, y, csel, uint32_t(cn), 1, sc, sc);
+}
+
+// ---------------------------------------------------------------- letter tile
+
+void btn_input::on_touch_press() {
+  Globals& g = G(*this);
+  if (!rb::truthy(g.Gcanplay)) return;
+  bool placed = false;
+  for (int p = 0; p < int(g.Glmax) && !placed; ++p) {
+    auto* slot = world().get<btn_input_done>(g.Gmat[p]);
+    if (!slot || !slot->csel.empty()) continue;
+    slot->csel = c;
+    slot->btntx = x;
+    slot->btnty = y;
+    pop(*slot);
+    placed = true;
+  }
+  GAME_win_check(world());
+  if (placed) world().remove(*this);
+}
+
+void btn_input::on_draw() {
+  draw_self();
+  world().draw_text_colour(x, y, c, uint32_t(rb::truthy(bdone) ? cd : cn), 1, sc, sc);
+}
+
+// ---------------------------------------------------------------- board
+
+void hud_input_bck_MAMA::on_create() {
+  txt = upper(DB_query(rec, G(*this).Gtgcat, cur_level(G(*this))));
+  l = double(txt.size());
+  build_slots();
+  if (rb::truthy(G(*this).Gwin)) {
+    pos = 0;
+    timer[8] = world().frame_rate() / 5;
+    return;
+  }
+  build_tiles();
+}
+
+void hud_input_bck_MAMA::build_slots() {
+  rb::World& w = world();
+  Globals& g = G(w);
+  const double slot_w = w.assets().sprite_def(w.assets().sprite("spbtn_input_done")).width;
+  const double room_w = w.room_width();
+  const int n = int(l);
+  sc = n > 0 ? std::min(1.0, room_w / (n * slot_w)) : 1;
+  const double p = slot_w * sc;
+  double x0 = x + p / 2;
+  if (room_w > n * p) x0 += (room_w - n * p) / 2;
+  const bool win = rb::truthy(g.Gwin);
+  for (int i = 0; i < n && i < int(g.Glmax); ++i) {
+    btn_input_done& slot = w.create<btn_input_done>(x0 + p * i, y);
+    slot.depth = win ? -10000000 : depth - 1;
+    slot.c = txt.substr(size_t(i), 1);
+    slot.bdone = win ? 1 : g.Ghat.at(size_t(g.Gtgcat)).at(size_t(i));
+    if (rb::truthy(slot.bdone)) slot.csel = slot.c;
+    slot.sc = slot.scale = sc;
+    g.Gmat[size_t(i)] = slot.handle();
+  }
+  for (size_t i = size_t(std::max(n, 0)); i < g.Gmat.size(); ++i) g.Gmat[i] = {};
+}
+
+void hud_input_bck_MAMA::build_tiles() {
+  rb::World& w = world();
+  Globals& g = G(w);
+  const rb::SpriteDef& tile_def = w.assets().sprite_def(w.assets().sprite("spbtn_input"));
+  const double px = tile_def.width + 2, py = tile_def.height + 4;
+  const double x0 = px / 2 + (w.room_width() - 7 * px) / 2, y0 = 1290;
+  std::vector<rb::Handle> tiles;
+  for (int row = 0; row < 2; ++row) {
+    for (int col = 0; col < 7; ++col) {
+      btn_input& t = w.create<btn_input>(x0 + px * col, y0 + py * row);
+      const size_t k = tiles.size();
+      t.c = k < txt.size() ? txt.substr(k, 1) : std::string(1, char('A' + w.irandom(0, 25)));
+      tiles.push_back(t.handle());
+    }
+  }
+  const int n = int(tiles.size());
+  for (int turn = 0; turn < 2 * n; ++turn) {
+    auto* a = w.get<btn_input>(tiles[size_t(w.irandom(0, n - 1))]);
+    auto* b = w.get<btn_input>(tiles[size_t(w.irandom(0, n - 1))]);
+    if (!a || !b) {
+      log_msg(w, "wrong");
+      continue;
+    }
+    if (a != b) std::swap(a->c, b->c);
+  }
+  // Letters revealed by earlier hints are already in their slots: their tiles go.
+  for (int p = 0; p < int(l); ++p) {
+    auto* slot = w.get<btn_input_done>(g.Gmat[size_t(p)]);
+    if (!slot || !rb::truthy(slot->bdone)) continue;
+    for (rb::Handle h : tiles) {
+      auto* t = w.get<btn_input>(h);
+      if (t && t->c == slot->c) {
+        w.remove(*t);
+        break;
+      }
+    }
+  }
+  g.Gcanplay = 1;
+}
+
+void hud_input_bck_MAMA::on_timer(int n) {
+  if (n != 8) return;
+  Globals& g = G(*this);
+  if (pos >= g.Glmax) return;
+  auto* slot = world().get<btn_input_done>(g.Gmat[size_t(pos)]);
+  if (!slot) return;
+  pop(*slot);
+  pos += 1;
+  timer[8] = world().frame_rate() / 8;
+}
+
+void hud_input_bck_MAMA::on_right_press_any() {
+  if (rb::truthy(G(*this).Glog)) GAME_hint(world());
+}
+
+void hud_input_bck_MAMA::fields(rb::FieldSink& s) const {
+  Base::fields(s);
+  rb::emit_fields(s, "txt, l, sc, pos", txt, l, sc, pos);
+  record_fields(s, rec);
+}
+
+}  // namespace rebusan

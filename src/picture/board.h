@@ -1,0 +1,57 @@
+// board.h: the answer board: a row of answer slots and a 7 x 2 grid of letter tiles.
+#pragma once
+
+#include <string>
+
+#include "content/level_table.h"
+#include "picture/dancer.h"
+
+namespace rebusan {
+
+// The six level-record fields, listed by name for the driver and tests.
+void record_fields(rb::FieldSink& sink, const LevelRecord& rec);
+
+// One answer position: its letter c, the placed letter csel, fixed when bdone.
+class btn_input_done : public btn_dancer_cross {
+  RB_ENTITY(btn_input_done, btn_dancer_cross)
+  void on_create() override;
+  void on_touch_press() override;
+  void on_draw() override;
+  RB_FIELDS(c, csel, bdone, cd, cn, btntx, btnty)
+
+  std::string c = "*", csel;
+  double bdone = 0, cd = 65280, cn = 0, btntx = 100, btnty = 100;
+};
+
+// A letter tile; a tap moves its letter into the first free slot.
+class btn_input : public rb::Entity {
+  RB_ENTITY(btn_input, rb::Entity)
+  void on_touch_press() override;
+  void on_draw() override;
+  RB_FIELDS(c, bdone, cd, cn, sc)
+
+  std::string c;
+  double bdone = 0, cd = 65280, cn = 0, sc = 1;
+};
+
+// Builds the slots (and, for play, the tiles) of the current level; while a win shows, the win board.
+class hud_input_bck_MAMA : public rb::Entity {
+  RB_ENTITY(hud_input_bck_MAMA, rb::Entity)
+  void on_create() override;
+  void on_timer(int n) override;
+  void on_right_press_any() override;
+  void fields(rb::FieldSink& s) const override;
+
+  std::string txt;
+  double l = 0, sc = 1, pos = 0;
+  LevelRecord rec;
+
+ private:
+  void build_slots();
+  void build_tiles();
+};
+
+// Upper case of the answer letters a..z; everything else stays as it is.
+std::string upper(std::string s);
+
+}  // namespace rebusan

@@ -1,0 +1,39 @@
+// help.h: the help button that shows the help text for watching an advert, and the ad event table.
+#pragma once
+
+#include <string>
+
+#include "content/level_table.h"
+#include "runtime/entity.h"
+
+namespace rebusan {
+
+// What an entity keeps of the last ad-service event.
+struct AdRecord {
+  std::string result;
+  double error = 0, rewarded = 0, reward = 0;
+  std::string rewardCurrency;
+  void fields(rb::FieldSink& s) const;
+};
+
+// Records a listed event into rec and returns how much it moves the help counter (0 or 1);
+// returns -1 and changes nothing for a code the table does not list.
+int ad_event_record(const rb::AdEvent& event, AdRecord& rec);
+
+class obantuan2 : public rb::Entity {
+  RB_ENTITY(obantuan2, rb::Entity)
+  void on_create() override;
+  void on_timer(int n) override;
+  void on_touch_hold() override;
+  void on_touch_release() override;
+  void on_release_any() override;
+  void on_ad_event(const rb::AdEvent& event) override;
+  void on_draw() override;
+  void fields(rb::FieldSink& s) const override;
+
+  double enable = 0, a = 0, internet = 0;
+  LevelRecord rec;
+  AdRecord ad;
+};
+
+}  // namespace rebusan

@@ -1,0 +1,152 @@
+// hint.cpp: a hint costs 10 coins; the button paces its offers so it never nags.
+#include "picture/hint.h"
+
+#include <vector>
+
+#include "core/globals.h"
+#include "core/startup.h"
+#include "picture/board.h"
+#include "runtime/real.h"
+#include "runtime/world.h"
+
+namespace rebusan {
+
+std::string GAME_hint(rb::World& w) {
+  Globals& g = G(w);
+  if (!rb::truthy(g.Gcanplay)) return {};
+  std::vector<int> candidates;
+  for (int i = 0; i < int(g.Glmax); ++i) {
+    auto* s = w.get<btn_input_done>(g.Gmat[size_t(i)]);
+    if (s && s->csel != s->c && !rb::truthy(s->bdone)) candidates.push_back(i);
+  }
+  if (candidates.empty()) return {};
+  const int pos = candidates[size_t(w.irandom(0, int(candidates.size()) - 1))];
+  auto* target = w.get<btn_input_done>(g.Gmat[size_t(pos)]);
+  const std::string letter = target->c;
+
+  btn_input* tile = nullptr;
+  w.each<btn_input>([&](btn_input& t) {
+    if (!tile && t.c == letter) tile = &t;
+  });
+  bool found = tile != nullptr;
+  if (tile) {
+    w.remove(*tile);
+  } else {
+    // The letter sits in wrong slots: all of them give it up, and those copies leave the board.
+    for (int i = 0; i < int(g.Glmax); ++i) {
+      auto* s = w.get<btn_input_done>(g.Gmat[size_t(i)]);
+      if (s && s->csel == letter && s->c != letter) {
+        s->csel.clear();
+        found = true;
+      }
+    }
+  }
+  if (!found) log_msg(w, "char btn not found!");
+  if (!target->csel.empty() && target->csel != target->c) {
+    btn_input& back = w.create<btn_input>(target->btntx, target->btnty);
+    back.c = target->csel;
+    target->csel.clear();
+  }
+  target->csel = target->c;
+  target->bdone = 1;
+  pop(*target);
+  g.Ghat.at(size_t(g.Gtgcat)).at(size_t(pos)) = 1;
+  GAME_win_check(w);
+  return letter;
+}
+
+// ---------------------------------------------------------------- hint button
+
+void btn_call::on_create() {
+  Base::on_create();
+  frame_speed = 0;
+  frame = 1;
+  helpt = 5 * world().frame_rate();
+  timer[8] = helpt;
+  calling = 0;
+  timer[7] = 30 * world().frame_rate();
+}
+
+void btn_call::balloon(int kind, const std::string& text) {
+  hud_baloon_call& b = world().create<hud_baloon_call>(x + 40, y + 40);
+  b.depth = depth - 1;
+  b.frame = kind;
+  b.msg = text;
+  if (kind == 2) b.timer[10] = 2.5 * world().frame_rate();
+}
+
+void btn_call::on_touch_press() {
+  rb::World& w = world();
+  Globals& g = G(w);
+  w.platform().ad_show();
+  if (g.Gscore - 10 < 0) {
+    w.platform().show_message("tidak cukup koin");
+    return;
+  }
+  if (rb::req(frame, 1) && rb::req(calling, 0)) {
+    frame = 0;
+    timer[8] = helpt;
+    calling = 1;
+    w.remove_all<hud_baloon_call>();
+    const std::string letter = GAME_hint(w);
+    if (!letter.empty()) {
+      balloon(2, "'" + letter + "'!");
+      g.Gscore -= 10;
+    }
+    timer[7] = 20 * w.frame_rate();
+  } else if (!w.exists<hud_baloon_call>()) {
+    balloon(1);
+  }
+}
+
+void btn_call::on_press_any() {
+  if (timer[7] < helpt) timer[7] = helpt;  // a stopped timer holds -1
+}
+
+void btn_call::on_timer(int n) {
+  Globals& g = G(*this);
+  if (n == 8) {
+    frame = 1;
+    calling = 0;
+    world().remove_all<hud_baloon_call>();
+    if (rb::truthy(g.Gcanplay) && rb::req(g.Ghint_rest, 0) && g.Ghint_c < 1) {
+      g.Ghint_c += 1;
+      g.Ghint_rest = 1;
+      balloon(0);
+    }
+  } else if (n == 7) {
+    g.Ghint_rest = 0;
+    g.Ghint_c = 0;
+  }
+}
+
+// ---------------------------------------------------------------- balloons
+
+void hud_baloon_call::on_create() {
+  Base::on_create();
+  frame_speed = 0;
+  timer[10] = 9 * world().frame_rate();
+}
+
+void hud_baloon_call::on_timer(int n) {
+  if (n != 10) return;
+  bend = 1;
+  binflate = 1;
+}
+
+void hud_baloon_call::on_touch_release() {
+  bend = 1;
+  binflate = 1;
+}
+
+void hud_baloon_call::on_draw() {
+  draw_self();
+  if (int(frame) == 2) world().draw_text_colour(x - 8, y + 65, msg, 0, 1);
+}
+
+void hud_baloon_call::fields(rb::FieldSink& s) const {
+  Base::fields(s);
+  rb::emit_fields(s, "msg", msg);
+}
+
+}  // namespace rebusan

@@ -1,0 +1,41 @@
+// hint.h: letter hints bought with coins, and the balloons of the hint button.
+#pragma once
+
+#include <string>
+
+#include "picture/dancer.h"
+#include "picture/win.h"
+
+namespace rebusan {
+
+// Places one right letter in a random unsolved slot and returns it; "" when play is blocked or
+// every slot is solved.
+std::string GAME_hint(rb::World& w);
+
+class btn_call : public btn_dancer_PAPA {
+  RB_ENTITY(btn_call, btn_dancer_PAPA)
+  void on_create() override;
+  void on_timer(int n) override;
+  void on_touch_press() override;
+  void on_press_any() override;
+  RB_FIELDS(helpt, calling)
+
+  double helpt = 150, calling = 0;
+
+ private:
+  void balloon(int kind, const std::string& msg = {});
+};
+
+// Offer (frame 0), wait (frame 1) or letter (frame 2) balloon; fades out through the win balloon.
+class hud_baloon_call : public hud_baloon_smith_win {
+  RB_ENTITY(hud_baloon_call, hud_baloon_smith_win)
+  void on_create() override;
+  void on_timer(int n) override;
+  void on_touch_release() override;
+  void on_draw() override;
+  void fields(rb::FieldSink& s) const override;
+
+  std::string msg;
+};
+
+}  // namespace rebusan
