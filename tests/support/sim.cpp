@@ -8,6 +8,7 @@
 
 #include "app/game.h"
 #include "content/sprites.h"
+#include "picture/board.h"
 
 namespace rebusan::test {
 
@@ -63,6 +64,29 @@ void Sim::key(int code) {
   frames(1);
   rec.inject_input({rb::InputEvent::KeyUp, 0, 0, code});
   frames(1);
+}
+
+void Sim::level(double n) {
+  g().Gcatlvl.at(0) = n;
+  world.goto_room("lvl0");
+  frames(1);
+}
+
+bool Sim::tap_letter(char letter) {
+  auto* tile = static_cast<btn_input*>(nullptr);
+  world.each<btn_input>([&](btn_input& t) {
+    if (!tile && t.c == std::string(1, letter)) tile = &t;
+  });
+  if (!tile) return false;
+  tap(tile->x, tile->y);
+  return true;
+}
+
+void Sim::solve() {
+  std::string missing;  // tiles fill the first free slot, so tap the free slots' letters in order
+  for (rb::Handle h : g().Gmat)
+    if (auto* slot = world.get<btn_input_done>(h); slot && slot->csel.empty()) missing += slot->c;
+  for (char c : missing) tap_letter(c);
 }
 
 std::string Sim::read(const std::string& name) const {

@@ -42,6 +42,11 @@ class Sim {
   void key(int code);            // press in one frame, release in the next
   void ad_event(const rb::AdEvent& event) { rec.inject_ad_event(event); }
 
+  // The picture round: enter lvl0 at level index n of category 0 (one frame runs).
+  void level(double n);
+  bool tap_letter(char letter);  // taps the first tile that carries it; false when none does
+  void solve();                  // taps the current answer's letters in order
+
   Globals& g() const { return G(world); }
   const std::string& room() const { return world.room_name(); }
   std::string read(const std::string& name) const;  // "" when missing

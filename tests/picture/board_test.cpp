@@ -1,0 +1,188 @@
+// The answer board and the win: building, moving letters, solving, paying, advancing.
+#include <gtest/gtest.h>
+
+#include "picture/board.h"
+#include "picture/level_screen.h"
+#include "picture/win.h"
+#include "support/sim.h"
+
+namespace rebusan {
+namespace {
+
+using test::Sim;
+
+std::vector<btn_input_done*> slots(Sim& sim) {
+  std::vector<btn_input_done*> out;
+  for (rb::Handle h : sim.g().Gmat)
+    if (auto* s = sim.world.get<btn_input_done>(h)) out.push_back(s);
+  return out;
+}
+
+std::string tile_letters(Sim& sim) {
+  std::string out;
+  sim.world.each<btn_input>([&](btn_input& t) { out += t.c; });
+  return out;
+}
+
+class Board : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sim.start();
+    sim.frames(1);
+  }
+  Sim sim;
+};
+
+TEST_F(Board, AShortAnswerIsCentredAtFullSizeWithItsLettersAmongTheTiles) {
+  sim.level(9);  // a five-letter answer (this level is a bonus level: the board is built before the hand-over)
+  auto row = slots(sim);
+  ASSERT_EQ(row.size(), 5u);
+  EXPECT_EQ(row[0]->scale, 1);
+  EXPECT_DOUBLE_EQ(row[0]->x + row[4]->x, 1080);  // centred
+  std::string tiles = tile_letters(sim), answer;
+  for (auto* s : row) answer += s->c;
+  EXPECT_EQ(tiles.size(), 14u);
+  for (char c : answer) {
+    auto at = tiles.find(c);
+    ASSERT_NE(at, std::string::npos) << c;
+    tiles.erase(at, 1);
+  }
+}
+
+TEST_F(Board, AFourteenLetterAnswerFillsTheWidthWithNoFillers) {
+  sim.level(11);  // pesawatterbang
+  auto row = slots(sim);
+  ASSERT_EQ(row.size(), 14u);
+  const double w = sim.world.assets().sprite_def(row[0]->sprite).width * row[0]->scale;
+  EXPECT_NEAR(row[0]->x - w / 2, 0, 1e-9);
+  EXPECT_NEAR(row[13]->x + w / 2, 1080, 1e-9);
+  EXPECT_LT(row[0]->scale, 1);
+  std::string tiles = tile_letters(sim), answer = "PESAWATTERBANG";
+  std::sort(tiles.begin(), tiles.end());
+  std::sort(answer.begin(), answer.end());
+  EXPECT_EQ(tiles, answer);
+}
+
+TEST_F(Board, TilesFillTheFirstFreeSlotAndSlotsGiveLettersBack) {
+  sim.level(0);  // MATAHARI
+  auto row = slots(sim);
+  ASSERT_TRUE(sim.tap_letter('M'));
+  ASSERT_TRUE(sim.tap_letter('A'));
+  ASSERT_TRUE(sim.tap_letter('T'));
+  EXPECT_EQ(row[1]->csel, "A");
+  sim.tap(row[1]->x, row[1]->y);  // the middle one goes back to a tile
+  EXPECT_EQ(row[1]->csel, "");
+  const int tiles = sim.world.count<btn_input>();
+  ASSERT_TRUE(sim.tap_letter('A'));
+  EXPECT_EQ(row[1]->csel, "A");  // refilled first
+  EXPECT_EQ(sim.world.count<btn_input>(), tiles - 1);
+}
+
+TEST_F(Board, WithEverySlotFullATileStaysAndAWrongAnswerDoesNotWin) {
+  sim.level(0);
+  auto row = slots(sim);
+  for (auto* s : row) s->csel = "Z";
+  const int tiles = sim.world.count<btn_input>();
+  ASSERT_TRUE(sim.tap_letter('M'));
+  EXPECT_EQ(sim.world.count<btn_input>(), tiles);
+  EXPECT_EQ(sim.g().Gwin, 0);
+}
+
+TEST_F(Board, TheLastRightLetterWinsAtOncePaysFiveAndStoresProgress) {
+  sim.g().Gscore = 45;
+  sim.level(0);
+  sim.clear_records();
+  sim.solve();
+  EXPECT_EQ(sim.g().Gwin, 1);
+  EXPECT_EQ(sim.g().Gcanplay, 0);
+  EXPECT_EQ(sim.g().Gscore, 50);
+  EXPECT_TRUE(sim.played("sousoal"));
+  EXPECT_TRUE(sim.stopped("sousol"));
+  EXPECT_EQ(sim.read("data.ini"), "[dat]\nlv0=1\nskor=50\n");
+  EXPECT_EQ(sim.g().Gcatlvl[0], 0);  // the game state moves on with the next button
+  auto* prize = sim.world.first<hud_coin_blue>();
+  ASSERT_NE(prize, nullptr);
+  EXPECT_LE(prize->cp, 1);
+  sim.frames(12);
+  EXPECT_EQ(prize->cp, 5);
+}
+
+TEST_F(Board, ThePrizeCountsUpOverTenFrames) {
+  sim.level(0);
+  sim.solve();
+  sim.world.remove_all<hud_coin_blue>();
+  auto& prize = sim.world.create<hud_coin_blue>(540, 950);
+  std::vector<double> shown;
+  for (int i = 0; i < 12; ++i) {
+    sim.frames(1);
+    shown.push_back(prize.cp);
+  }
+  EXPECT_EQ(shown, (std::vector<double>{0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5}));
+}
+
+TEST_F(Board, TheWinBoardPopsTheAnswerLetterByLetterAndStops) {
+  sim.level(11);  // a long answer first, so stale slots of it would show
+  sim.level(0);
+  sim.solve();
+  auto* win = static_cast<hud_input_bck_MAMA*>(nullptr);
+  sim.world.each<hud_input_bck_MAMA>([&](hud_input_bck_MAMA& b) { win = &b; });
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(win->y, 100);
+  for (auto* s : slots(sim)) {
+    EXPECT_EQ(s->depth, -10000000);
+    EXPECT_EQ(s->bdone, 1);
+  }
+  sim.frames(120);
+  EXPECT_EQ(win->pos, 8);
+}
+
+TEST_F(Board, NextAdvancesAndAsksForAnAdvertAtTheListedLevels) {
+  for (double level : {7.0, 8.0}) {
+    Sim s;
+    s.start();
+    s.frames(1);
+    s.level(level);
+    s.solve();
+    auto* next = s.world.first<btn_next>();
+    ASSERT_NE(next, nullptr);
+    s.clear_records();
+    s.tap(next->x, next->y);  // works although play is closed
+    s.frames(1);
+    auto shows = std::count_if(s.rec.calls.begin(), s.rec.calls.end(), [](auto& c) { return c.what == "ad_show"; });
+    EXPECT_EQ(shows, level == 7 ? 1 : 0);
+    EXPECT_EQ(s.g().Gcatlvl[0], level + 1);
+    EXPECT_EQ(s.room(), "lvl0");
+    EXPECT_EQ(s.g().Gwin, 0);
+  }
+}
+
+TEST_F(Board, WinningTheLastLevelFinishesTheCategory) {
+  sim.level(299);  // past the table: the fallback answer, with a blank
+  auto row = slots(sim);
+  ASSERT_EQ(row.size(), 8u);
+  EXPECT_EQ(row[5]->c, " ");
+  sim.solve();
+  EXPECT_EQ(sim.g().Gwin, 1);
+  EXPECT_EQ(sim.read("data.ini"), "[dat]\nlv0=300\nskor=55\n");
+  auto* next = sim.world.first<btn_next>();
+  sim.tap(next->x, next->y);
+  sim.frames(1);
+  EXPECT_EQ(sim.g().Gcatlvl[0], 300);
+  EXPECT_EQ(sim.room(), "lvlMap");
+}
+
+TEST_F(Board, HintedLettersStayRevealedWhenTheLevelIsOpenedAgain) {
+  sim.level(0);
+  sim.g().Ghat[0][0] = 1;  // M
+  sim.g().Ghat[0][1] = 1;  // A
+  sim.level(0);
+  auto row = slots(sim);
+  EXPECT_EQ(row[0]->csel, "M");
+  EXPECT_EQ(row[1]->bdone, 1);
+  EXPECT_EQ(sim.world.count<btn_input>(), 12);
+  sim.tap(row[0]->x, row[0]->y);  // a fixed slot ignores presses
+  EXPECT_EQ(row[0]->csel, "M");
+}
+
+}  // namespace
+}  // namespace rebusan
