@@ -236,17 +236,19 @@ def hud_baloon_smith_win(f):
 
 
 def hud_baloon_call(f):
-    s = Svg(240, 260)
-    s.add(path(balloon_path(14, 96, 212, 150, R, ('top', 60, 108, 58, 54)), WHITE, INK, SW))
-    s.add(rect(40, 106, 160, 14, 7, PAL['sky'][0], op=0.4))
-    cy = 175
+    # The body hangs below the hint button with its tail pointing up at it, so a tap on the
+    # button never lands on the balloon (a release over a balloon closes it).
+    s = Svg(240, 150)
+    s.add(path(balloon_path(14, 40, 212, 104, R, ('top', 66, 106, 64, 4)), WHITE, INK, SW))
+    s.add(rect(40, 50, 160, 12, 6, PAL['sky'][0], op=0.4))
+    cy = 96
     if f == 0:
-        coin(s, 64, cy, 30)
-        put_icon(s, 'arrow_right', 120, cy, 40, PAL['grey'][1], PAL['grey'][2])
-        s.add(circle(176, cy - 6, 40, PAL['yellow'][0], op=0.6))
-        put_icon(s, 'bulb', 176, cy, 70, PAL['gold'][2], PAL['gold'][1])
+        coin(s, 64, cy, 26)
+        put_icon(s, 'arrow_right', 118, cy, 34, PAL['grey'][1], PAL['grey'][2])
+        s.add(circle(174, cy - 4, 34, PAL['yellow'][0], op=0.6))
+        put_icon(s, 'bulb', 174, cy, 60, PAL['gold'][2], PAL['gold'][1])
     elif f == 1:
-        put_icon(s, 'hourglass', 120, cy, 80, PAL['violet'][2], PAL['violet'][1])
+        put_icon(s, 'hourglass', 120, cy, 70, PAL['violet'][2], PAL['violet'][1])
         for x in (52, 188):
             s.add(circle(x, cy, 8, PAL['violet'][0]))
     return s
@@ -254,7 +256,7 @@ def hud_baloon_call(f):
 
 def smith_win(f):
     s = Svg(320, 320)
-    mascot(s, 160, 180, 1.0, ['cheer0', 'cheer1', 'cheer2', 'cheer0'][f])
+    mascot(s, 160, 200, 0.92, ['cheer0', 'cheer1', 'cheer2', 'cheer0'][f])  # low in its box: the balloon sits above
     return s
 
 
@@ -652,7 +654,7 @@ SPRITES = [
     ('spHUD_coin', 1, 'center', 'coin icon drawn by the coin counters', HUD_coin),
     ('sphud_bck_win', 1, 'topleft', 'hud_bck_win: win backdrop', hud_bck_win),
     ('sphud_baloon_smith_win', 1, 'center', 'hud_baloon_smith_win: win balloon', hud_baloon_smith_win),
-    ('sphud_baloon_call', 3, 'center', 'hud_baloon_call: hint balloon (offer, wait, letter)', hud_baloon_call),
+    ('sphud_baloon_call', 3, '128,27', 'hud_baloon_call: hint balloon (offer, wait, letter)', hud_baloon_call),
     ('spsmith_win', 4, 'center', 'smith_win: cheering mascot on the win overlay', smith_win),
     ('spbtn_next', 1, 'center', 'btn_next: next level', btn_next),
     ('spbtn_call', 2, 'center', 'btn_call: hint button (cooling, ready)', btn_call),

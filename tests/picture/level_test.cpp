@@ -1,0 +1,250 @@
+// The level screen, its debug aids, letter hints and the help button.
+#include <gtest/gtest.h>
+
+#include "picture/board.h"
+#include "picture/help.h"
+#include "picture/hint.h"
+#include "picture/level_screen.h"
+#include "picture/win.h"
+#include "support/sim.h"
+
+namespace rebusan {
+namespace {
+
+using test::Sim;
+
+class Level : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sim.start(debug());
+    sim.frames(1);
+  }
+  virtual bool debug() const { return false; }
+  btn_input_done* slot(int p) { return sim.world.get<btn_input_done>(sim.g().Gmat[size_t(p)]); }
+  btn_call* hint_button() { return sim.world.first<btn_call>(); }
+  void tap_hint() { sim.tap(hint_button()->x, hint_button()->y); }
+  Sim sim;
+};
+
+TEST_F(Level, BonusLevelsGoToTheBonusScreen) {
+  struct Case {
+    double cat, level;
+    bool bonus;
+  };
+  for (Case c : {Case{0, 3, false}, {0, 4, true}, {0, 5, false}, {0, 84, true}, {0, 89, false}, {0, 94, false},
+                 {0, 99, true}, {0, 129, true}, {1, 4, false}}) {
+    EXPECT_EQ(bonus_level(c.cat, c.level), c.bonus) << c.cat << "/" << c.level;
+  }
+  sim.level(4);
+  sim.frames(1);
+  EXPECT_EQ(sim.room(), "rm1");
+  sim.level(5);
+  sim.frames(1);
+  EXPECT_EQ(sim.room(), "lvl0");
+}
+
+TEST_F(Level, EachEntryStartsTheLevelSoundShowsTheNumberAndSlidesThePictureIn) {
+  sim.clear_records();
+  sim.level(6);
+  EXPECT_TRUE(sim.played("sousol"));
+  EXPECT_TRUE(sim.stopped("soumenu"));
+  EXPECT_EQ(sim.world.first<hud_lvlno>()->msg, "7");
+  auto* pic = sim.world.first<img_lvl>();
+  EXPECT_EQ(pic->frame, 6);
+  EXPECT_LT(pic->x, 0);
+  sim.frames(40);
+  EXPECT_LE(std::abs(pic->x - pic->tx), 81);
+  EXPECT_EQ(pic->hspeed, 0);
+}
+
+TEST_F(Level, DebugKeysDoNothingWithTheSwitchOffButStarStillRestarts) {
+  sim.level(0);
+  sim.key('W');
+  sim.key('I');
+  EXPECT_EQ(sim.g().Gwin, 0);
+  EXPECT_TRUE(sim.rec.messages.empty());
+  EXPECT_EQ(sim.world.first<controller_log>()->msg, "");
+  const uint64_t visit = sim.world.room_visit();
+  sim.key(106);
+  EXPECT_GT(sim.world.room_visit(), visit);
+  EXPECT_EQ(sim.room(), "lvl0");
+}
+
+class DebugLevel : public Level {
+  bool debug() const override { return true; }
+};
+
+TEST_F(DebugLevel, TheOverlaySpellsTheAnswerAndTheKeysWinAndTalk) {
+  sim.level(0);
+  EXPECT_EQ(sim.world.first<controller_log>()->msg, "MATAHARI#lenght= 8#M, A, T, A, H, A, R, I, ");
+  sim.key('I');
+  ASSERT_EQ(sim.rec.messages.size(), 1u);
+  EXPECT_EQ(sim.rec.messages[0].text, "65#90");
+  sim.clear_records();
+  sim.key('W');
+  EXPECT_EQ(sim.g().Gwin, 1);
+  EXPECT_FALSE(sim.played("sousoal"));  // the debug win is silent
+  EXPECT_EQ(sim.read("data.ini"), "[dat]\nlv0=1\nskor=55\n");
+}
+
+TEST_F(DebugLevel, TheRightButtonGivesAFreeHint) {
+  sim.level(0);
+  sim.rec.inject_input({rb::InputEvent::RightDown, 10, 10, 0});
+  sim.frames(1);
+  int revealed = 0;
+  for (int p = 0; p < 8; ++p) revealed += int(slot(p)->bdone);
+  EXPECT_EQ(revealed, 1);
+  EXPECT_EQ(sim.g().Gscore, 50);
+  EXPECT_FALSE(sim.world.exists<hud_baloon_call>());
+}
+
+TEST_F(Level, AHintCostsTenCoinsRevealsALetterAndNamesIt) {
+  sim.level(0);
+  sim.clear_records();
+  tap_hint();
+  EXPECT_EQ(sim.g().Gscore, 40);
+  int p = 0;
+  while (p < 8 && !slot(p)->bdone) ++p;
+  ASSERT_LT(p, 8);
+  EXPECT_EQ(slot(p)->csel, slot(p)->c);
+  EXPECT_EQ(sim.g().Ghat[0][size_t(p)], 1);
+  auto* balloon = sim.world.first<hud_baloon_call>();
+  ASSERT_NE(balloon, nullptr);
+  EXPECT_EQ(balloon->frame, 2);
+  EXPECT_EQ(balloon->msg, "'" + slot(p)->c + "'!");
+  EXPECT_EQ(sim.world.count<btn_input>(), 13);
+  EXPECT_EQ(sim.rec.calls.back().what, "ad_show");
+  // Within the 5 s cool-down a press shows the wait balloon once the letter balloon is gone.
+  sim.frames(80);
+  EXPECT_FALSE(sim.world.exists<hud_baloon_call>());
+  tap_hint();
+  ASSERT_TRUE(sim.world.exists<hud_baloon_call>());
+  EXPECT_EQ(sim.world.first<hud_baloon_call>()->frame, 1);
+  EXPECT_EQ(sim.g().Gscore, 40);
+}
+
+TEST_F(Level, AHintOnAWrongLetterSendsItBackToWhereItsTileStood) {
+  sim.level(0);
+  auto* m = slot(0);
+  for (int p = 0; p < 8; ++p) slot(p)->csel = p == 0 ? "" : slot(p)->c;  // only M is missing
+  m->csel = "Q";
+  m->btntx = 123;
+  m->btnty = 456;
+  GAME_hint(sim.world);
+  EXPECT_EQ(m->csel, "M");
+  EXPECT_EQ(sim.g().Gwin, 1);  // the hint completed the answer
+  bool back = false;
+  sim.world.each<btn_input>([&](btn_input& t) { back |= t.c == "Q" && t.x == 123 && t.y == 456; });
+  EXPECT_TRUE(back);
+}
+
+TEST_F(Level, ALetterOnNoTileIsTakenFromEveryWrongSlot) {
+  sim.level(0);  // MATAHARI: H appears once
+  sim.world.each<btn_input>([&](btn_input& t) {
+    if (t.c == "H") sim.world.remove(t);
+  });
+  for (int p = 0; p < 8; ++p) slot(p)->csel = slot(p)->c;
+  slot(4)->csel = "";  // H's own slot is empty
+  slot(0)->csel = "H";  // and two others hold H wrongly
+  slot(1)->csel = "H";
+  sim.g().Gmat[2] = {};  // keep the hint away from the right letters
+  for (int p : {3, 5, 6, 7}) slot(p)->bdone = 1;
+  slot(0)->bdone = slot(1)->bdone = 1;  // only H's slot is a candidate
+  slot(0)->csel = slot(1)->csel = "H";
+  EXPECT_EQ(GAME_hint(sim.world), "H");
+  EXPECT_EQ(slot(4)->csel, "H");
+}
+
+TEST_F(Level, NineCoinsAreNotEnoughTenAre) {
+  for (double coins : {9.0, 10.0}) {
+    Sim s;
+    s.start();
+    s.frames(1);
+    s.g().Gscore = coins;
+    s.level(0);
+    auto* b = s.world.first<btn_call>();
+    s.tap(b->x, b->y);
+    EXPECT_EQ(s.g().Gscore, coins == 9 ? 9 : 0);
+    EXPECT_EQ(!s.rec.messages.empty() && s.rec.messages.back().text == "tidak cukup koin", coins == 9);
+  }
+}
+
+TEST_F(Level, AHintThatCompletesTheAnswerIsChargedAfterTheWinIsStored) {
+  sim.level(0);
+  for (int p = 1; p < 8; ++p) slot(p)->csel = slot(p)->c;
+  tap_hint();
+  EXPECT_EQ(sim.g().Gwin, 1);
+  EXPECT_EQ(sim.g().Gscore, 45);  // 50 + 5 - 10
+  EXPECT_EQ(sim.read("data.ini"), "[dat]\nlv0=1\nskor=55\n");
+}
+
+TEST_F(Level, TheOfferBalloonComesAfterFiveSecondsOncePerRestPeriod) {
+  sim.level(0);
+  sim.frames(149);
+  EXPECT_FALSE(sim.world.exists<hud_baloon_call>());
+  sim.frames(1);
+  ASSERT_TRUE(sim.world.exists<hud_baloon_call>());
+  EXPECT_EQ(sim.world.first<hud_baloon_call>()->frame, 0);
+  EXPECT_EQ(sim.g().Ghint_c, 1);
+  EXPECT_EQ(sim.g().Ghint_rest, 1);
+  sim.frames(750);  // the balloon fades after 9 s; the rest timer ran out at 30 s
+  EXPECT_FALSE(sim.world.exists<hud_baloon_call>());
+  EXPECT_EQ(sim.g().Ghint_rest, 0);
+  EXPECT_EQ(sim.g().Ghint_c, 0);
+}
+
+TEST_F(Level, TheHelpTextShowsAfterTheFirstTapAndHidesAfterTheSecond) {
+  sim.level(0);
+  auto* help = sim.world.first<obantuan2>();
+  sim.tap(help->x, help->y);  // within the first 0.4 s: counts all the same
+  EXPECT_EQ(help->a, 1);
+  EXPECT_EQ(sim.rec.messages.back().text, "Nonton Iklan Untuk Dapat Bantuan");
+  auto texts = sim.texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), help->rec.bantuan), texts.end());
+  sim.tap(help->x, help->y);
+  texts = sim.texts();
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), help->rec.bantuan), texts.end());
+}
+
+TEST(AdEvents, TheTableRecordsResultsErrorsAndCounts) {
+  struct Case {
+    rb::AdEvent event;
+    int step;
+    const char* result;
+    double error;
+  };
+  const Case cases[] = {
+      {{{"type", 501.0}}, 0, "Did Display Interstitial", -1},
+      {{{"type", 503.0}, {"error", 7.0}}, 0, "Did Fail To Load Interstitial", 7},
+      {{{"type", 506.0}}, 1, "Did Click Interstitial", -1},
+      {{{"type", 510.0}}, 1, "Did Click Banner", -1},
+      {{{"type", 515.0}, {"error", 3.0}}, 0, "Did Fail To Load Video", 3},
+      {{{"type", 517.0}}, 0, "Did Click Video", -1},
+      {{{"type", 519.0}, {"rewarded", 1.0}, {"reward", 10.0}, {"rewardCurrency", std::string("koin")}}, 1,
+       "Did Complete Rewarded Video", -1},
+      {{{"type", 518.0}}, -1, "", 0},
+  };
+  for (const Case& c : cases) {
+    AdRecord rec;
+    EXPECT_EQ(ad_event_record(c.event, rec), c.step);
+    EXPECT_EQ(rec.result, c.result);
+    EXPECT_EQ(rec.error, c.error);
+  }
+  AdRecord rec;
+  ad_event_record(cases[6].event, rec);
+  EXPECT_EQ(rec.reward, 10);
+  EXPECT_EQ(rec.rewardCurrency, "koin");
+}
+
+TEST_F(Level, AnAdvertClickShowsTheHelpTextBeforeAnyTap) {
+  sim.level(0);
+  sim.ad_event({{"type", 510.0}});
+  sim.frames(1);
+  EXPECT_EQ(sim.world.first<obantuan2>()->a, 1);
+  sim.ad_event({{"type", 518.0}});
+  sim.frames(1);
+  EXPECT_EQ(sim.world.first<obantuan2>()->a, 1);
+}
+
+}  // namespace
+}  // namespace rebusan
