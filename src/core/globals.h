@@ -11,7 +11,7 @@ namespace rebusan {
 struct Globals : rb::GlobalsBase {
   // Game core.
   double Glog = 0, Gcanplay = 1, Gwin = 0, Gcatno = 1, Gscore = 50, Gprize = 0;
-  std::vector<double> Gcatlvl{0}, Gimgno{300};  // per category
+  std::vector<double> Gcatlvl{0}, Gimgno{130};  // per category
   double Gtgcat = 0;
   std::vector<double> Gcatimg{26, 27, 28, 29, 30, 31, 32};  // asset numbers of the picture strips
   double Glmax = 40;

@@ -2,6 +2,7 @@
 #include "core/startup.h"
 
 #include "core/globals.h"
+#include "content/level_table.h"
 #include "core/progress.h"
 #include "runtime/world.h"
 
@@ -15,7 +16,9 @@ void controller_Master::on_create() {
   g.Gcatno = 1;
   g.Gprize = 0;
   g.Gcatlvl.assign(size_t(g.Gcatno), 0);
-  g.Gimgno.assign(size_t(g.Gcatno), 300);
+  // A category counts as many levels as the table holds, so it ends after the last real picture
+  // instead of offering "wrong id" as a puzzle.
+  g.Gimgno.assign(size_t(g.Gcatno), kLevelCount);
   progress_read(world());
   g.Gtgcat = 0;
   g.Gcatimg = {26, 27, 28, 29, 30, 31, 32};

@@ -78,6 +78,8 @@ void btn_input::on_draw() {
 // ---------------------------------------------------------------- board
 
 void hud_input_bck_MAMA::on_create() {
+  const Globals& g = G(*this);
+  if (!rb::truthy(g.Gwin) && cur_level(G(*this)) >= g.Gimgno.at(size_t(g.Gtgcat))) return;  // on its way to the list
   txt = upper(DB_query(rec, G(*this).Gtgcat, cur_level(G(*this))));
   l = double(txt.size());
   build_slots();

@@ -29,6 +29,8 @@ void controller_Level::on_create() {
   w.stop_sound("soumenu");
   const Globals& g = G(w);
   if (rb::req(g.Gtgcat, 0) && bonus_level(0, g.Gcatlvl.at(0))) w.goto_room("rm1");
+  // A finished category (or stored progress past the last level) has nothing left to play here.
+  if (cur_level(G(w)) >= g.Gimgno.at(size_t(g.Gtgcat))) w.goto_room("lvlMap");
 }
 
 void controller_Level::on_key_press(int key) {

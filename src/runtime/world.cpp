@@ -22,7 +22,9 @@ void World::set_type_defaults(const TypeInfo& type, const std::string& sprite, d
 
 void World::start(const std::string& room) {
   int index = room_index(room);
-  if (index >= 0) enter_room(index);
+  if (index < 0) return;
+  enter_room(index);
+  apply_room_request();
 }
 
 int World::room_index(const std::string& name) const {
@@ -125,11 +127,14 @@ void World::apply_room_request() {
     request_ = -1;
     return;
   }
-  if (request_ < 0) return;
-  int target = request_;
-  request_ = -1;
-  leave_room();
-  enter_room(target);
+  // A screen that moves on while it is being entered (start-up, a bonus level handed over) does
+  // so before it is ever drawn; the bound keeps two screens that send to each other from hanging.
+  for (int hops = 0; request_ >= 0 && hops < 16; ++hops) {
+    int target = request_;
+    request_ = -1;
+    leave_room();
+    enter_room(target);
+  }
 }
 
 // ---------------------------------------------------------------- the frame

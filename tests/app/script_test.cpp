@@ -30,7 +30,7 @@ std::vector<std::string> lines(const std::string& s) {
 TEST(Script, StateShowsTheScreenAndEveryGlobal) {
   auto out = lines(run("state\nframes 2\nstate\n"));
   ASSERT_EQ(out.size(), 2u);
-  EXPECT_EQ(out[0].rfind("{\"frame\":0,\"room\":\"lvlMaster\",\"globals\":{\"Glog\":0,\"Gcanplay\":1,", 0), 0u);
+  EXPECT_EQ(out[0].rfind("{\"frame\":0,\"room\":\"lvlMain\",\"globals\":{\"Glog\":0,\"Gcanplay\":1,", 0), 0u);
   EXPECT_NE(out[1].find("\"frame\":2,\"room\":\"lvlMain\""), std::string::npos);
   EXPECT_NE(out[1].find("\"Gscore\":50"), std::string::npos);
   EXPECT_NE(out[1].find("\"Gmat\":[null,null"), std::string::npos);

@@ -17,13 +17,11 @@ TEST(Startup, FirstLaunchHasFiftyCoinsAndTheFirstLevel) {
   sim.start();
   EXPECT_EQ(sim.g().Gscore, 50);
   EXPECT_EQ(sim.g().Gcatlvl.at(0), 0);
-  EXPECT_EQ(sim.g().Gimgno.at(0), 300);
+  EXPECT_EQ(sim.g().Gimgno.at(0), 130);  // the table's size
   EXPECT_EQ(sim.g().Glog, 0);
   EXPECT_EQ(sim.g().Gcanplay, 1);
   EXPECT_EQ(sim.g().Gcatimg.front(), 26);
-  EXPECT_EQ(sim.room(), "lvlMaster");
-  sim.frames(1);
-  EXPECT_NE(sim.room(), "lvlMaster");  // start-up moves on to the next screen
+  EXPECT_EQ(sim.room(), "lvlMain");  // start-up moves on before its screen is ever drawn
   EXPECT_FALSE(std::filesystem::exists(sim.dir.file("data.ini")));  // reading creates nothing
 }
 

@@ -34,7 +34,8 @@ class Board : public ::testing::Test {
 };
 
 TEST_F(Board, AShortAnswerIsCentredAtFullSizeWithItsLettersAmongTheTiles) {
-  sim.level(9);  // a five-letter answer (this level is a bonus level: the board is built before the hand-over)
+  sim.g().Gcatlvl[0] = 9;  // the five-letter answer belongs to a bonus level: build its board here
+  sim.world.create<hud_input_bck_MAMA>(0, 1100);
   auto row = slots(sim);
   ASSERT_EQ(row.size(), 5u);
   EXPECT_EQ(row[0]->scale, 1);
@@ -156,18 +157,22 @@ TEST_F(Board, NextAdvancesAndAsksForAnAdvertAtTheListedLevels) {
   }
 }
 
-TEST_F(Board, WinningTheLastLevelFinishesTheCategory) {
-  sim.level(299);  // past the table: the fallback answer, with a blank
-  auto row = slots(sim);
-  ASSERT_EQ(row.size(), 8u);
-  EXPECT_EQ(row[5]->c, " ");
+TEST_F(Board, TheCategoryEndsWithItsTableAndLevelsPastItGoToTheList) {
+  sim.level(128);
   sim.solve();
-  EXPECT_EQ(sim.g().Gwin, 1);
-  EXPECT_EQ(sim.read("data.ini"), "[dat]\nlv0=300\nskor=55\n");
   auto* next = sim.world.first<btn_next>();
   sim.tap(next->x, next->y);
   sim.frames(1);
-  EXPECT_EQ(sim.g().Gcatlvl[0], 300);
+  EXPECT_EQ(sim.g().Gcatlvl[0], 129);
+  EXPECT_EQ(sim.room(), "rm1");  // the last level is a bonus round
+  sim.level(130);                // after it, or from stored progress past it
+  EXPECT_EQ(sim.room(), "lvlMap");
+  EXPECT_EQ(sim.g().Gmat[0], rb::Handle{});  // no "wrong id" puzzle was built
+  // The advance caps the index at the count and goes to the list.
+  sim.g().Gcatlvl[0] = 129;
+  GAME_next_do(sim.world);
+  sim.frames(1);
+  EXPECT_EQ(sim.g().Gcatlvl[0], 130);
   EXPECT_EQ(sim.room(), "lvlMap");
 }
 

@@ -36,10 +36,8 @@ TEST_F(Level, BonusLevelsGoToTheBonusScreen) {
     EXPECT_EQ(bonus_level(c.cat, c.level), c.bonus) << c.cat << "/" << c.level;
   }
   sim.level(4);
-  sim.frames(1);
   EXPECT_EQ(sim.room(), "rm1");
   sim.level(5);
-  sim.frames(1);
   EXPECT_EQ(sim.room(), "lvl0");
 }
 
