@@ -75,11 +75,11 @@ TEST(Script, InputAndAdEventsReachTheGameInTheNextFrame) {
 }
 
 TEST(Script, EntitiesListTheirEngineFieldsAndGotoChangesScreen) {
-  auto out = lines(run("frames 1\nentities ohome_status\ngoto lvlMaster\nframes 1\nentities controller_Master\n"));
+  auto out = lines(run("frames 1\nentities ohome_status\ngoto lvlMaster\nframes 1\nentities controller_op_setscreen\n"));
   ASSERT_EQ(out.size(), 2u);
   EXPECT_NE(out[0].find("\"type\":\"ohome_status\",\"x\":0,\"y\":0,\"depth\":0,\"scale\":1,\"alpha\":1,\"frame\":0"),
             std::string::npos);
-  EXPECT_NE(out[1].find("\"type\":\"controller_Master\""), std::string::npos);
+  EXPECT_NE(out[1].find("\"type\":\"controller_op_setscreen\""), std::string::npos);
 }
 
 TEST(Script, TheSameScriptAndSeedPrintTheSame) {

@@ -138,7 +138,7 @@ TEST_F(Board, TheWinBoardPopsTheAnswerLetterByLetterAndStops) {
 }
 
 TEST_F(Board, NextAdvancesAndAsksForAnAdvertAtTheListedLevels) {
-  for (double level : {7.0, 8.0}) {
+  for (double level : {7.0, 10.0}) {
     Sim s;
     s.start();
     s.frames(1);
@@ -167,7 +167,7 @@ TEST_F(Board, TheCategoryEndsWithItsTableAndLevelsPastItGoToTheList) {
   EXPECT_EQ(sim.room(), "rm1");  // the last level is a bonus round
   sim.level(130);                // after it, or from stored progress past it
   EXPECT_EQ(sim.room(), "lvlMap");
-  EXPECT_EQ(sim.g().Gmat[0], rb::Handle{});  // no "wrong id" puzzle was built
+  EXPECT_EQ(sim.world.count<btn_input_done>(), 0);  // no "wrong id" puzzle was built
   // The advance caps the index at the count and goes to the list.
   sim.g().Gcatlvl[0] = 129;
   GAME_next_do(sim.world);
