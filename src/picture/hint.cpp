@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "core/progress.h"
 #include "core/startup.h"
 #include "picture/board.h"
 #include "runtime/real.h"
@@ -32,13 +33,14 @@ std::string GAME_hint(rb::World& w) {
   if (tile) {
     w.remove(*tile);
   } else {
-    // The letter sits in wrong slots: all of them give it up, and those copies leave the board.
+    // The letter sits in wrong slots: all of them give it up. One copy is the hinted letter; the
+    // others go back to tiles where theirs stood, so the player can still finish by hand.
     for (int i = 0; i < int(g.Glmax); ++i) {
       auto* s = w.get<btn_input_done>(g.Gmat[size_t(i)]);
-      if (s && s->csel == letter && s->c != letter) {
-        s->csel.clear();
-        found = true;
-      }
+      if (!s || s->csel != letter || s->c == letter) continue;
+      s->csel.clear();
+      if (found) w.create<btn_input>(s->btntx, s->btnty).c = letter;
+      found = true;
     }
   }
   if (!found) log_msg(w, "char btn not found!");
@@ -92,6 +94,8 @@ void btn_call::on_touch_press() {
     if (!letter.empty()) {
       balloon(2, "'" + letter + "'!");
       g.Gscore -= 10;
+      // This hint won the level and the next button has stored the coins before the charge.
+      if (rb::truthy(g.Gwin)) progress_write_won(w);
     }
     timer[7] = 20 * w.frame_rate();
   } else if (!w.exists<hud_baloon_call>()) {

@@ -149,8 +149,24 @@ TEST_F(Level, ALetterOnNoTileIsTakenFromEveryWrongSlot) {
   for (int p : {3, 5, 6, 7}) slot(p)->bdone = 1;
   slot(0)->bdone = slot(1)->bdone = 1;  // only H's slot is a candidate
   slot(0)->csel = slot(1)->csel = "H";
+  slot(0)->btntx = 11;
+  slot(1)->btntx = 22;
+  const int tiles = sim.world.count<btn_input>();
   EXPECT_EQ(GAME_hint(sim.world), "H");
   EXPECT_EQ(slot(4)->csel, "H");
+  EXPECT_EQ(slot(0)->csel, "");
+  EXPECT_EQ(slot(1)->csel, "");
+  // One copy became the hinted letter; the other is back on a tile where its tile stood.
+  EXPECT_EQ(sim.world.count<btn_input>(), tiles + 1);
+  bool back = false;
+  sim.world.each<btn_input>([&](btn_input& t) { back |= t.c == "H" && t.x == 22; });
+  EXPECT_TRUE(back);
+  // A later hint for a letter found nowhere reveals it all the same.
+  sim.world.each<btn_input>([&](btn_input& t) { sim.world.remove(t); });
+  slot(0)->bdone = 0;
+  slot(0)->csel = "";
+  EXPECT_EQ(GAME_hint(sim.world), "M");
+  EXPECT_EQ(slot(0)->csel, "M");
 }
 
 TEST_F(Level, NineCoinsAreNotEnoughTenAre) {
@@ -173,7 +189,7 @@ TEST_F(Level, AHintThatCompletesTheAnswerIsChargedAfterTheWinIsStored) {
   tap_hint();
   EXPECT_EQ(sim.g().Gwin, 1);
   EXPECT_EQ(sim.g().Gscore, 45);  // 50 + 5 - 10
-  EXPECT_EQ(sim.read("data.ini"), "[dat]\nlv0=1\nskor=55\n");
+  EXPECT_EQ(sim.read("data.ini"), "[dat]\nlv0=1\nskor=45\n");  // stored again after the charge
 }
 
 TEST_F(Level, TheOfferBalloonComesAfterFiveSecondsOncePerRestPeriod) {
