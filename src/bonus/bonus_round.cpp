@@ -1,12 +1,295 @@
-// bonus_round.cpp: the bonus screen rm1 (to be built: a plain screen until then).
+// bonus_round.cpp: the round's state lives in the globals, so every entity reads the same round.
+#include "bonus/bonus_round.h"
+
+#include <cmath>
+
+#include "bonus/keyboard.h"
+#include "content/bonus_pictures.h"
+#include "content/bonus_table.h"
+#include "core/globals.h"
+#include "core/progress.h"
+#include "picture/dancer.h"
+#include "runtime/real.h"
 #include "screens/layouts.h"
 
 namespace rebusan {
 
-void register_bonus_types(rb::World&) {}
+namespace {
+
+constexpr uint32_t kWhite = 16777215, kRed = 255;
+constexpr double kTick = 30;  // frames in one clock second
+constexpr int kStripFrames = 120;
+
+std::string whole(double v) { return std::to_string(std::llround(v)); }
+
+void font(rb::World& w, const char* name, rb::HAlign h, rb::VAlign v, uint32_t colour) {
+  w.set_font(name);
+  auto& ds = w.draw_state();
+  ds.halign = h;
+  ds.valign = v;
+  ds.colour = colour;
+}
+
+double level_of(const Globals& g) { return g.Gcatlvl.at(size_t(g.Gtgcat)); }
+
+std::string& answer(Globals& g, int k) {
+  std::string* all[4] = {&g.text1, &g.text2, &g.text3, &g.text4};
+  return *all[k - 1];
+}
+
+double& score(Globals& g, int k) {
+  double* all[4] = {&g.n1, &g.n2, &g.n3, &g.n4};
+  return *all[k - 1];
+}
+
+// Buttons of this screen shrink while held.
+void press_look(rb::Entity& e) { e.scale = 0.95; }
+
+}  // namespace
+
+void add_bonus_sprites(rb::Assets& assets) {
+  const std::string emoji = assets.path("emoji");
+  rb::SpriteDef strip{"spbonus_strip", kStripFrames, 540, 300, 270, 150, {}, nullptr};
+  strip.make_svg = [emoji](int frame) { return bonus_picture_svg(frame, emoji); };
+  assets.add_sprite(std::move(strip));
+}
+
+int bonus_frame(double level, double q) {
+  if (q < 1 - rb::kEpsilon || q > 4 + rb::kEpsilon || !rb::req(q, std::round(q))) return -1;
+  for (int k = 0; k < kStripFrames / 4; ++k)
+    if (rb::req(level, 4 + 5 * k)) return 4 * k + int(std::round(q)) - 1;
+  return -1;
+}
+
+// ---------------------------------------------------------------- controller and check button
+
+void ocek2::on_create() {
+  rb::World& w = world();
+  Globals& g = G(w);
+  w.create<ook>(w.room_width() / 2, 150);
+  g.zzz = g.xxx = g.nomor = 0;
+  frame_speed = 0;
+  a = 1;
+  g.soal = 1;
+  t = 0;
+  g.n1 = g.n2 = g.n3 = g.n4 = g.nilai = 0;
+  g.text1.clear();
+  g.text2.clear();
+  g.text3.clear();
+  g.text4.clear();
+  for (double y : {100, 150, 200, 250}) w.create<ojawaban>(w.room_width() / 2, y);
+}
+
+void ocek2::on_room_start() { world().play_sound("snklik", 10, false); }
+
+void ocek2::on_step() {
+  rb::World& w = world();
+  Globals& g = G(w);
+  const double level = level_of(g);
+  if (rb::req(g.Gtgcat, 0) && level >= 1 - rb::kEpsilon && level <= 129 + rb::kEpsilon) g.nomor = 5;
+  if (rb::req(g.soal, 5)) {
+    // Held here every frame: the reveal starts only once soal moves past 5.
+    frame = 2;
+    const double starts[5] = {3, 60, 120, 180, 240};
+    for (int n = 0; n < 5; ++n) timer[size_t(n)] = starts[n];
+    g.xxx = 1;
+    w.freeze_all<oTimer2>();
+  }
+  g.nilai = g.n1 + g.n2 + g.n3 + g.n4;
+  for (int k = 1; k <= 4; ++k)
+    if (rb::req(g.soal, k)) answer(g, k) = g.text;
+  for (int k = 1; k <= 4; ++k)
+    if (auto s = bonus_lookup(g.Gtgcat, level, k, answer(g, k))) score(g, k) = *s;
+  breathe(*this, a);
+}
+
+const rb::TypeInfo* ocek2::contact_type() const { return &ob_point::static_type(); }
+
+void ocek2::on_contact(rb::Entity& marker) {
+  frame = 1;
+  park(marker);
+  Globals& g = G(*this);
+  g.soal += 1;
+  g.text.clear();
+}
+
+void ocek2::on_release_any() { frame = 0; }
+
+void ocek2::on_timer(int n) {
+  if (n < 0 || n > 4) return;
+  rb::World& w = world();
+  t = n + 1;
+  if (n < 4) {
+    w.play_sound("benar", 10, false);
+    return;
+  }
+  Globals& g = G(w);
+  const double x = w.room_width() / 2 + 14;
+  if (g.nilai >= 100 - rb::kEpsilon) {
+    w.create<oyes>(x, 150);
+    cur_level(g) += 1;
+    progress_write_bonus(w);
+  } else {
+    w.create<otdk>(x, 150);
+  }
+}
+
+void ocek2::on_draw() {
+  draw_self();
+  rb::World& w = world();
+  Globals& g = G(w);
+  font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
+  w.draw_text(480, 30, whole(g.nomor) + "/5");
+  for (int k = 1; k <= 4; ++k) w.draw_text(72, kRowY[k - 1], std::to_string(k));
+  w.draw_state().halign = rb::HAlign::Right;
+  for (int k = 1; k <= 4; ++k)
+    if (t >= k - rb::kEpsilon) w.draw_text(450, kRowY[k - 1], whole(score(g, k)));
+  // The total ends only 32 px right of the label's end: both are drawn small enough that a
+  // three-digit total fits in that gap.
+  constexpr double kTotalScale = 0.56;
+  if (t >= 1 - rb::kEpsilon) w.draw_text(280, 35, "Jumlah Skor", kTotalScale, kTotalScale);
+  if (t >= 5 - rb::kEpsilon) w.draw_text(312, 35, whole(g.nilai), kTotalScale, kTotalScale);
+  font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
+  for (int k = 1; k <= 4; ++k)
+    if (g.soal > k + rb::kEpsilon) w.draw_text(w.room_width() / 2, kRowY[k - 1], answer(g, k));
+}
+
+// ---------------------------------------------------------------- start button and rows
+
+void ook::on_touch_press() { press_look(*this); }
+
+void ook::on_touch_release() {
+  world().create<oTimer2>(0, 0);
+  world().remove(*this);
+}
+
+void ook::on_release_any() { scale = 1; }
+
+void ojawaban::on_draw() {
+  // Created at y 100..250 in steps of 50; the art belongs on the score board's rows.
+  const int k = int(std::lround((y - 100) / 50));
+  if (k >= 0 && k < 4) world().draw_sprite("spojawaban", 0, x, kRowY[k]);
+}
+
+// ---------------------------------------------------------------- clock
+
+void oTimer2::on_create() {
+  Globals& g = G(*this);
+  g.time = 3;
+  g.waktu = 30;
+  g.zzz = 0;
+  g.xxx = 0;
+  timer[0] = kTick;
+  timer[1] = kTick;
+}
+
+void oTimer2::on_timer(int n) {
+  Globals& g = G(*this);
+  if (n == 0) {
+    g.time -= 1;
+    timer[0] = kTick;
+  } else if (n == 1) {
+    if (g.time <= rb::kEpsilon) g.waktu -= 1;
+    if (g.waktu < 30 - rb::kEpsilon) world().play_sound("sound0", 10, false);
+    timer[1] = kTick;
+  }
+}
+
+void oTimer2::on_step() {
+  rb::World& w = world();
+  Globals& g = G(w);
+  if (rb::req(g.time, 0)) g.zzz = 1;
+  if (rb::req(g.waktu, -1)) {
+    g.soal = 5;
+    g.xxx = 1;
+    w.remove(*this);
+    w.play_sound("habis", 10, false);
+    w.platform().show_message("Waktu Habis!#Cek skor Anda!");
+  }
+}
+
+void oTimer2::on_draw() {
+  rb::World& w = world();
+  const Globals& g = G(w);
+  if (!rb::truthy(g.zzz)) {
+    font(w, "font10", rb::HAlign::Center, rb::VAlign::Middle, kRed);
+    w.draw_text(w.room_width() / 2, 132, whole(g.time));
+  }
+  if (!rb::truthy(g.xxx) && g.time <= rb::kEpsilon) {
+    const double tx = w.room_width() / 2.1;
+    w.draw_sprite("spoTimer2", 0, tx + 18, 35);  // the panel's clock face sits left of the seconds
+    font(w, "soall", rb::HAlign::Left, rb::VAlign::Middle, kWhite);
+    w.draw_text(tx, 35, whole(g.waktu));
+  }
+}
+
+void oTimer2b::on_create() {
+  timer[0] = 5;
+  timer[1] = 25;
+}
+
+// ---------------------------------------------------------------- verdict buttons
+
+void oyes::on_create() { world().play_sound("snHore", 10, false); }
+void oyes::on_touch_press() { press_look(*this); }
+void oyes::on_touch_release() { world().goto_room("lvl0"); }
+void oyes::on_release_any() { scale = 1; }
+void oyes::on_room_end() { world().stop_sound_number(8); }
+
+void otdk::on_touch_press() { press_look(*this); }
+void otdk::on_touch_release() { world().restart_room(); }
+void otdk::on_release_any() { scale = 1; }
+
+// ---------------------------------------------------------------- question picture
+
+void oimage41::on_create() {
+  frame = 0;
+  frame_speed = 0;
+  scale = kPictureScale;
+  G(*this).zzz = 0;
+}
+
+void oimage41::on_step() {
+  Globals& g = G(*this);
+  const double level = level_of(g);
+  const bool cat0 = rb::req(g.Gtgcat, 0);
+  if (cat0 && level >= 1 - rb::kEpsilon && level <= 149 + rb::kEpsilon) g.nomor = 5;
+  if (rb::truthy(g.zzz) && cat0)
+    if (int f = bonus_frame(level, g.soal); f >= 0) frame = f;
+}
+
+void oimage41::on_draw() {
+  draw_self();
+  rb::World& w = world();
+  const Globals& g = G(w);
+  if (!rb::truthy(g.zzz) || g.soal < 1 - rb::kEpsilon || g.soal > 4 + rb::kEpsilon) return;
+  const std::string q = bonus_question(level_of(g), int(std::lround(g.soal)));
+  if (q.empty()) return;
+  font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
+  w.draw_text(x, kQuestionY, q, 1, 1, 30, 500);
+}
+
+// ---------------------------------------------------------------- screen
+
+void register_bonus_types(rb::World& w) {
+  register_keyboard_types(w);
+  w.set_type_defaults(obg_bonus::static_type(), "spbg_bonus", 1000);
+  w.set_type_defaults(ojawaban::static_type(), "", 50);
+  w.set_type_defaults(oimage41::static_type(), "spbonus_strip", 40);
+  w.set_type_defaults(ocek2::static_type(), "spocek2", 0);
+  w.set_type_defaults(ook::static_type(), "spook", -10);
+  w.set_type_defaults(oTimer2::static_type(), "", -20);
+  w.set_type_defaults(oTimer2b::static_type(), "", 0);
+  w.set_type_defaults(oyes::static_type(), "spoyes", -30);
+  w.set_type_defaults(otdk::static_type(), "spotdk", -30);
+}
 
 rb::RoomDef room_rm1() {
   rb::RoomDef room{"rm1", 540, 960};
+  room.place<obg_bonus>(0, 0);
+  room.place<oimage41>(kPictureX, kPictureY);
+  place_keyboard(room, kKeyboardTop);
+  room.place<ocek2>(kCheckX, kCheckY);
   return room;
 }
 

@@ -1,0 +1,101 @@
+// bonus_round.h: the bonus screen rm1: four survey questions against a 30-second clock.
+#pragma once
+
+#include "runtime/assets.h"
+#include "runtime/world.h"
+
+namespace rebusan {
+
+// The question picture strip spbonus_strip (120 cards, composed from emoji when first drawn).
+// Call after the manifests are loaded, before a World is made on the assets.
+void add_bonus_sprites(rb::Assets& assets);
+
+// Frame of the picture strip for bonus level index `level` and question q (1..4); -1 for an
+// index that has no pictures.
+int bonus_frame(double level, double q);
+
+// Controller, check button and score board.
+class ocek2 : public rb::Entity {
+  RB_ENTITY(ocek2, rb::Entity)
+  void on_create() override;
+  void on_room_start() override;
+  void on_step() override;
+  const rb::TypeInfo* contact_type() const override;
+  void on_contact(rb::Entity& marker) override;
+  void on_release_any() override;
+  void on_timer(int n) override;
+  void on_draw() override;
+  RB_FIELDS(t, a)
+
+  double t = 0, a = 1;
+};
+
+// Start button: its release starts the clock.
+class ook : public rb::Entity {
+  RB_ENTITY(ook, rb::Entity)
+  void on_touch_press() override;
+  void on_touch_release() override;
+  void on_release_any() override;
+};
+
+// One answer row's art; created at the round's own points, drawn on the score board's rows.
+class ojawaban : public rb::Entity {
+  RB_ENTITY(ojawaban, rb::Entity)
+  void on_draw() override;
+};
+
+// Countdown 3-2-1, then the answer clock from 29 to 0.
+class oTimer2 : public rb::Entity {
+  RB_ENTITY(oTimer2, rb::Entity)
+  void on_create() override;
+  void on_timer(int n) override;
+  void on_step() override;
+  void on_draw() override;
+};
+
+// Arms two timers and nothing else.
+class oTimer2b : public rb::Entity {
+  RB_ENTITY(oTimer2b, rb::Entity)
+  void on_create() override;
+};
+
+// Pass button: back to the level screen, where the next level opens.
+class oyes : public rb::Entity {
+  RB_ENTITY(oyes, rb::Entity)
+  void on_create() override;
+  void on_touch_press() override;
+  void on_touch_release() override;
+  void on_release_any() override;
+  void on_room_end() override;
+};
+
+// Retry button: the round again from the start.
+class otdk : public rb::Entity {
+  RB_ENTITY(otdk, rb::Entity)
+  void on_touch_press() override;
+  void on_touch_release() override;
+  void on_release_any() override;
+};
+
+// The open question's picture, with its text above the card.
+class oimage41 : public rb::Entity {
+  RB_ENTITY(oimage41, rb::Entity)
+  void on_create() override;
+  void on_step() override;
+  void on_draw() override;
+};
+
+class obg_bonus : public rb::Entity {
+  RB_ENTITY(obg_bonus, rb::Entity)
+};
+
+// Where the score board's rows and the picture stand.
+inline constexpr double kRowY[4] = {414, 442, 472, 502};
+inline constexpr double kCheckX = 456, kCheckY = 555;
+inline constexpr double kPictureX = 270, kPictureY = 290, kPictureScale = 0.66;
+// The question text stands in the band between the clock and the card, where the start,
+// countdown and verdict show while no question is open.
+inline constexpr double kQuestionY = 127;
+inline constexpr double kKeyboardTop = 640;
+
+}  // namespace rebusan

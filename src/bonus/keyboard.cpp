@@ -1,0 +1,170 @@
+// keyboard.cpp: keys react in the contact phase, so every step of a frame sees the presses before it.
+#include "bonus/keyboard.h"
+
+#include <array>
+
+#include "core/globals.h"
+#include "runtime/real.h"
+
+namespace rebusan {
+
+namespace {
+
+constexpr double kPitch = 52, kRowPitch = 58, kWideW = 69, kSpaceW = 230;
+constexpr double kLeft = 13;  // (540 - (10 keys + 9 gaps)) / 2
+
+template <class T>
+void put(rb::RoomDef& room, double x, double y) {
+  room.place<T>(x, y);
+}
+
+using Placer = void (*)(rb::RoomDef&, double, double);
+constexpr std::array<Placer, 26> kLetters{
+    put<oAa>, put<oBb>, put<oC2>, put<oD2>, put<oEe>, put<oF2>, put<oG2>, put<oH2>, put<oI2>,
+    put<oJ2>, put<oK2>, put<oL2>, put<oM2>, put<oN2>, put<oO2>, put<oP2>, put<oQ2>, put<oR2>,
+    put<oS2>, put<oT2>, put<oU2>, put<oV2>, put<oW2>, put<oX2>, put<oY2>, put<oZ2>};
+
+}  // namespace
+
+// ---------------------------------------------------------------- marker
+
+void ob_point::on_create() { visible = false; }
+
+void ob_point::on_press_any() {
+  x = world().pointer().x;
+  y = world().pointer().y;
+}
+
+void park(rb::Entity& marker) {
+  marker.x = 0;
+  marker.y = 0;
+}
+
+// ---------------------------------------------------------------- keys
+
+void key_base::on_create() {
+  frame = 0;
+  frame_speed = 0;
+}
+
+void key_base::on_contact(rb::Entity& marker) { press(&marker); }
+
+void key_base::press(rb::Entity* marker) {
+  world().play_sound(sound(), 10, false);
+  frame = 1;
+  if (marker) park(*marker);
+  edit(G(*this).text);
+}
+
+void key_base::on_release_any() { frame = 0; }
+
+void letter_key::on_draw() {
+  draw_self();
+  rb::World& w = world();
+  w.set_font("fnKb");
+  auto& ds = w.draw_state();
+  ds.halign = rb::HAlign::Center;
+  ds.valign = rb::VAlign::Top;
+  ds.colour = 0;
+  w.draw_text(x + caption_dx(), y + kCaptionDy, std::string(1, letter()));
+}
+
+// ---------------------------------------------------------------- text line
+
+void oControlTts::on_create() {
+  G(*this).text.clear();
+  limit = 0;
+}
+
+void oControlTts::on_room_start() {
+  world().play_sound("snklik", 10, false);
+  world().stop_sound_number(13);
+}
+
+void oControlTts::on_step() {
+  std::string& text = G(*this).text;
+  // One character a frame, so a letter past the cap is still seen for two frames.
+  if (rb::truthy(limit) && !text.empty()) text.pop_back();
+  limit = text.size() > kMaxLength ? 1 : 0;
+  world().platform().ad_remove_banner();
+}
+
+void oControlTts::on_draw() {
+  rb::World& w = world();
+  const std::string& text = G(*this).text;
+  w.set_font("fontJawaban");
+  auto& ds = w.draw_state();
+  ds.halign = rb::HAlign::Center;
+  ds.valign = rb::VAlign::Middle;
+  ds.colour = 16777215;
+  // Long texts are squeezed so the line never runs under the check button or off the screen.
+  constexpr size_t kRoomy = 20;
+  const double sx = text.size() > kRoomy ? double(kRoomy) / double(text.size()) : 1.0;
+  w.draw_text(w.room_width() / 2.5, 555, text, sx, 1);
+}
+
+// ---------------------------------------------------------------- desktop keys
+
+key_base* key_for_code(rb::World& w, int code) {
+  if (code == 32) return w.first<oSPASI>();
+  if (code == 264 || code == 46) return w.first<oDEL>();
+  if (code < 'A' || code > 'Z') return nullptr;
+  key_base* found = nullptr;
+  w.each<letter_key>([&](letter_key& k) {
+    if (!found && k.letter() == code) found = &k;
+  });
+  return found;
+}
+
+void okbd_physical::on_key_press(int key) {
+  if (key_base* k = key_for_code(world(), key)) k->press();
+}
+
+void okbd_physical::on_key_release(int key) {
+  if (key_base* k = key_for_code(world(), key)) k->frame = 0;
+}
+
+// ---------------------------------------------------------------- layout
+
+std::vector<KeyPlace> keyboard_layout(double top) {
+  std::vector<KeyPlace> out;
+  auto row = [&](const char* letters, double x, double y) {
+    for (const char* c = letters; *c; ++c, x += kPitch) out.push_back({*c, x, y});
+  };
+  row("QWERTYUIOP", kLeft, top);
+  row("ASDFGHJKL", kLeft + kPitch / 2, top + kRowPitch);
+  const double y3 = top + 2 * kRowPitch;
+  out.push_back({'!', kLeft, y3});
+  row("ZXCVBNM", kLeft + kWideW + 9, y3);
+  out.push_back({'<', 540 - kLeft - kWideW, y3});
+  out.push_back({' ', (540 - kSpaceW) / 2, top + 3 * kRowPitch});
+  return out;
+}
+
+void place_keyboard(rb::RoomDef& room, double top) {
+  room.place<ob_point>(0, 0);
+  room.place<oControlTts>(0, 0);
+  room.place<okbd_physical>(0, 0);
+  for (const KeyPlace& k : keyboard_layout(top)) {
+    if (k.id >= 'A' && k.id <= 'Z')
+      kLetters[size_t(k.id - 'A')](room, k.x, k.y);
+    else if (k.id == '!')
+      room.place<oHAPUS>(k.x, k.y);
+    else if (k.id == '<')
+      room.place<oDEL>(k.x, k.y);
+    else
+      room.place<oSPASI>(k.x, k.y);
+  }
+}
+
+void register_keyboard_types(rb::World& w) {
+  w.set_type_defaults(letter_key::static_type(), "spkey", 0);
+  w.set_type_defaults(oHAPUS::static_type(), "spoHAPUS", 0);
+  w.set_type_defaults(oDEL::static_type(), "spoDEL", 0);
+  w.set_type_defaults(oSPASI::static_type(), "spoSPASI", 0);
+  w.set_type_defaults(ob_point::static_type(), "spob_point", -100);
+  w.set_type_defaults(oControlTts::static_type(), "", -5);
+  w.set_type_defaults(okbd_physical::static_type(), "", 0);
+}
+
+}  // namespace rebusan
