@@ -44,6 +44,13 @@ struct TextCall {
 using AdValue = std::variant<double, std::string>;
 using AdEvent = std::map<std::string, AdValue>;
 
+// One card of the house advertisement that stands in for the ad service offline.
+struct HouseAd {
+  std::string title;  // a short headline
+  std::string body;   // one or two sentences; '#' breaks a line
+  uint32_t colour;    // the card's main colour, 0xBBGGRR
+};
+
 // Input as the platform sees it, in display coordinates (logical 1080 x 1920).
 struct InputEvent {
   enum Kind { PointerDown, PointerMove, PointerUp, RightDown, RightUp, KeyDown, KeyUp } kind;
