@@ -1,0 +1,80 @@
+// main_web.cpp: the browser's main(): assets from the preloaded package, one World, 30 frames a second.
+// The desktop build globs src/app/ too, so everything here is for Emscripten only.
+#ifdef __EMSCRIPTEN__
+
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "app/game.h"
+#include "platform/web/web_platform.h"
+#include "runtime/world.h"
+
+extern "C" int rbweb_query_flag(const char* name);
+
+namespace {
+
+constexpr const char* kAssetDir = "/assets";  // where the data package lands in the virtual file system
+constexpr double kFrameMs = 1000.0 / 30;
+
+struct App {
+  rb::Assets assets{kAssetDir};
+  std::unique_ptr<rb::WebPlatform> platform;
+  std::unique_ptr<rb::World> world;
+  double last_ms = -1, owed_ms = 0;
+};
+
+App* app = nullptr;  // the page's one game; the browser calls back into it
+
+// fonts.txt names files of the build machine; the package carries them as fonts/<file name>.
+void use_packaged_fonts(rb::Assets& assets) {
+  for (int i = 0; i < assets.font_count(); ++i) {
+    rb::FontDef def = assets.font_def(i);
+    def.file = "fonts/" + def.file.substr(def.file.find_last_of('/') + 1);
+    assets.add_font(def);
+  }
+}
+
+// Called on every animation frame of the browser; runs the game frames that 1/30 s steps owe.
+void tick() {
+  App& a = *app;
+  const double now = emscripten_get_now();
+  if (a.platform->hidden() || !a.platform->ready() || a.last_ms < 0) {
+    a.last_ms = now;  // no catching up on what passed while hidden or loading
+    a.owed_ms = kFrameMs;
+    return;
+  }
+  a.owed_ms += now - a.last_ms;
+  a.last_ms = now;
+  if (a.owed_ms > 8 * kFrameMs) a.owed_ms = kFrameMs;  // stalled (an alert, a slow phone): start afresh
+  // A little slack, so a 60 Hz screen whose ticks arrive a hair early still gets every second one.
+  for (int n = 0; n < 2 && a.owed_ms >= kFrameMs - 2; ++n) {
+    a.world->frame();
+    a.owed_ms -= kFrameMs;
+    if (a.world->ended()) {
+      emscripten_cancel_main_loop();
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+int main() {
+  app = new App;
+  std::string error;
+  if (!app->assets.load_manifests(&error)) {
+    EM_ASM({ window.alert('Rebusan: ' + UTF8ToString($0)); }, error.c_str());
+    return 1;
+  }
+  use_packaged_fonts(app->assets);
+  app->platform = std::make_unique<rb::WebPlatform>(app->assets);
+  app->platform->init();
+  app->world = std::make_unique<rb::World>(*app->platform, app->assets);
+  rebusan::setup_game(*app->world, {rbweb_query_flag("debug") != 0});
+  emscripten_set_main_loop(tick, 0, 0);  // the browser's animation frames; tick keeps the 30 Hz count
+  return 0;
+}
+
+#endif  // __EMSCRIPTEN__

@@ -1,0 +1,577 @@
+// web_platform.js: the page side of the web Platform (an Emscripten --js-library).
+// Canvas 2D for sprites and text, Web Audio for sounds, localStorage for saves, DOM events for input.
+// Display coordinates are the logical 1080 x 1920 portrait screen, letterboxed into the canvas.
+
+var LibraryRebusanWeb = {
+  $RB: {
+    DISPLAY_W: 1080,
+    DISPLAY_H: 1920,
+    STORE_PREFIX: 'rebusan/',
+    MAX_RASTER: 4096,             // longest side of one sprite raster
+    MAX_RASTER_BYTES: 96 << 20,   // sprite rasters kept, least recently used dropped first
+    MAX_VOICES: 32,
+    KIND: {down: 0, move: 1, up: 2, rightDown: 3, rightUp: 4, keyDown: 5, keyUp: 6},
+
+    canvas: null, ctx: null,
+    box: {s: 1, x: 0, y: 0},      // display -> device pixels
+    cssBox: {s: 1, x: 0, y: 0},   // display -> CSS pixels of the canvas, for pointer events
+    view: {a: 1, b: 0, d: 1, e: 0},  // room -> device pixels of the current view
+    saved: false,                 // a view clip is on the context's stack
+    frames: 0,
+
+    // Maps and sets are made in init: the library's objects are written out as plain literals.
+    sprites: null,        // "sprite:frame" -> {img, ready, failed}
+    rasters: null,        // "sprite:frame:w:h" -> {canvas, bytes}, in order of last use
+    rasterBytes: 0,
+
+    fonts: [],            // font id -> {family, size, ascent, height, skip}
+    fontsPending: 0,
+    layouts: null,        // wrapped lines of a text block, by font, wrap width and text
+
+    actx: null, unlocked: false,
+    buffers: [],          // sound id -> AudioBuffer once decoded
+    voices: [],           // {src, sound, priority}
+    wantedLoops: null,    // loops asked for before their sound was decoded: id -> priority
+
+    memoryStore: null,    // when the browser refuses localStorage
+    events: [],
+    pointerId: null, last: [0, 0], rightDown: false, keysDown: null,
+    messages: [], messagePress: false,
+    wakeLock: null, wantWake: false,
+
+    // ------------------------------------------------------------ set-up
+
+    init: function() {
+      RB.sprites = new Map();
+      RB.rasters = new Map();
+      RB.layouts = new Map();
+      RB.wantedLoops = new Map();
+      RB.memoryStore = new Map();
+      RB.keysDown = new Set();
+      RB.canvas = document.getElementById('rebusan');
+      RB.ctx = RB.canvas.getContext('2d', {alpha: false});
+      RB.resize();
+      RB.listen();
+      RB.trapBack();
+      window['rebusan'] = {frames: function() { return RB.frames; }, messages: RB.messages};
+    },
+
+    resize: function() {
+      var c = RB.canvas;
+      var cw = Math.max(1, c.clientWidth), ch = Math.max(1, c.clientHeight);
+      var dpr = window.devicePixelRatio || 1;
+      var w = Math.max(1, Math.round(cw * dpr)), h = Math.max(1, Math.round(ch * dpr));
+      if (c.width !== w || c.height !== h) { c.width = w; c.height = h; }
+      var s = Math.min(cw / RB.DISPLAY_W, ch / RB.DISPLAY_H);
+      if (s !== RB.cssBox.s) document.documentElement.style.setProperty('--u', s + 'px');  // the overlay's unit
+      RB.cssBox = {s: s, x: (cw - RB.DISPLAY_W * s) / 2, y: (ch - RB.DISPLAY_H * s) / 2};
+      var ds = Math.min(w / RB.DISPLAY_W, h / RB.DISPLAY_H);
+      RB.box = {s: ds, x: (w - RB.DISPLAY_W * ds) / 2, y: (h - RB.DISPLAY_H * ds) / 2};
+    },
+
+    // ------------------------------------------------------------ input
+
+    toDisplay: function(ev) {
+      var r = RB.canvas.getBoundingClientRect(), b = RB.cssBox;
+      RB.last = [(ev.clientX - r.left - b.x) / b.s, (ev.clientY - r.top - b.y) / b.s];
+      return RB.last;
+    },
+
+    push: function(kind, x, y, key) { RB.events.push([kind, x, y, key]); },
+
+    keyCode: function(e) {
+      var c = e.code || '';
+      if (/^Key[A-Z]$/.test(c)) return c.charCodeAt(3);
+      if (/^Digit[0-9]$/.test(c)) return c.charCodeAt(5);
+      if (/^Numpad[0-9]$/.test(c)) return 96 + (c.charCodeAt(6) - 48);
+      switch (c) {
+        case 'NumpadMultiply': return 106;
+        case 'NumpadAdd': return 107;
+        case 'NumpadComma': return 108;
+        case 'NumpadSubtract': return 109;
+        case 'NumpadDecimal': return 110;
+        case 'NumpadDivide': return 111;
+        case 'NumpadEnter': case 'Enter': return 13;
+        case 'Escape': return 8;        // the phone's back key
+        case 'Space': return 32;
+        case 'Backspace': return 264;   // not 8: that one means "back"
+        case 'Delete': return 46;
+      }
+      if (e.key === 'GoBack' || e.key === 'BrowserBack') return 8;
+      return 0;
+    },
+
+    releaseAll: function() {  // focus lost: nothing stays held for ever
+      RB.keysDown.forEach(function(k) { RB.push(RB.KIND.keyUp, 0, 0, k); });
+      RB.keysDown.clear();
+      var x = RB.last[0], y = RB.last[1];
+      if (RB.pointerId !== null) { RB.pointerId = null; RB.push(RB.KIND.up, x, y, 0); }
+      if (RB.rightDown) { RB.rightDown = false; RB.push(RB.KIND.rightUp, x, y, 0); }
+    },
+
+    listen: function() {
+      var c = RB.canvas, K = RB.KIND;
+      ['pointerdown', 'touchend', 'click', 'keydown'].forEach(function(type) {
+        window.addEventListener(type, RB.unlockAudio, true);
+      });
+      c.addEventListener('pointerdown', function(e) {
+        if (e.pointerType === 'mouse' && e.button !== 0) return;  // other buttons come as mouse events
+        if (RB.pointerId !== null) return;  // the first finger is the pointer until it lifts
+        RB.pointerId = e.pointerId;
+        try { c.setPointerCapture(e.pointerId); } catch (err) {}
+        var p = RB.toDisplay(e);
+        RB.push(K.down, p[0], p[1], 0);
+        e.preventDefault();
+      });
+      c.addEventListener('pointermove', function(e) {
+        if (e.pointerId !== RB.pointerId && !(RB.pointerId === null && e.pointerType === 'mouse')) return;
+        if (RB.messages.length) return;
+        var p = RB.toDisplay(e);
+        RB.push(K.move, p[0], p[1], 0);
+      });
+      var up = function(e) {
+        if (e.pointerId !== RB.pointerId) return;
+        RB.pointerId = null;
+        var p = RB.toDisplay(e);
+        RB.push(K.up, p[0], p[1], 0);  // a press the game saw gets its release, message or not
+      };
+      c.addEventListener('pointerup', up);
+      c.addEventListener('pointercancel', up);
+      c.addEventListener('mousedown', function(e) {
+        if (e.button !== 2 || RB.rightDown || RB.messages.length) return;
+        RB.rightDown = true;
+        var p = RB.toDisplay(e);
+        RB.push(K.rightDown, p[0], p[1], 0);
+      });
+      window.addEventListener('mouseup', function(e) {
+        if (e.button !== 2 || !RB.rightDown) return;
+        RB.rightDown = false;
+        var p = RB.toDisplay(e);
+        RB.push(K.rightUp, p[0], p[1], 0);
+      });
+      c.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+      window.addEventListener('keydown', function(e) {
+        var k = RB.keyCode(e);
+        if (!k || e.ctrlKey || e.metaKey || e.altKey) return;
+        e.preventDefault();  // no scrolling on Space, no leaving the page on Backspace
+        if (e.repeat || RB.keysDown.has(k)) return;
+        RB.keysDown.add(k);
+        RB.push(K.keyDown, 0, 0, k);
+      });
+      window.addEventListener('keyup', function(e) {
+        var k = RB.keyCode(e);
+        if (!k || !RB.keysDown.has(k)) return;
+        RB.keysDown.delete(k);
+        RB.push(K.keyUp, 0, 0, k);
+      });
+      window.addEventListener('blur', RB.releaseAll);
+      document.addEventListener('visibilitychange', function() {
+        if (document.hidden) {
+          RB.releaseAll();
+          if (RB.actx && RB.actx.state === 'running') RB.actx.suspend();
+        } else {
+          if (RB.actx && RB.unlocked) RB.actx.resume();
+          if (RB.wantWake) RB.requestWake();
+        }
+      });
+      window.addEventListener('resize', RB.resize);
+    },
+
+    // The browser's back gesture leaves one history entry; catch it and give the game its back key.
+    trapBack: function() {
+      try {
+        history.replaceState({rebusan: 'base'}, '');
+        history.pushState({rebusan: 'game'}, '');
+      } catch (err) { return; }
+      window.addEventListener('popstate', function() {
+        RB.push(RB.KIND.keyDown, 0, 0, 8);
+        RB.push(RB.KIND.keyUp, 0, 0, 8);
+        history.pushState({rebusan: 'game'}, '');
+      });
+    },
+
+    // ------------------------------------------------------------ fonts
+
+    // Line metrics as the desktop's FreeType reads them: hhea ascender, descender and line gap.
+    fontMetrics: function(bytes) {
+      var dv = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+      var n = dv.getUint16(4), head = -1, hhea = -1;
+      for (var i = 0; i < n; ++i) {
+        var rec = 12 + 16 * i;
+        var tag = String.fromCharCode(dv.getUint8(rec), dv.getUint8(rec + 1), dv.getUint8(rec + 2), dv.getUint8(rec + 3));
+        if (tag === 'head') head = dv.getUint32(rec + 8);
+        if (tag === 'hhea') hhea = dv.getUint32(rec + 8);
+      }
+      if (head < 0 || hhea < 0) return null;
+      var em = dv.getUint16(head + 18) || 1000;
+      return {ascent: dv.getInt16(hhea + 4) / em, descent: -dv.getInt16(hhea + 6) / em, gap: dv.getInt16(hhea + 8) / em};
+    },
+
+    loadFont: function(id, path, size) {
+      var m = null, bytes = null;
+      try { bytes = FS.readFile(path); m = RB.fontMetrics(bytes); } catch (err) { console.warn('rebusan: cannot read font ' + path); }
+      if (!m) m = {ascent: 0.9, descent: 0.25, gap: 0};
+      var family = 'rebusan-' + path.replace(/^.*\//, '').replace(/\.[^.]*$/, '').replace(/[^A-Za-z0-9_-]/g, '_');
+      RB.fonts[id] = {family: family, size: size, ascent: m.ascent * size, height: (m.ascent + m.descent) * size,
+                      skip: (m.ascent + m.descent + m.gap) * size, css: size + 'px "' + family + '", sans-serif'};
+      if (!bytes || !window.FontFace) return;
+      for (var i = 0; i < id; ++i)
+        if (RB.fonts[i] && RB.fonts[i].family === family) return;  // one face per file
+      RB.fontsPending++;
+      var face = new FontFace(family, bytes.slice().buffer);
+      face.load().then(function(f) { document.fonts.add(f); }, function() { console.warn('rebusan: bad font ' + path); })
+          .then(function() { RB.fontsPending--; RB.layouts.clear(); });
+    },
+
+    // Lines of a block: '\n' breaks, then greedy word wrap at wrap (room pixels) when it is >= 0.
+    layout: function(font, text, wrap) {
+      var key = font.css + '|' + wrap + '|' + text;
+      var lines = RB.layouts.get(key);
+      if (lines) return lines;
+      var ctx = RB.ctx;
+      ctx.font = font.css;
+      lines = [];
+      text.split('\n').forEach(function(para) {
+        if (wrap < 0) { lines.push(para); return; }
+        var line = '';
+        para.split(' ').forEach(function(word) {
+          var wider = line === '' ? word : line + ' ' + word;
+          if (line !== '' && ctx.measureText(wider).width > wrap) { lines.push(line); line = word; }
+          else line = wider;
+        });
+        lines.push(line);
+      });
+      if (RB.layouts.size > 2000) RB.layouts.clear();
+      RB.layouts.set(key, lines);
+      return lines;
+    },
+
+    // ------------------------------------------------------------ sprites
+
+    // Quarter-octave steps of scale, so a sprite that grows smoothly is rasterised a few times, not every frame.
+    rasterStep: function(k) { return Math.pow(2, Math.ceil(Math.log2(k) * 4 - 1e-6) / 4); },
+
+    raster: function(key, img, w, h) {
+      var rkey = key + ':' + w + ':' + h;
+      var hit = RB.rasters.get(rkey);
+      if (hit) { RB.rasters.delete(rkey); RB.rasters.set(rkey, hit); return hit.canvas; }
+      var cv = document.createElement('canvas');
+      cv.width = w; cv.height = h;
+      cv.getContext('2d').drawImage(img, 0, 0, w, h);
+      var bytes = w * h * 4;
+      while (RB.rasters.size && RB.rasterBytes + bytes > RB.MAX_RASTER_BYTES) {
+        var oldest = RB.rasters.keys().next().value;
+        RB.rasterBytes -= RB.rasters.get(oldest).bytes;
+        RB.rasters.delete(oldest);
+      }
+      RB.rasters.set(rkey, {canvas: cv, bytes: bytes});
+      RB.rasterBytes += bytes;
+      return cv;
+    },
+
+    setRoomTransform: function() {
+      var v = RB.view;
+      RB.ctx.setTransform(v.a, 0, 0, v.d, v.b, v.e);
+    },
+
+    // ------------------------------------------------------------ sound
+
+    audio: function() {
+      if (RB.actx) return RB.actx;
+      var Ctx = window.AudioContext || window.webkitAudioContext;
+      if (!Ctx) return null;
+      try { RB.actx = new Ctx(); } catch (err) { return null; }
+      return RB.actx;
+    },
+
+    // Browsers start audio only from a gesture; every touch or key tries until it runs.
+    unlockAudio: function() {
+      if (!RB.actx || document.hidden) return;
+      RB.unlocked = true;
+      if (RB.actx.state !== 'running') RB.actx.resume().catch(function() {});
+    },
+
+    startVoice: function(id, priority, loop) {
+      var a = RB.actx, buf = RB.buffers[id];
+      if (RB.voices.length >= RB.MAX_VOICES) {  // all busy: cut the least important if this one matters more
+        var victim = -1, lowest = priority;
+        RB.voices.forEach(function(v, i) { if (v.priority < lowest) { victim = i; lowest = v.priority; } });
+        if (victim < 0) return;
+        RB.stopVoice(RB.voices[victim]);
+      }
+      var src = a.createBufferSource();
+      src.buffer = buf;
+      src.loop = !!loop;
+      src.connect(a.destination);
+      var voice = {src: src, sound: id, priority: priority};
+      src.onended = function() { var i = RB.voices.indexOf(voice); if (i >= 0) RB.voices.splice(i, 1); };
+      RB.voices.push(voice);
+      src.start();
+    },
+
+    stopVoice: function(voice) {
+      var i = RB.voices.indexOf(voice);
+      if (i >= 0) RB.voices.splice(i, 1);
+      try { voice.src.stop(); } catch (err) {}
+    },
+
+    // ------------------------------------------------------------ storage
+
+    storeGet: function(name) {
+      try {
+        var v = window.localStorage.getItem(RB.STORE_PREFIX + name);
+        if (v !== null) return v;
+      } catch (err) {}
+      return RB.memoryStore.has(name) ? RB.memoryStore.get(name) : null;
+    },
+
+    // ------------------------------------------------------------ messages
+
+    showMessage: function() {
+      var box = document.getElementById('rebusan-message');
+      if (!box) return;
+      if (!RB.messages.length) { box.hidden = true; return; }
+      box.querySelector('.text').textContent = RB.messages[RB.messages.length - 1];
+      box.hidden = false;
+    },
+
+    initMessages: function() {
+      var box = document.getElementById('rebusan-message');
+      if (!box) return;
+      // A tap on the message closes it and goes no further.
+      box.addEventListener('pointerdown', function(e) { RB.messagePress = true; e.preventDefault(); });
+      box.addEventListener('pointerup', function(e) {
+        e.preventDefault();
+        if (!RB.messagePress) return;
+        RB.messagePress = false;
+        RB.messages.pop();
+        RB.showMessage();
+      });
+      box.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    },
+
+    requestWake: function() {
+      if (!navigator.wakeLock || RB.wakeLock) return;
+      navigator.wakeLock.request('screen').then(function(lock) {
+        RB.wakeLock = lock;
+        lock.addEventListener('release', function() { RB.wakeLock = null; });
+      }, function() {});
+    },
+  },
+
+  rbweb_init__deps: ['$RB'],
+  rbweb_init: function() {
+    RB.init();
+    RB.initMessages();
+    RB.audio();
+  },
+
+  rbweb_ready__deps: ['$RB'],
+  rbweb_ready: function() { return RB.fontsPending === 0 ? 1 : 0; },
+
+  rbweb_hidden: function() { return document.hidden ? 1 : 0; },
+
+  rbweb_font_load__deps: ['$RB', '$FS'],
+  rbweb_font_load: function(id, path, size) { RB.loadFont(id, UTF8ToString(path), size); },
+
+  rbweb_sound_load__deps: ['$RB', '$FS'],
+  rbweb_sound_load: function(id, pathPtr) {
+    var path = UTF8ToString(pathPtr), a = RB.audio();
+    if (!a) return;
+    var bytes;
+    try { bytes = FS.readFile(path); } catch (err) { console.warn('rebusan: no sound ' + path); return; }
+    a.decodeAudioData(bytes.slice().buffer).then(function(buf) {
+      RB.buffers[id] = buf;
+      if (RB.wantedLoops.has(id)) {
+        var priority = RB.wantedLoops.get(id);
+        RB.wantedLoops.delete(id);
+        RB.startVoice(id, priority, true);
+      }
+    }, function() { console.warn('rebusan: cannot decode ' + path); });
+  },
+
+  rbweb_begin_frame__deps: ['$RB'],
+  rbweb_begin_frame: function(colour) {
+    RB.resize();
+    var ctx = RB.ctx, b = RB.box;
+    if (RB.saved) { ctx.restore(); RB.saved = false; }
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, RB.canvas.width, RB.canvas.height);
+    ctx.fillStyle = 'rgb(' + (colour & 255) + ',' + ((colour >> 8) & 255) + ',' + ((colour >> 16) & 255) + ')';
+    ctx.fillRect(b.x, b.y, RB.DISPLAY_W * b.s, RB.DISPLAY_H * b.s);
+  },
+
+  rbweb_begin_view__deps: ['$RB'],
+  rbweb_begin_view: function(rx, ry, rw, rh, px, py, pw, ph) {
+    var ctx = RB.ctx, b = RB.box;
+    if (RB.saved) ctx.restore();
+    ctx.save();
+    RB.saved = true;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    var x0 = b.x + Math.max(0, px) * b.s, y0 = b.y + Math.max(0, py) * b.s;
+    var x1 = b.x + Math.min(RB.DISPLAY_W, px + pw) * b.s, y1 = b.y + Math.min(RB.DISPLAY_H, py + ph) * b.s;
+    ctx.beginPath();
+    ctx.rect(x0, y0, Math.max(0, x1 - x0), Math.max(0, y1 - y0));
+    ctx.clip();
+    var a = pw / rw * b.s, d = ph / rh * b.s;
+    RB.view = {a: a, d: d, b: b.x + px * b.s - rx * a, e: b.y + py * b.s - ry * d};
+  },
+
+  rbweb_sprite_load__deps: ['$RB'],
+  rbweb_sprite_load: function(sprite, frame, svgPtr) {
+    var key = sprite + ':' + frame, svg = UTF8ToString(svgPtr);
+    var entry = {img: null, ready: false, failed: !svg};
+    RB.sprites.set(key, entry);
+    if (!svg) { console.warn('rebusan: no picture for sprite ' + key); return; }
+    var img = new Image(), url = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
+    img.onload = function() { entry.ready = true; URL.revokeObjectURL(url); };
+    img.onerror = function() { entry.failed = true; URL.revokeObjectURL(url); console.warn('rebusan: bad SVG for sprite ' + key); };
+    img.src = url;
+    entry.img = img;
+  },
+
+  rbweb_draw_sprite__deps: ['$RB'],
+  rbweb_draw_sprite: function(sprite, frame, w, h, ox, oy, x, y, xs, ys, rot, alpha) {
+    var key = sprite + ':' + frame, entry = RB.sprites.get(key);
+    if (!entry || !entry.ready) return;  // drawn from the frame its picture has decoded
+    var v = RB.view;
+    var k = RB.rasterStep(Math.max(Math.abs(xs) * v.a, Math.abs(ys) * v.d));
+    k = Math.min(k, RB.MAX_RASTER / Math.max(w, h));
+    var rw = Math.max(1, Math.ceil(w * k - 1e-6)), rh = Math.max(1, Math.ceil(h * k - 1e-6));
+    if (w * Math.abs(xs) * v.a < 0.25 || h * Math.abs(ys) * v.d < 0.25) return;
+    var img = RB.raster(key, entry.img, rw, rh), ctx = RB.ctx;
+    RB.setRoomTransform();
+    ctx.translate(x, y);
+    if (rot) ctx.rotate(-rot * Math.PI / 180);  // game degrees turn counter-clockwise
+    ctx.scale(xs, ys);
+    ctx.globalAlpha = alpha;
+    ctx.drawImage(img, -ox, -oy, w, h);
+  },
+
+  rbweb_draw_text__deps: ['$RB'],
+  rbweb_draw_text: function(font, textPtr, x, y, halign, valign, colour, xs, ys, alpha, lineSep, wrap) {
+    var f = RB.fonts[font];
+    if (!f) return;
+    var lines = RB.layout(f, UTF8ToString(textPtr), wrap);
+    var skip = lineSep >= 0 ? lineSep : f.skip;
+    var top = valign === 0 ? 0 : -((lines.length - 1) * skip + f.height) / 2;
+    var ctx = RB.ctx;
+    RB.setRoomTransform();
+    ctx.translate(x, y);
+    ctx.scale(xs, ys);
+    ctx.globalAlpha = alpha;
+    ctx.font = f.css;
+    ctx.textAlign = halign === 0 ? 'left' : halign === 1 ? 'center' : 'right';
+    ctx.textBaseline = 'alphabetic';
+    ctx.fillStyle = 'rgb(' + (colour & 255) + ',' + ((colour >> 8) & 255) + ',' + ((colour >> 16) & 255) + ')';
+    for (var i = 0; i < lines.length; ++i)
+      if (lines[i]) ctx.fillText(lines[i], 0, top + i * skip + f.ascent);
+  },
+
+  rbweb_end_frame__deps: ['$RB'],
+  rbweb_end_frame: function() {
+    if (RB.saved) { RB.ctx.restore(); RB.saved = false; }
+    if (++RB.frames === 1) document.documentElement.classList.add('rebusan-running');
+  },
+
+  rbweb_sound_play__deps: ['$RB'],
+  rbweb_sound_play: function(id, priority, loop) {
+    var a = RB.actx;
+    if (!a) return;
+    if (!RB.buffers[id]) {  // still decoding: a loop starts when it is ready, an effect is dropped
+      if (loop) RB.wantedLoops.set(id, priority);
+      return;
+    }
+    if (!loop && a.state !== 'running') return;  // no burst of old effects on the first touch
+    RB.startVoice(id, priority, loop);
+  },
+
+  rbweb_sound_stop__deps: ['$RB'],
+  rbweb_sound_stop: function(id) {
+    RB.wantedLoops.delete(id);
+    RB.voices.filter(function(v) { return v.sound === id; }).forEach(RB.stopVoice);
+  },
+
+  rbweb_store_size__deps: ['$RB'],
+  rbweb_store_size: function(name) {
+    var v = RB.storeGet(UTF8ToString(name));
+    return v === null ? -1 : lengthBytesUTF8(v);
+  },
+
+  rbweb_store_copy__deps: ['$RB'],
+  rbweb_store_copy: function(name, out, size) {
+    var v = RB.storeGet(UTF8ToString(name));
+    stringToUTF8(v === null ? '' : v, out, size);
+  },
+
+  rbweb_store_set__deps: ['$RB'],
+  rbweb_store_set: function(namePtr, dataPtr) {
+    var name = UTF8ToString(namePtr), data = UTF8ToString(dataPtr);
+    try {
+      window.localStorage.setItem(RB.STORE_PREFIX + name, data);
+      RB.memoryStore.delete(name);
+      return 1;
+    } catch (err) {
+      // Storage full or refused: the old value stays whole; a refusing browser keeps the game's files in memory.
+      var refused = false;
+      try { window.localStorage.getItem(RB.STORE_PREFIX + name); } catch (err2) { refused = true; }
+      if (!refused) return 0;
+      RB.memoryStore.set(name, data);
+      return 1;
+    }
+  },
+
+  rbweb_message__deps: ['$RB'],
+  rbweb_message: function(text) {
+    RB.messages.push(UTF8ToString(text));
+    RB.showMessage();
+  },
+
+  rbweb_alert: function(text) { window.alert(UTF8ToString(text)); },
+
+  rbweb_online: function() { return navigator.onLine ? 1 : 0; },
+
+  rbweb_share: function(textPtr) {
+    var text = UTF8ToString(textPtr);
+    var copy = function() {
+      if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(function() {});
+    };
+    if (navigator.share) navigator.share({text: text}).catch(function(err) { if (err && err.name !== 'AbortError') copy(); });
+    else copy();
+  },
+
+  rbweb_open: function(url) { window.open(UTF8ToString(url), '_blank', 'noopener'); },
+
+  rbweb_poll_input__deps: ['$RB'],
+  rbweb_poll_input: function(out, max) {
+    var n = Math.min(RB.events.length, max), base = out >> 3;
+    for (var i = 0; i < n; ++i) {
+      var e = RB.events[i];
+      for (var j = 0; j < 4; ++j) HEAPF64[base + i * 4 + j] = e[j];
+    }
+    RB.events.splice(0, n);
+    return n;
+  },
+
+  rbweb_cursor__deps: ['$RB'],
+  rbweb_cursor: function(move) { RB.canvas.style.cursor = move ? 'move' : 'default'; },
+
+  rbweb_wake_lock__deps: ['$RB'],
+  rbweb_wake_lock: function() { RB.wantWake = true; RB.requestWake(); },
+
+  rbweb_random32: function() {
+    var a = new Uint32Array(1);
+    if (window.crypto && window.crypto.getRandomValues) window.crypto.getRandomValues(a);
+    else a[0] = Math.floor(Math.random() * 4294967296);
+    return a[0];
+  },
+
+  rbweb_query_flag: function(name) {
+    try { return new URLSearchParams(location.search).has(UTF8ToString(name)) ? 1 : 0; } catch (err) { return 0; }
+  },
+};
+
+autoAddDeps(LibraryRebusanWeb, '$RB');
+mergeInto(LibraryManager.library, LibraryRebusanWeb);

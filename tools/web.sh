@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the web bundle into build-web/site/.  tools/web.sh [build | serve [PORT] | test]
+#   serve: builds, then serves the site on http://127.0.0.1:PORT/ (default 8080)
+#   test:  builds, then runs the browser smoke test (tests/web/smoke.mjs) in Debian's chromium
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+# Emscripten's optimiser finds Debian's acorn through NODE_PATH.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+build() {
+  command -v emcmake >/dev/null || { echo "web.sh: emcmake missing (apt-get install -y emscripten)" >&2; exit 1; }
+  local src=.
+  if ! grep -q 'cmake/web.cmake' CMakeLists.txt; then
+    # Until CMakeLists.txt includes cmake/web.cmake itself, a two-line top level stands in for it.
+    src=build-web/top
+    mkdir -p "$src"
+    cat >"$src/CMakeLists.txt.new" <<CMAKE
+cmake_minimum_required(VERSION 3.22)
+project(rebusan CXX)
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_BUILD_TYPE Release)
+add_compile_options(-Wall -Wextra -Werror)
+include($root/cmake/web.cmake)
+CMAKE
+    cmp -s "$src/CMakeLists.txt.new" "$src/CMakeLists.txt" || mv "$src/CMakeLists.txt.new" "$src/CMakeLists.txt"
+    rm -f "$src/CMakeLists.txt.new"
+  fi
+  local home
+  home=$(cd "$src" && pwd)
+  if [ -f build-web/CMakeCache.txt ] && ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$home" build-web/CMakeCache.txt; then
+    rm -rf build-web/CMakeCache.txt build-web/CMakeFiles  # configured from the other top level before
+  fi
+  emcmake cmake -S "$src" -B build-web -DREBUSAN_WEB=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build-web -j "$(nproc)"
+}
+
+npm_ready() {
+  [ -d tests/web/node_modules/playwright-core ] || npm install --prefix tests/web --no-audit --no-fund >/dev/null
+}
+
+case "${1:-build}" in
+  build) build ;;
+  serve) build; exec node tests/web/serve.mjs build-web/site "${2:-8080}" ;;
+  test) build; npm_ready; node tests/web/smoke.mjs build-web/site ;;
+  *) echo "usage: tools/web.sh [build | serve [PORT] | test]" >&2; exit 2 ;;
+esac
