@@ -8,6 +8,8 @@
 #include "app/game.h"
 #include "app/options.h"
 #include "app/script.h"
+#include "app/sheets.h"
+#include "content/house_ads.h"
 #include "content/sprites.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
@@ -56,6 +58,35 @@ int run_headless(const Options& o, const rb::Assets& assets) {
     return 2;
   }
   for (int i = 0; i < o.frames && !world.ended(); ++i) world.frame();
+  return 0;
+}
+
+// Draws one review screen offscreen and writes it as a PNG.
+int run_sheet(const Options& o, const rb::Assets& assets, rb::RoomDef room, const std::string& png) {
+  rb::SdlOptions so;
+  so.assets = &assets;
+  so.data_dir = o.data_dir.empty() ? rb::DirStore::default_dir() : o.data_dir;
+  so.window_w = int(rb::kDisplayW * room.width / room.views[0].w);
+  so.window_h = int(so.window_w * rb::kDisplayH / rb::kDisplayW);
+  so.offscreen = true;
+  so.audio = false;
+  rb::SdlPlatform platform(so);
+  std::string error;
+  if (!platform.init(&error)) {
+    std::cerr << "rebusan: " << error << "\n";
+    return 1;
+  }
+  rb::World world(platform, assets);
+  rebusan::setup_game(world, {o.debug});
+  const std::string name = room.name;
+  world.add_room(std::move(room));
+  world.goto_room(name);
+  world.frame();
+  world.frame();
+  if (!platform.save_screenshot(png)) {
+    std::cerr << "rebusan: could not write " << png << "\n";
+    return 1;
+  }
   return 0;
 }
 
@@ -121,5 +152,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   rebusan::add_content_sprites(assets);
+  if (o.list_sounds) {
+    std::cout << rebusan::sound_list(assets);
+    return 0;
+  }
+  if (!o.contact_sheet.empty()) return run_sheet(o, assets, rebusan::contact_sheet_room(), o.contact_sheet);
+  if (o.style_sheet) return run_sheet(o, assets, rebusan::style_sheet_room(assets), o.screenshot);
   return o.headless ? run_headless(o, assets) : run_desktop(o, assets);
 }

@@ -20,7 +20,8 @@ bool whole(const std::string& s, long long lo, long long hi, long long* out) {
 
 std::string usage() {
   return "usage: rebusan [--headless] [--data-dir DIR] [--seed N] [--debug] [--assets DIR]\n"
-         "               [--script FILE|-] [--screenshot FILE.png] [--frames N] [--window WxH]\n";
+         "               [--script FILE|-] [--screenshot FILE.png] [--frames N] [--window WxH]\n"
+         "       rebusan --contact-sheet FILE.png | --screenshot FILE.png --style-sheet | --list-sounds\n";
 }
 
 bool parse_options(int argc, char** argv, Options* o, std::string* error) {
@@ -46,6 +47,12 @@ bool parse_options(int argc, char** argv, Options* o, std::string* error) {
       if (!value(&o->assets_dir)) return false;
     } else if (arg == "--script") {
       if (!value(&o->script)) return false;
+    } else if (arg == "--contact-sheet") {
+      if (!value(&o->contact_sheet)) return false;
+    } else if (arg == "--style-sheet") {
+      o->style_sheet = true;
+    } else if (arg == "--list-sounds") {
+      o->list_sounds = true;
     } else if (arg == "--screenshot") {
       if (!value(&o->screenshot)) return false;
     } else if (arg == "--seed") {
@@ -69,6 +76,7 @@ bool parse_options(int argc, char** argv, Options* o, std::string* error) {
       return false;
     }
   }
+  if (o->style_sheet && o->screenshot.empty()) return (*error = "--style-sheet needs --screenshot FILE", false);
   return true;
 }
 

@@ -17,6 +17,9 @@ struct Options {
   std::string screenshot;   // write a PNG of the last frame and stop
   int frames = -1;          // run this many frames and stop (-1: play until closed)
   int window_w = 540, window_h = 960;
+  std::string contact_sheet;  // write every level's picture into this PNG and stop
+  bool style_sheet = false;   // with --screenshot: every sprite and font instead of the game
+  bool list_sounds = false;   // print the sounds and stop
 };
 
 // Fills options from argv; false with a message for the player on a bad command line.
