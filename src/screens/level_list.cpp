@@ -1,12 +1,183 @@
-// level_list.cpp: the list screen lvlMap (to be built: a plain screen until then).
+// level_list.cpp: the list screen. It keeps no state: every entry rebuilds it from the progress.
+#include "screens/level_list.h"
+
+#include <array>
+
+#include "core/globals.h"
+#include "core/startup.h"
+#include "runtime/real.h"
+#include "runtime/world.h"
+#include "screens/back_keys.h"
 #include "screens/layouts.h"
+#include "screens/views.h"
 
 namespace rebusan {
 
-void register_list_types(rb::World&) {}
+namespace {
+
+constexpr double kTileY = 122550;   // the category tile stands far below the list, out of sight
+constexpr double kFirstRowY = 550, kRowPitch = 170, kBuiltRows = 26;
+constexpr double kPadlockX = 810;
+constexpr double kRoomH = 6100;     // the rows and the credits line at y 5920 fit
+constexpr uint32_t kInk = 0x5E2D2B;  // the art's outline blue, 0xBBGGRR
+
+// Rows 1 to 26 hold five levels each, rows 27 to 30 ten.
+constexpr std::array<LevelRowRule, olv_PAPA::kRows> kRowRules{{
+    {0, 5, -1},        {5, 10, 4},        {10, 15, 9},       {15, 20, 14},      {20, 25, 19},
+    {25, 30, 24},      {30, 35, 29},      {35, 40, 34},      {40, 45, 39},      {45, 50, 44},
+    {50, 55, 49},      {55, 60, 54},      {60, 65, 59},      {65, 70, 64},      {70, 75, 69},
+    {75, 80, 74},      {80, 85, 79},      {85, 90, 84},      {90, 95, 89},      {95, 100, 94},
+    {100, 105, 99},    {105, 110, 104},   {110, 115, 109},   {115, 120, 114},   {120, 125, 119},
+    {125, 130, 124},   {260, 270, 259},   {270, 280, 269},   {280, 290, 279},   {290, 300, 289},
+}};
+
+using RowMaker = rb::Entity& (*)(rb::World&, double, double);
+template <class T>
+rb::Entity& make_row(rb::World& w, double x, double y) {
+  return w.create<T>(x, y);
+}
+constexpr std::array<RowMaker, 26> kBuilt{
+    make_row<olv1>,  make_row<olv2>,  make_row<olv3>,  make_row<olv4>,  make_row<olv5>,  make_row<olv6>,
+    make_row<olv7>,  make_row<olvl8>, make_row<olv9>,  make_row<olv10>, make_row<olv11>, make_row<olv12>,
+    make_row<olv13>, make_row<olv14>, make_row<olv15>, make_row<olv16>, make_row<olv17>, make_row<olv18>,
+    make_row<olv19>, make_row<olv20>, make_row<olv21>, make_row<olv22>, make_row<olv23>, make_row<olv24>,
+    make_row<olv25>, make_row<olv26>,
+};
+static_assert(kBuilt.size() == size_t(kBuiltRows));
+
+// Every row test also needs category 0 selected.
+bool first_category(const Globals& g) { return rb::req(g.Gtgcat, 0); }
+
+}  // namespace
+
+const LevelRowRule& level_row_rule(int row) { return kRowRules.at(size_t(row - 1)); }
+
+// ---------------------------------------------------------------- controller
+
+void controller_Map::on_create() {
+  rb::World& w = world();
+  Globals& g = G(w);
+  w.stop_sound("sousol");
+  DRAW_init(w);
+  w.create<img_catagory>(w.room_width() / 2, kTileY).catno = 0;
+  w.each<img_catagory>([&](img_catagory& t) {
+    const size_t c = size_t(t.catno);
+    const double lvl = g.Gcatlvl.at(c), count = g.Gimgno.at(c);
+    if (rb::req(lvl, 0) || lvl >= count) {
+      t.frame = t.catno;
+      if (lvl >= count) t.bdone = 1;
+    } else {
+      t.frame = lvl;
+    }
+  });
+  dc = 0;
+  w.each<img_catagory>([&](img_catagory& t) {
+    if (rb::truthy(t.bdone)) dc += 1;
+  });
+  if (dc >= g.Gcatno) w.create<btn_back>(80, 80);
+  g.Gcanplay = 1;
+}
+
+void controller_Map::on_key_press(int key) {
+  Globals& g = G(*this);
+  if (key == 104 && rb::truthy(g.Glog)) g.Gcatlvl.at(0) = 8;  // memory only: the file keeps its level
+  if (key == 76) log_msg(world(), dc);
+}
+
+// ---------------------------------------------------------------- category tile and back button
+
+void img_catagory::on_create() {
+  Base::on_create();
+  frame_speed = 0;
+  catno = 0;
+  bdone = 0;
+}
+
+void img_catagory::act() {
+  if (rb::truthy(bdone)) return;
+  G(*this).Gtgcat = catno;
+  world().goto_room("lvl0");
+}
+
+void img_catagory::on_draw() {
+  draw_self();
+  if (rb::truthy(bdone)) world().draw_sprite("spHUD_done", 0, x, y);
+}
+
+void btn_back::act() {
+  if (!rb::req(G(*this).Gcanplay, 1)) return;
+  // From the list, start-up runs again and reads the progress file anew.
+  world().goto_room(world().room_name() == "lvlMap" ? "lvlMaster" : "lvlMap");
+}
+
+// ---------------------------------------------------------------- rows
+
+void obLevelcontrol::on_create() {
+  rb::World& w = world();
+  for (size_t k = 0; k < kBuilt.size(); ++k) kBuilt[k](w, w.room_width() / 2, kFirstRowY + kRowPitch * double(k));
+}
+
+void olv_PAPA::on_create() {
+  frame = row() - 1;
+  frame_speed = 0;
+}
+
+void olv_PAPA::on_draw() {
+  rb::World& w = world();
+  const Globals& g = G(w);
+  const LevelRowRule& rule = level_row_rule(row());
+  draw_self();
+
+  // The row art carries no numbers: name the levels it holds, counted from 1.
+  const rb::DrawState keep = w.draw_state();
+  w.set_font("fen_01");
+  w.draw_state().halign = rb::HAlign::Center;
+  w.draw_state().valign = rb::VAlign::Middle;
+  const std::string label = "Level " + rb::real_text(rule.open + 1) + " - " + rb::real_text(rule.done);
+  w.draw_text_colour(x - 80, y - 2, label, kInk, 1, 0.85, 0.85);
+  w.draw_text_colour(x - 80, y - 8, label, 16777215, 1, 0.85, 0.85);
+  w.draw_state() = keep;
+
+  const bool cat0 = first_category(g);
+  const double lvl = cat0 ? g.Gcatlvl.at(0) : 0;
+  if (cat0 && lvl >= rule.done) w.draw_sprite("spHUD_done", 0, x, y);
+  if (row() != 1 && cat0 && lvl <= rule.lock) w.draw_sprite("spgembok", 0, kPadlockX, y);
+}
+
+void olv_PAPA::on_touch_release() {
+  rb::World& w = world();
+  const Globals& g = G(w);
+  const LevelRowRule& rule = level_row_rule(row());
+  const bool cat0 = first_category(g);
+  const double lvl = cat0 ? g.Gcatlvl.at(0) : 0;
+  // Row 1 opens without a test. When both requests are made the later one wins: the list restarts.
+  if (row() == 1 || (cat0 && lvl >= rule.open)) w.goto_room("lvl0");
+  if (cat0 && lvl >= rule.done) w.goto_room("lvlMap");
+}
+
+// ---------------------------------------------------------------- screen
+
+void register_list_types(rb::World& w) {
+  w.set_type_defaults(controller_Map::static_type(), "", 0);
+  w.set_type_defaults(obLevelcontrol::static_type(), "", 0);
+  w.set_type_defaults(olv_PAPA::static_type(), "spolv", 0);
+  w.set_type_defaults(img_catagory::static_type(), "sp_img_catagory", 0);
+  w.set_type_defaults(btn_back::static_type(), "spbtn_back", -200);
+  register_back_key_types(w);
+  register_view_types(w);
+}
 
 rb::RoomDef room_lvlMap() {
-  rb::RoomDef room{"lvlMap"};
+  rb::RoomDef room{"lvlMap", rb::kDisplayW, kRoomH};
+  room.background = 0xEF8B4A;
+  room.views[0] = rb::View{true, 0, 0, rb::kDisplayW, rb::kDisplayH, 0, 0, rb::kDisplayW, rb::kDisplayH};
+  // The drag steps before the followers, so the header never lags the list by a frame.
+  room.place<controller_Map>(0, 0)
+      .place<obLevelcontrol>(0, 0)
+      .place<ovieww>(0, 0)
+      .place<object146>(0, 0)
+      .place<omenu>(540, 270)
+      .place<oBack0>(0, 0);
   return room;
 }
 
