@@ -2,7 +2,7 @@
 #include "screens/rooms.h"
 
 #include "core/startup.h"
-#include "screens/home.h"
+#include "screens/framing.h"
 #include "screens/layouts.h"
 
 namespace rebusan {
@@ -26,20 +26,23 @@ void add_rooms(rb::World& w) {
   master.place<controller_Master>(0, 0);
   w.add_room(with_controller(std::move(master)));
 
-  rb::RoomDef home{"lvlMain"};
-  home.background = 0x6b3a1f;
-  home.place<ohome_status>(0, 0);
-  w.add_room(with_controller(std::move(home)));
-
-  w.add_room(with_controller(room_lvlMap()));
+  w.add_room(with_controller(room_logo()));
+  w.add_room(with_controller(room_loading()));
+  w.add_room(with_controller(room_title()));
+  w.add_room(with_controller(room_howto()));
+  rb::RoomDef map = room_lvlMap();
+  map.place<obzembra>(0, 0).place<obzembra2>(0, 0);  // the credits at the foot of the list
+  w.add_room(with_controller(std::move(map)));
   w.add_room(with_controller(room_lvl0()));
   w.add_room(with_controller(room_rm1()));
+  w.add_room(with_controller(room_privacy()));
 }
 
 void register_types(rb::World& w) {
   register_picture_types(w);
   register_bonus_types(w);
   register_list_types(w);
+  register_framing_types(w);
 }
 
 }  // namespace rebusan

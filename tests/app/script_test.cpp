@@ -30,8 +30,8 @@ std::vector<std::string> lines(const std::string& s) {
 TEST(Script, StateShowsTheScreenAndEveryGlobal) {
   auto out = lines(run("state\nframes 2\nstate\n"));
   ASSERT_EQ(out.size(), 2u);
-  EXPECT_EQ(out[0].rfind("{\"frame\":0,\"room\":\"lvlMain\",\"globals\":{\"Glog\":0,\"Gcanplay\":1,", 0), 0u);
-  EXPECT_NE(out[1].find("\"frame\":2,\"room\":\"lvlMain\""), std::string::npos);
+  EXPECT_EQ(out[0].rfind("{\"frame\":0,\"room\":\"lvlLogo\",\"globals\":{\"Glog\":0,\"Gcanplay\":1,", 0), 0u);
+  EXPECT_NE(out[1].find("\"frame\":2,\"room\":\"lvlLogo\""), std::string::npos);
   EXPECT_NE(out[1].find("\"Gscore\":50"), std::string::npos);
   EXPECT_NE(out[1].find("\"Gmat\":[null,null"), std::string::npos);
   EXPECT_NE(out[1].find("\"Ghat\":[[0,0,"), std::string::npos);
@@ -75,9 +75,9 @@ TEST(Script, InputAndAdEventsReachTheGameInTheNextFrame) {
 }
 
 TEST(Script, EntitiesListTheirEngineFieldsAndGotoChangesScreen) {
-  auto out = lines(run("frames 1\nentities ohome_status\ngoto lvlMaster\nframes 1\nentities controller_op_setscreen\n"));
+  auto out = lines(run("frames 1\nentities obawall2\ngoto lvlMaster\nframes 1\nentities controller_op_setscreen\n"));
   ASSERT_EQ(out.size(), 2u);
-  EXPECT_NE(out[0].find("\"type\":\"ohome_status\",\"x\":0,\"y\":0,\"depth\":0,\"scale\":1,\"alpha\":1,\"frame\":0"),
+  EXPECT_NE(out[0].find("\"type\":\"obawall2\",\"x\":0,\"y\":0,\"depth\":100,\"scale\":1,\"alpha\":1,\"frame\":0"),
             std::string::npos);
   EXPECT_NE(out[1].find("\"type\":\"controller_op_setscreen\""), std::string::npos);
 }

@@ -21,7 +21,7 @@ TEST(Startup, FirstLaunchHasFiftyCoinsAndTheFirstLevel) {
   EXPECT_EQ(sim.g().Glog, 0);
   EXPECT_EQ(sim.g().Gcanplay, 1);
   EXPECT_EQ(sim.g().Gcatimg.front(), 26);
-  EXPECT_EQ(sim.room(), "lvlMain");  // start-up moves on before its screen is ever drawn
+  EXPECT_EQ(sim.room(), "lvlLogo");  // start-up moves on before its screen is ever drawn
   EXPECT_FALSE(std::filesystem::exists(sim.dir.file("data.ini")));  // reading creates nothing
 }
 

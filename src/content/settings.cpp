@@ -1,0 +1,66 @@
+// settings.cpp: what the framing screens say, in Indonesian. The code passes these on unchanged.
+#include "content/settings.h"
+
+namespace rebusan::settings {
+
+const char* const kAdGameId = "rebusan-offline";
+const char* const kStoreLink = "https://play.google.com/store/apps/details?id=id.studiorebusan.rebusan";
+const char* const kOtherGameTitle = "Coba juga: Kuis Kilat Nusantara!";
+const char* const kOtherGameLink = "https://play.google.com/store/apps/details?id=id.studiorebusan.kuiskilat";
+const char* const kOtherGames1 =
+    "Game seru dari Studio Rebusan tersedia di toko aplikasi:#"
+    "Kuis Kilat Nusantara - Studio Rebusan#"
+    "Tebak Kata Bergambar - Studio Rebusan#"
+    "Sambung Kata Ceria - Studio Rebusan#"
+    "Teka-Teki Silang Santai - Studio Rebusan";
+const char* const kOtherGames2 =
+    "Game seru lainnya dari Studio Rebusan juga tersedia di toko aplikasi:#"
+    "Cari Kata Pintar - Studio Rebusan#"
+    "Tebak Lagu Anak - Studio Rebusan#"
+    "Hitung Cepat - Studio Rebusan#"
+    "Peribahasa Asyik - Studio Rebusan";
+const char* const kShareMessage = "Share keseruannya ke temen2 mu";
+const char* const kTitle = "REBUSAN";
+const char* const kSubtitle = "Tebak Gambar Kata";
+const char* const kDescription =
+    "Rebusan 2026 adalah permainan tebak gambar offline yang berisi tebak gambar plesetan, tebak "
+    "gambar ilusi, dan tebak gambar biasa. Susun huruf di bawah gambar menjadi jawaban, kumpulkan "
+    "koin, dan pakai koin untuk membuka huruf petunjuk. Yang membuatnya seru dan berbeda adalah "
+    "babak bonusnya: setiap lima level, jawab pertanyaan survei secepat mungkin sebelum waktu habis! "
+    "Selamat bermain!";
+const char* const kPrivacy =
+    "##"
+    "KEBIJAKAN PRIVASI REBUSAN: TEBAK GAMBAR KATA#"
+    "#"
+    "PENDAHULUAN#"
+    "Rebusan adalah permainan kuis gratis bergenre#"
+    "trivia buatan Studio Rebusan. Kebijakan ini#"
+    "menjelaskan bagaimana informasi pribadi yang#"
+    "diberikan di dalam permainan dikumpulkan dan#"
+    "digunakan.#"
+    "#"
+    "INFORMASI YANG DIKUMPULKAN#"
+    "Tidak ada. Rebusan tidak mengumpulkan dan tidak#"
+    "menggunakan identitas pribadi apa pun. Kemajuan#"
+    "permainan hanya disimpan di perangkat Anda.#"
+    "#"
+    "PERSETUJUAN#"
+    "Dengan memainkan Rebusan, Anda menyetujui#"
+    "kebijakan privasi ini beserta ketentuannya.#"
+    "#"
+    "PERUBAHAN KEBIJAKAN#"
+    "Kebijakan ini dapat berubah sewaktu-waktu. Jika#"
+    "Anda tidak setuju, mohon jangan memainkan#"
+    "Rebusan. Dengan tetap bermain setelah ada#"
+    "perubahan, Anda dianggap menerima perubahan#"
+    "tersebut. Terakhir diperbarui: 22 Desember 2026.#"
+    "#"
+    "Kebijakan ini disusun oleh Studio Rebusan.#"
+    "https://play.google.com/store/apps/details?id=id.studiorebusan.rebusan";
+const char* const kCredits =
+    "Studio Rebusan#"
+    "Rebusan | Bandung | 2026#"
+    "Dibuat dengan C++ dan SDL2, gambar Twemoji (CC-BY 4.0)";
+const char* const kContinueHint = "Sentuh layar untuk lanjut";
+
+}  // namespace rebusan::settings

@@ -1,0 +1,292 @@
+// framing.cpp: the screens around play. They hold almost no state; they decide when to move on.
+#include "screens/framing.h"
+
+#include "content/settings.h"
+#include "core/globals.h"
+#include "runtime/real.h"
+#include "runtime/world.h"
+
+namespace rebusan {
+
+namespace st = settings;
+
+void obawalll::on_timer(int n) {
+  if (n == 0) world().goto_next();
+}
+
+void obawall2::on_timer(int n) {
+  if (n == 0) world().goto_next();
+}
+
+void obloading::on_create() {
+  frame_speed = 12;  // whole turns of the four-frame strip: only the timers change what shows
+  for (int k = 0; k <= 10; ++k) timer[size_t(k)] = (k + 1) * 10;
+}
+
+// ---------------------------------------------------------------- title
+
+void hud_title::on_create() {
+  a = 1;
+  world().platform().ad_init(st::kAdGameId, false);
+}
+
+void hud_title::on_step() { breathe(*this, a); }
+
+void hud_title::on_draw() {
+  draw_self();
+  rb::World& w = world();
+  w.set_font("font10");
+  w.draw_state().halign = rb::HAlign::Center;
+  w.draw_state().valign = rb::VAlign::Middle;
+  w.draw_text_colour(x, y + 6, st::kTitle, 0x5e1b24, 1, scale * 1.25, scale * 1.25);
+  w.draw_text_colour(x, y, st::kTitle, 0xffffff, 1, scale * 1.25, scale * 1.25);
+}
+
+void hud_title::fields(rb::FieldSink& s) const {
+  Base::fields(s);
+  rb::emit_fields(s, "a", a);
+  ad.fields(s);
+}
+
+void objudulnya::on_step() { breathe(*this, a); }
+
+void objudulnya::on_draw() {
+  draw_self();
+  rb::World& w = world();
+  w.set_font("fen_01");
+  w.draw_state().halign = rb::HAlign::Center;
+  w.draw_state().valign = rb::VAlign::Middle;
+  w.draw_text_colour(x, y - 4, st::kSubtitle, 0xffffff, 1, scale * 0.8, scale * 0.8);
+}
+
+void okw::on_create() {
+  a = 1;
+  frame = 0;
+  frame_speed = 0;
+}
+
+void okw::on_step() { breathe(*this, a); }
+
+void okakek::on_create() {
+  frame = 0;
+  frame_speed = 0.07;
+}
+
+// ---------------------------------------------------------------- how to play
+
+void oketerangan::on_step() {
+  if (at <= double(teks.size())) {
+    tek += teks[size_t(at) - 1];
+    at += 1;
+  }
+  teks = st::kDescription;
+}
+
+void oketerangan::on_draw() {
+  rb::World& w = world();
+  w.set_font("font2");
+  w.draw_state().halign = rb::HAlign::Left;
+  w.draw_state().valign = rb::VAlign::Top;
+  w.draw_state().colour = 0;
+  w.draw_text(100, 654, tek, 1, 1, -1, 900);
+}
+
+void olanjutan::on_hold_any() { world().goto_next(); }
+
+void olanjutan::on_draw() {
+  // A gentle blink, so a new player knows the screen waits for a touch.
+  if ((world().frame_number() / 20) % 3 == 2) return;
+  rb::World& w = world();
+  w.set_font("fen_01");
+  w.draw_state().halign = rb::HAlign::Center;
+  w.draw_state().valign = rb::VAlign::Middle;
+  w.draw_text_colour(w.room_width() / 2, 1770, st::kContinueHint, 0x7a3b1d, 1, 0.7, 0.7);
+}
+
+template <int K>
+void omenutile<K>::on_create() {
+  static constexpr double kY[] = {543, 713, 883, 1053, 1223, 1393, 1563};
+  x = world().room_width() / (K == 3 ? 1.9 : 2);
+  y = kY[K - 1];
+  frame = 0;
+}
+
+// ---------------------------------------------------------------- privacy, share, promotion
+
+void oprivas::act() { world().goto_room("room7"); }
+
+void opriv::on_draw() {
+  rb::World& w = world();
+  w.set_font("fontsoal");
+  w.draw_state().halign = rb::HAlign::Left;
+  w.draw_state().valign = rb::VAlign::Top;
+  w.draw_state().colour = 0;
+  std::string text = st::kPrivacy;
+  for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "#");
+  w.draw_text(60, 650, text);
+  w.stop_sound_number(1);
+}
+
+void oshare::on_create() {
+  enable = 0;
+  timer[1] = 0.4 * world().frame_rate();
+}
+
+void oshare::on_timer(int n) {
+  if (n == 1) enable = 1;
+}
+
+void oshare::on_touch_hold() {
+  if (!rb::truthy(G(*this).Gcanplay) || !rb::truthy(enable) || !rb::req(scale, 1)) return;
+  world().each<btn_play_PAPA>([](btn_play_PAPA& b) { b.scale = 1; });
+  scale = 0.95;
+}
+
+void oshare::on_touch_release() {
+  world().platform().show_message(st::kShareMessage);
+  world().platform().share_text(st::kStoreLink);
+}
+
+void oiklan::on_create() {
+  frame = 0;
+  frame_speed = 0.007;
+}
+
+void oiklan::on_touch_release() {
+  world().platform().show_message(st::kOtherGameTitle);
+  world().platform().open_link(st::kOtherGameLink);
+}
+
+void ogame::on_touch_press() {
+  frame = 0;
+  world().platform().show_message(st::kOtherGames1);
+}
+
+void ogame2::on_touch_press() {
+  frame = 0;
+  world().platform().show_message(st::kOtherGames2);
+}
+
+// ---------------------------------------------------------------- credits
+
+void obzembra::on_draw() {
+  rb::World& w = world();
+  w.set_font("fontsoal3");
+  w.draw_state().colour = 0;
+  w.draw_state().halign = rb::HAlign::Center;
+  w.draw_state().valign = rb::VAlign::Middle;
+  w.draw_text(w.room_width() / 2, 1830, ".");
+}
+
+void obzembra2::on_draw() {
+  rb::World& w = world();
+  w.set_font("fontsoal3");
+  w.draw_state().colour = 0;
+  w.draw_state().halign = rb::HAlign::Center;
+  w.draw_state().valign = rb::VAlign::Middle;
+  w.draw_text(w.room_width() / 2, 5920, st::kCredits);
+}
+
+void btn_back_title::act() {
+  if (rb::truthy(G(*this).Gcanplay)) world().goto_room(kTitleRoom);
+}
+
+// ---------------------------------------------------------------- screens
+
+namespace {
+
+class obg : public rb::Entity {  // a backdrop
+  RB_ENTITY(obg, rb::Entity)
+};
+
+class obg_info : public rb::Entity {
+  RB_ENTITY(obg_info, rb::Entity)
+};
+
+template <int K>
+void menu_defaults(rb::World& w) {
+  w.set_type_defaults(omenutile<K>::static_type(), "spmenu" + std::to_string(K), 10);
+}
+
+}  // namespace
+
+void register_framing_types(rb::World& w) {
+  w.set_type_defaults(obawalll::static_type(), "spobawalll", 100);
+  w.set_type_defaults(obawall2::static_type(), "spobawall2", 100);
+  w.set_type_defaults(obloading::static_type(), "spobloading", 0);
+  w.set_type_defaults(hud_title::static_type(), "sphud_title", 0);
+  w.set_type_defaults(objudulnya::static_type(), "spobjudulnya", 0);
+  w.set_type_defaults(okw::static_type(), "spokw", 5);
+  w.set_type_defaults(okakek::static_type(), "spokakek", 0);
+  w.set_type_defaults(btn_play_PAPA::static_type(), "spbtn_play_PAPA", 0);
+  w.set_type_defaults(oprivas::static_type(), "spoprivas", 0);
+  w.set_type_defaults(oshare::static_type(), "sposhare", 0);
+  w.set_type_defaults(oiklan::static_type(), "spoiklan", 0);
+  w.set_type_defaults(ogame::static_type(), "spogame", 0);
+  w.set_type_defaults(ogame2::static_type(), "spogame2", 0);
+  w.set_type_defaults(btn_back_title::static_type(), "spbtn_back", -10);
+  w.set_type_defaults(obg::static_type(), "spbg_level", 1000);
+  w.set_type_defaults(obg_info::static_type(), "spbg_info", 1000);
+  menu_defaults<1>(w);
+  menu_defaults<2>(w);
+  menu_defaults<3>(w);
+  menu_defaults<4>(w);
+  menu_defaults<5>(w);
+  menu_defaults<6>(w);
+  menu_defaults<7>(w);
+}
+
+rb::RoomDef room_logo() {
+  rb::RoomDef room{"lvlLogo"};
+  room.place<obawall2>(0, 0);
+  return room;
+}
+
+rb::RoomDef room_loading() {
+  rb::RoomDef room{"lvlLoading"};
+  room.place<obawalll>(0, 0).place<obloading>(540, 1640);
+  return room;
+}
+
+rb::RoomDef room_title() {
+  rb::RoomDef room{kTitleRoom};
+  room.background = 0xf0c060;
+  room.place<obg>(0, 0)
+      .place<hud_title>(540, 330)
+      .place<objudulnya>(540, 545)
+      .place<okakek>(440, 860)
+      .place<okw>(760, 760)
+      .place<btn_play_PAPA>(540, 1150)
+      .place<ogame>(300, 1470)
+      .place<ogame2>(780, 1470)
+      .place<oiklan>(540, 1630)
+      .place<oprivas>(110, 1810)
+      .place<oshare>(970, 1810);
+  return room;
+}
+
+rb::RoomDef room_howto() {
+  rb::RoomDef room{"lvlMain"};
+  room.background = 0xe8f4ff;
+  room.place<obg_info>(0, 0)
+      .place<omenutile<1>>(0, 0)
+      .place<omenutile<2>>(0, 0)
+      .place<omenutile<3>>(0, 0)
+      .place<omenutile<4>>(0, 0)
+      .place<omenutile<5>>(0, 0)
+      .place<omenutile<6>>(0, 0)
+      .place<omenutile<7>>(0, 0)
+      .place<oketerangan>(0, 0)
+      .place<olanjutan>(0, 0);
+  return room;
+}
+
+rb::RoomDef room_privacy() {
+  rb::RoomDef room{"room7", 1080, 2400};
+  room.background = 0xe8f4ff;
+  room.views[0] = rb::View{true, 0, 0, 1080, 1920, 0, 0, rb::kDisplayW, rb::kDisplayH};
+  room.place<obg_info>(0, 0).place<opriv>(0, 0).place<btn_back_title>(80, 80);
+  return room;
+}
+
+}  // namespace rebusan

@@ -1,0 +1,166 @@
+// framing.h: splash, loading, title, how-to-play, privacy, credits and the menu tiles.
+#pragma once
+
+#include <string>
+
+#include "picture/dancer.h"
+#include "picture/help.h"
+
+namespace rebusan {
+
+class obawalll : public rb::Entity {  // studio splash: 110 frames
+  RB_ENTITY(obawalll, rb::Entity)
+  void on_create() override { timer[0] = 110; }
+  void on_timer(int n) override;
+};
+
+class obawall2 : public rb::Entity {  // game splash: 40 frames
+  RB_ENTITY(obawall2, rb::Entity)
+  void on_create() override { timer[0] = 40; }
+  void on_timer(int n) override;
+};
+
+class obloading : public rb::Entity {
+  RB_ENTITY(obloading, rb::Entity)
+  void on_create() override;
+  void on_timer(int n) override { frame = n % 4; }
+};
+
+class hud_title : public rb::Entity {
+  RB_ENTITY(hud_title, rb::Entity)
+  void on_create() override;
+  void on_step() override;
+  void on_ad_event(const rb::AdEvent& event) override { ad_event_record(event, ad); }
+  void on_draw() override;
+  void fields(rb::FieldSink& s) const override;
+
+  double a = 1;
+  AdRecord ad;
+};
+
+class objudulnya : public rb::Entity {
+  RB_ENTITY(objudulnya, rb::Entity)
+  void on_step() override;
+  void on_draw() override;
+  RB_FIELDS(a)
+
+  double a = 1;
+};
+
+class okw : public rb::Entity {
+  RB_ENTITY(okw, rb::Entity)
+  void on_create() override;
+  void on_step() override;
+  RB_FIELDS(a)
+
+  double a = 1;
+};
+
+// Types the description out, one character a frame.
+class oketerangan : public rb::Entity {
+  RB_ENTITY(oketerangan, rb::Entity)
+  void on_step() override;
+  void on_draw() override;
+  RB_FIELDS(teks, tek, at)
+
+  std::string teks, tek;
+  double at = 1;
+};
+
+class oprivas : public btn_play_PAPA {
+  RB_ENTITY(oprivas, btn_play_PAPA)
+
+ protected:
+  void act() override;
+};
+
+class opriv : public rb::Entity {
+  RB_ENTITY(opriv, rb::Entity)
+  void on_draw() override;
+};
+
+// Shares the store link on a release over it, wherever the touch began.
+class oshare : public rb::Entity {
+  RB_ENTITY(oshare, rb::Entity)
+  void on_create() override;
+  void on_timer(int n) override;
+  void on_touch_hold() override;
+  void on_touch_release() override;
+  void on_release_any() override { scale = 1; }
+  RB_FIELDS(enable)
+
+  double enable = 0;
+};
+
+class oiklan : public rb::Entity {
+  RB_ENTITY(oiklan, rb::Entity)
+  void on_create() override;
+  void on_touch_release() override;
+};
+
+class ogame : public rb::Entity {
+  RB_ENTITY(ogame, rb::Entity)
+  void on_create() override { frame_speed = 0; }
+  void on_touch_press() override;
+};
+
+class ogame2 : public rb::Entity {
+  RB_ENTITY(ogame2, rb::Entity)
+  void on_create() override { frame_speed = 0; }
+  void on_touch_press() override;
+};
+
+class okakek : public rb::Entity {
+  RB_ENTITY(okakek, rb::Entity)
+  void on_create() override;
+};
+
+// Moves on as soon as the screen is touched.
+class olanjutan : public rb::Entity {
+  RB_ENTITY(olanjutan, rb::Entity)
+  void on_hold_any() override;
+  void on_draw() override;
+};
+
+class obzembra : public rb::Entity {
+  RB_ENTITY(obzembra, rb::Entity)
+  void on_draw() override;
+};
+
+class obzembra2 : public rb::Entity {
+  RB_ENTITY(obzembra2, rb::Entity)
+  void on_draw() override;
+};
+
+// Menu tile k (1 to 7) puts itself in its row.
+template <int K>
+class omenutile : public rb::Entity {
+ public:
+  using Base = rb::Entity;
+  static const rb::TypeInfo& static_type() {
+    static const std::string name = "omenutile" + std::to_string(K);
+    static const rb::TypeInfo t{name.c_str(), &rb::Entity::static_type()};
+    return t;
+  }
+  const rb::TypeInfo& type() const override { return static_type(); }
+  void on_create() override;
+};
+
+// A back button for the screens reached from the title.
+class btn_back_title : public btn_play_PAPA {
+  RB_ENTITY(btn_back_title, btn_play_PAPA)
+
+ protected:
+  void act() override;
+};
+
+void register_framing_types(rb::World& w);
+rb::RoomDef room_logo();
+rb::RoomDef room_loading();
+rb::RoomDef room_title();
+rb::RoomDef room_howto();
+rb::RoomDef room_privacy();
+
+inline constexpr const char* kTitleRoom = "lvlTitle";
+
+}  // namespace rebusan
