@@ -5,6 +5,7 @@
 
 #include "picture/dancer.h"
 #include "picture/help.h"
+#include "runtime/world.h"
 
 namespace rebusan {
 
