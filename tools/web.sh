@@ -36,8 +36,15 @@ CMAKE
   cmake --build build-web -j "$(nproc)"
 }
 
+# The test's npm packages live in the (ignored) build folder, never in the tree.
 npm_ready() {
-  [ -d tests/web/node_modules/playwright-core ] || npm install --prefix tests/web --no-audit --no-fund >/dev/null
+  local dir=build-web/node
+  if ! cmp -s tests/web/package.json "$dir/package.json" || [ ! -d "$dir/node_modules/playwright-core" ]; then
+    mkdir -p "$dir"
+    cp tests/web/package.json tests/web/package-lock.json "$dir/"
+    npm install --prefix "$dir" --no-audit --no-fund >/dev/null
+  fi
+  export REBUSAN_NODE_MODULES=$root/$dir/node_modules
 }
 
 case "${1:-build}" in

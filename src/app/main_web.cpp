@@ -8,10 +8,12 @@
 #include <string>
 
 #include "app/game.h"
+#include "content/sprites.h"
 #include "platform/web/web_platform.h"
 #include "runtime/world.h"
 
 extern "C" int rbweb_query_flag(const char* name);
+extern "C" int rbweb_query_value(const char* name, char* out, int size);
 
 namespace {
 
@@ -23,6 +25,7 @@ struct App {
   std::unique_ptr<rb::WebPlatform> platform;
   std::unique_ptr<rb::World> world;
   double last_ms = -1, owed_ms = 0;
+  std::string jump_to;  // ?room=NAME: the screen to go to once start-up has run (for trying screens out)
 };
 
 App* app = nullptr;  // the page's one game; the browser calls back into it
@@ -52,6 +55,8 @@ void tick() {
   for (int n = 0; n < 2 && a.owed_ms >= kFrameMs - 2; ++n) {
     a.world->frame();
     a.owed_ms -= kFrameMs;
+    if (!a.jump_to.empty() && a.world->has_room(a.jump_to)) a.world->goto_room(a.jump_to);
+    a.jump_to.clear();
     if (a.world->ended()) {
       emscripten_cancel_main_loop();
       return;
@@ -68,11 +73,14 @@ int main() {
     EM_ASM({ window.alert('Rebusan: ' + UTF8ToString($0)); }, error.c_str());
     return 1;
   }
+  rebusan::add_content_sprites(app->assets);  // the level pictures, as the desktop main adds them
   use_packaged_fonts(app->assets);
   app->platform = std::make_unique<rb::WebPlatform>(app->assets);
   app->platform->init();
   app->world = std::make_unique<rb::World>(*app->platform, app->assets);
   rebusan::setup_game(*app->world, {rbweb_query_flag("debug") != 0});
+  char room[64] = {};
+  if (rbweb_query_value("room", room, sizeof room)) app->jump_to = room;
   emscripten_set_main_loop(tick, 0, 0);  // the browser's animation frames; tick keeps the 30 Hz count
   return 0;
 }

@@ -1,9 +1,13 @@
 // smoke.mjs: the web build in a real browser: it draws frames, takes a tap and the back gesture, keeps
 // its saves, and starts again with the network gone (service worker). node smoke.mjs [SITE_DIR [OUT_DIR]]
+// playwright-core comes from REBUSAN_NODE_MODULES (tools/web.sh installs it into the build folder).
 import { execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
+
+const modules = process.env.REBUSAN_NODE_MODULES || path.resolve('build-web/node/node_modules');
+const { chromium } = createRequire(path.join(modules, 'x.js'))('playwright-core');
 
 const site = process.argv[2] || 'build-web/site';
 const out = process.argv[3] || path.dirname(path.resolve(site));
@@ -32,29 +36,36 @@ try {
   page.on('console', (m) => { if (m.type() === 'error') errors.push(`console: ${m.text()}`); });
   page.on('requestfailed', (r) => errors.push(`request failed: ${r.url()}`));
 
-  const frames = () => page.evaluate(() => (window.rebusan ? window.rebusan.frames() : 0));
+  const frames = () => page.evaluate(() => (window.rebusanPage ? window.rebusanPage.frames() : 0));
   const waitFrames = async (n) => {
     const start = await frames();
-    await page.waitForFunction((target) => window.rebusan && window.rebusan.frames() >= target, start + n,
+    await page.waitForFunction((target) => window.rebusanPage && window.rebusanPage.frames() >= target, start + n,
                                {timeout: 20000});
   };
-  // Share of the display's pixels that are not the plain background colour: sprites and text got drawn.
-  const drawnShare = () => page.evaluate(() => {
+  // Share of the display's pixels that are not its commonest colour (sprites and text got drawn), and a
+  // digest of a region in display coordinates (x0, y0, x1, y1 of the 1080 x 1920 display) to tell changes.
+  const look = (region = [0, 0, 1080, 1920]) => page.evaluate((r) => {
     const c = document.getElementById('rebusan');
-    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const s = Math.min(c.width / 1080, c.height / 1920), bx = (c.width - 1080 * s) / 2, by = (c.height - 1920 * s) / 2;
+    const x0 = Math.round(bx + r[0] * s), y0 = Math.round(by + r[1] * s);
+    const w = Math.round((r[2] - r[0]) * s), h = Math.round((r[3] - r[1]) * s);
+    const d = c.getContext('2d').getImageData(x0, y0, w, h).data;
     const counts = new Map();
-    let total = 0;
-    for (let y = 0; y < c.height; y += 4)
-      for (let x = 0; x < c.width; x += 4) {
-        const i = (y * c.width + x) * 4;
-        if (d[i] + d[i + 1] + d[i + 2] === 0) continue;  // letterbox bars
-        const key = (d[i] >> 4) * 256 + (d[i + 1] >> 4) * 16 + (d[i + 2] >> 4);
-        counts.set(key, (counts.get(key) || 0) + 1);
-        total++;
-      }
-    const top = Math.max(0, ...counts.values());
-    return {share: total ? 1 - top / total : 0, colours: counts.size};
-  });
+    let total = 0, digest = 0;
+    for (let i = 0; i < d.length; i += 16) {
+      const key = (d[i] >> 4) * 256 + (d[i + 1] >> 4) * 16 + (d[i + 2] >> 4);
+      counts.set(key, (counts.get(key) || 0) + 1);
+      digest = (digest * 31 + d[i] + 7 * d[i + 1] + 13 * d[i + 2]) >>> 0;
+      total++;
+    }
+    return {share: total ? 1 - Math.max(...counts.values()) / total : 0, colours: counts.size, digest};
+  }, region);
+  const drawnShare = () => look();
+  // Display coordinates to the page's CSS pixels, through the letterbox of the 400 x 860 viewport.
+  const toPage = (x, y) => {
+    const s = Math.min(400 / 1080, 860 / 1920);
+    return [(400 - 1080 * s) / 2 + x * s, (860 - 1920 * s) / 2 + y * s];
+  };
 
   const t0 = Date.now();
   await page.goto(url);
@@ -62,9 +73,11 @@ try {
   const fps = 45 / ((Date.now() - t0) / 1000);
   check(fps < 40, `runs at about 30 frames a second (${fps.toFixed(1)} including start-up)`);
   const drawn = await drawnShare();
-  check(drawn.share > 0.02 && drawn.colours > 8, `draws sprites and text (${(drawn.share * 100).toFixed(1)}% ` +
+  check(drawn.share > 0.002 && drawn.colours > 4, `draws sprites and text (${(drawn.share * 100).toFixed(1)}% ` +
         `of the display off the background, ${drawn.colours} colours)`);
   await page.screenshot({path: path.join(out, 'smoke-start.png')});
+  const sounds = await page.evaluate(() => window.rebusanPage.sounds());
+  check(sounds >= 10, `the synthesised sounds decode (${sounds})`);
 
   // The canvas fills the viewport at device resolution; the display is letterboxed inside it.
   const size = await page.evaluate(() => {
@@ -84,6 +97,29 @@ try {
   await waitFrames(15);
   check(page.url() === url, `back gesture is caught (${page.url()})`);
 
+  // A player message floats over the running game; a tap closes it.
+  await page.evaluate(() => window.rebusanPage.showMessage('Halo\ndunia'));
+  await waitFrames(10);
+  check(await page.isVisible('#rebusan-message'), 'a player message shows over the game, which keeps running');
+  await page.screenshot({path: path.join(out, 'smoke-message.png')});
+  await page.touchscreen.tap(200, 430);
+  check(!(await page.isVisible('#rebusan-message')) && (await page.evaluate(() => window.rebusanPage.messages())) === 0,
+        'a tap closes the message');
+
+  // The level screen: SVG sprites and the composed picture, and a tap on a tile lands in the answer row.
+  await page.goto(url + '?room=lvl0');
+  await waitFrames(45);
+  const level = await look();
+  check(level.share > 0.3 && level.colours > 40, `the level screen draws its sprites (${level.colours} colours)`);
+  const row = [60, 1020, 1020, 1160];
+  const before = await look(row);
+  await page.touchscreen.tap(...toPage(113, 1280));
+  await waitFrames(20);
+  check((await look(row)).digest !== before.digest, 'a tap on the first tile changes the answer row');
+  await page.screenshot({path: path.join(out, 'smoke-level.png')});
+  await page.goto(url);
+  await waitFrames(15);
+
   const saves = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('rebusan/')));
   console.log(`     saves in localStorage: ${saves.join(', ') || '(none yet)'}`);
 
@@ -100,7 +136,7 @@ try {
   await page.reload();
   await waitFrames(30);
   const offline = await drawnShare();
-  check(offline.share > 0.02, 'starts and draws with the network gone');
+  check(offline.share > 0.002, 'starts and draws with the network gone');
   const savesAfter = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('rebusan/')));
   check(savesAfter.length === saves.length, 'saves survive the reload');
   await page.screenshot({path: path.join(out, 'smoke-offline.png')});

@@ -53,7 +53,13 @@ var LibraryRebusanWeb = {
       RB.resize();
       RB.listen();
       RB.trapBack();
-      window['rebusan'] = {frames: function() { return RB.frames; }, messages: RB.messages};
+      // For the browser test; window.rebusan is already the canvas, by its id.
+      window['rebusanPage'] = {
+        frames: function() { return RB.frames; },
+        messages: function() { return RB.messages.length; },
+        sounds: function() { return RB.buffers.filter(Boolean).length; },
+        showMessage: function(text) { RB.messages.push(text); RB.showMessage(); },
+      };
     },
 
     resize: function() {
@@ -570,6 +576,14 @@ var LibraryRebusanWeb = {
 
   rbweb_query_flag: function(name) {
     try { return new URLSearchParams(location.search).has(UTF8ToString(name)) ? 1 : 0; } catch (err) { return 0; }
+  },
+
+  rbweb_query_value: function(name, out, size) {
+    var v = null;
+    try { v = new URLSearchParams(location.search).get(UTF8ToString(name)); } catch (err) {}
+    if (v === null) return 0;
+    stringToUTF8(v, out, size);
+    return 1;
   },
 };
 
