@@ -14,7 +14,7 @@ using test::Sim;
 TEST(Motion, CrossPopFromRestEndsAtExactlyOneInTheSeventhFrame) {
   Sim sim;
   sim.start();
-  sim.frames(1);
+  sim.stay();
   auto& d = sim.world.create<btn_dancer_cross>(0, 0);
   pop(d);
   std::vector<double> seen;
@@ -31,7 +31,7 @@ TEST(Motion, CrossPopFromRestEndsAtExactlyOneInTheSeventhFrame) {
 TEST(Motion, BasePopWithoutThePulseTakes37FramesAndAPulsingPopNeverEnds) {
   Sim sim;
   sim.start();
-  sim.frames(1);
+  sim.stay();
   auto& quiet = sim.world.create<btn_dancer_PAPA>(0, 0);
   quiet.bdance = 0;
   pop(quiet);
@@ -58,7 +58,7 @@ TEST(Motion, BasePopWithoutThePulseTakes37FramesAndAPulsingPopNeverEnds) {
 TEST(Motion, BreathingSnapsAtTheFortiethFrameAndStaysInItsBand) {
   Sim sim;
   sim.start();
-  sim.frames(1);
+  sim.stay();
   auto& e = sim.world.create<btn_dancer_PAPA>(0, 0);
   double a = 1, low = 9, high = 0;
   int first_snap = -1;
@@ -77,7 +77,7 @@ TEST(Motion, BreathingSnapsAtTheFortiethFrameAndStaysInItsBand) {
 TEST(Motion, TheLevelPictureSlidesInFromOffTheLeftAndStopsShort) {
   Sim sim;
   sim.start();
-  sim.frames(1);
+  sim.stay();
   auto& pic = sim.world.create<img_lvl>(100, 500);  // 1000 px from its start at -900
   EXPECT_EQ(pic.x, -900);
   sim.frames(30);
@@ -97,7 +97,7 @@ class TapButton : public ::testing::Test {
  protected:
   void SetUp() override {
     sim.start();
-    sim.frames(1);
+    sim.stay();
     button = &sim.world.create<Tapper>(540, 960);
     button->sprite = sim.world.assets().sprite("spbtn_next");
   }

@@ -42,6 +42,11 @@ Sim::~Sim() = default;
 
 void Sim::start(bool debug) { setup_game(world, {debug}); }
 
+void Sim::stay() {
+  world.goto_room("lvlMain");
+  frames(1);
+}
+
 void Sim::frames(int n) {
   for (int i = 0; i < n; ++i) world.frame();
 }

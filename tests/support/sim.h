@@ -34,6 +34,7 @@ class Sim {
   ~Sim();
 
   void start(bool debug = false);  // the game from its launch: lvlMaster first
+  void stay();                     // go to a screen that waits for a touch (how to play)
   void frames(int n = 1);
   void press(double x, double y);
   void move(double x, double y);
