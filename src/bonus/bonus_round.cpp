@@ -21,6 +21,7 @@ inline std::string bonus_picture_svg(int, const std::string&) {
 #include "core/progress.h"
 #include "picture/dancer.h"
 #include "runtime/real.h"
+#include "screens/back_keys.h"
 #include "screens/layouts.h"
 
 namespace rebusan {
@@ -301,6 +302,7 @@ rb::RoomDef room_rm1() {
   room.place<oimage41>(kPictureX, kPictureY);
   place_keyboard(room, kKeyboardTop);
   room.place<ocek2>(kCheckX, kCheckY);
+  room.place<oback2>(0, 0);  // a way out before the verdict: the list screen
   return room;
 }
 

@@ -170,6 +170,14 @@ TEST(Keyboard, TheScreenStartClicksStopsTheLevelMusicAndBannersStayAway) {
   EXPECT_GE(removals, 2);  // every frame, not once
 }
 
+TEST(Keyboard, EscapeStaysTheBackKey) {
+  Board b;
+  b.text() = "AB";
+  b.sim.key(8);
+  EXPECT_EQ(b.sim.room(), "lvlMap");
+  EXPECT_EQ(b.text(), "AB");
+}
+
 struct Physical {
   int code;
   const char* after;  // from "AB"
@@ -210,7 +218,6 @@ INSTANTIATE_TEST_SUITE_P(Codes, DesktopKeys,
                                            Physical{32, "AB ", "snklik", "oSPASI"},
                                            Physical{264, "A", "snDel", "oDEL"},  // Backspace deletes
                                            Physical{46, "A", "snDel", "oDEL"},
-                                           Physical{8, "AB", "", ""},            // the back key types nothing
                                            Physical{'5', "AB", "", ""}));
 
 }  // namespace
