@@ -43,7 +43,8 @@ Sim::~Sim() = default;
 void Sim::start(bool debug) { setup_game(world, {debug}); }
 
 void Sim::stay() {
-  world.goto_room("lvlMain");
+  if (!world.has_room("stage")) world.add_room(rb::RoomDef{"stage"});
+  world.goto_room("stage");
   frames(1);
 }
 

@@ -34,7 +34,7 @@ class Sim {
   ~Sim();
 
   void start(bool debug = false);  // the game from its launch: lvlMaster first
-  void stay();                     // go to a screen that waits for a touch (how to play)
+  void stay();                     // go to an empty 1080 x 1920 screen that never moves on
   void frames(int n = 1);
   void press(double x, double y);
   void move(double x, double y);
