@@ -83,9 +83,10 @@ TEST(Startup, DebugSwitchOnlyForADeveloperBuild) {
 TEST(Startup, EveryScreenStartPreparesTheDeviceAndTheSelectorKeepsTheWindow) {
   Sim sim;
   sim.start();
-  sim.stay();
+  sim.world.goto_room("lvlMain");  // waits for a touch
+  sim.frames(1);
   int calls = sim.rec.screen_on_calls;
-  EXPECT_GE(calls, 3);  // start-up, the splash and the screen after it
+  EXPECT_EQ(calls, 3);  // start-up, the splash and the screen after it
   sim.frames(60);
   EXPECT_EQ(sim.rec.screen_on_calls, calls);  // the half-second timer only calls the selector
   EXPECT_EQ(OP_setscreen_select(sim.world), 0);
