@@ -97,6 +97,24 @@ try {
   await waitFrames(15);
   check(page.url() === url, `back gesture is caught (${page.url()})`);
 
+  // A hidden page runs no frames, and picks up again without racing to catch up.
+  const paused = await page.evaluate(async () => {
+    const frames = window.rebusanPage.frames;
+    Object.defineProperty(document, 'hidden', {value: true, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+    await new Promise((r) => setTimeout(r, 100));
+    const start = frames();
+    await new Promise((r) => setTimeout(r, 700));
+    const hidden = frames() - start;
+    delete document.hidden;
+    document.dispatchEvent(new Event('visibilitychange'));
+    const back = frames();
+    await new Promise((r) => setTimeout(r, 300));
+    return {hidden, after: frames() - back};
+  });
+  check(paused.hidden === 0 && paused.after > 3 && paused.after < 14,
+        `pauses while hidden (${paused.hidden} frames hidden, ${paused.after} in 0.3 s after)`);
+
   // A player message floats over the running game; a tap closes it.
   await page.evaluate(() => window.rebusanPage.showMessage('Halo\ndunia'));
   await waitFrames(10);
