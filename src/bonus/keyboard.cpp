@@ -98,7 +98,7 @@ void oControlTts::on_draw() {
   ds.valign = rb::VAlign::Middle;
   ds.colour = 16777215;
   // Long texts are squeezed so the line never runs under the check button or off the screen.
-  constexpr size_t kRoomy = 20;
+  constexpr size_t kRoomy = 18;  // about 330 px of this font
   const double sx = text.size() > kRoomy ? double(kRoomy) / double(text.size()) : 1.0;
   w.draw_text(w.room_width() / 2.5, 555, text, sx, 1);
 }
