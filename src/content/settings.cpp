@@ -62,5 +62,6 @@ const char* const kCredits =
     "Rebusan | Bandung | 2026#"
     "Dibuat dengan C++ dan SDL2, gambar Twemoji (CC-BY 4.0)";
 const char* const kContinueHint = "Sentuh layar untuk lanjut";
+const char* const kHowToTitle = "Cara Bermain";
 
 }  // namespace rebusan::settings

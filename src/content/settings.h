@@ -16,5 +16,6 @@ extern const char* const kDescription;     // one paragraph, typed out on the ho
 extern const char* const kPrivacy;         // the privacy statement; '#' breaks a line
 extern const char* const kCredits;         // three lines
 extern const char* const kContinueHint;    // under the description
+extern const char* const kHowToTitle;      // over it
 
 }  // namespace rebusan::settings

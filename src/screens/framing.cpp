@@ -91,6 +91,14 @@ void oketerangan::on_draw() {
   w.draw_text(100, 654, tek, 1, 1, -1, 900);
 }
 
+void ocara::on_draw() {
+  rb::World& w = world();
+  w.set_font("fen_01");
+  w.draw_state().halign = rb::HAlign::Center;
+  w.draw_state().valign = rb::VAlign::Middle;
+  w.draw_text_colour(w.room_width() / 2, 300, st::kHowToTitle, 0x1d3b7a, 1, 1.1, 1.1);
+}
+
 void olanjutan::on_hold_any() { world().goto_next(); }
 
 void olanjutan::on_draw() {
@@ -276,6 +284,7 @@ rb::RoomDef room_howto() {
       .place<omenutile<5>>(0, 0)
       .place<omenutile<6>>(0, 0)
       .place<omenutile<7>>(0, 0)
+      .place<ocara>(0, 0)
       .place<oketerangan>(0, 0)
       .place<olanjutan>(0, 0);
   return room;

@@ -117,6 +117,12 @@ class okakek : public rb::Entity {
 };
 
 // Moves on as soon as the screen is touched.
+// The heading of the how-to-play screen.
+class ocara : public rb::Entity {
+  RB_ENTITY(ocara, rb::Entity)
+  void on_draw() override;
+};
+
 class olanjutan : public rb::Entity {
   RB_ENTITY(olanjutan, rb::Entity)
   void on_hold_any() override;

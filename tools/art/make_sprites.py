@@ -616,15 +616,13 @@ MENU_COLOURS = ['coral', 'orange', 'green', 'teal', 'blue', 'violet', 'pink']
 
 
 def menu(i):
-    # The how-to-play paragraph is written across these tiles, so they stay pale: a tinted card
-    # with a coloured tab at the right end, light enough for black text.
+    # The how-to-play paragraph is written across these tiles, so they stay pale tinted cards,
+    # light enough for black text.
     def make(f):
         s = Svg(900, 150)
         col = MENU_COLOURS[i]
         light, face, dark = PAL[col]
         s.add(rect(4, 4, 892, 142, R, light, face, SW * 0.5, op=0.45))
-        s.add(rect(846, 30, 34, 90, 17, face, op=0.85))
-        s.add(circle(863, 75, 8, WHITE, op=0.9))
         return s
     return make
 
