@@ -135,6 +135,15 @@ try {
   await waitFrames(20);
   check((await look(row)).digest !== before.digest, 'a tap on the first tile changes the answer row');
   await page.screenshot({path: path.join(out, 'smoke-level.png')});
+
+  // Saves: the progress file in localStorage is what the game reads (the coin counter shows its coins).
+  const coins = [760, 50, 1020, 170];
+  const plain = await look(coins);
+  await page.evaluate(() => localStorage.setItem('rebusan/data.ini', '[dat]\r\nskor = 777\r\n'));
+  await page.goto(url + '?room=lvl0');
+  await waitFrames(45);
+  check((await look(coins)).digest !== plain.digest, 'the game reads its save from localStorage');
+  await page.evaluate(() => localStorage.removeItem('rebusan/data.ini'));
   await page.goto(url);
   await waitFrames(15);
 
