@@ -44,14 +44,18 @@ TEST_F(Framing, TheLoadingStripShowsItsFramesByFrameCount) {
   }
   const int want[] = {0, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1};  // per block of ten frames
   for (int n = 0; n < 109; ++n) EXPECT_EQ(shown[size_t(n)], want[n / 10]) << "frame " << n;
-  EXPECT_EQ(strip->frame, 2);  // frame 109: held from here until the screen ends
+  sim.frames(1);
+  EXPECT_EQ(strip->frame, 2);  // frame 110: held from here until the screen ends
+  sim.frames(100);
+  EXPECT_EQ(strip->frame, 2);
 }
 
 TEST_F(Framing, TheDescriptionTypesItselfOutOneCharacterAFrame) {
   sim.world.goto_room("lvlMain");
-  sim.frames(1);  // entering: nothing shown yet
+  sim.frames(1);  // the screen is entered at the end of this frame
   auto* d = sim.world.first<oketerangan>();
-  EXPECT_EQ(d->tek, "");
+  sim.frames(1);
+  EXPECT_EQ(d->tek, "");  // its first frame shows nothing
   sim.frames(1);
   EXPECT_EQ(d->tek, "R");
   sim.frames(3);
