@@ -158,6 +158,13 @@ try {
     return (await (await caches.open(keys[0])).keys()).length;
   });
   check(cached >= 8, `service worker cached the site (${cached} files)`);
+  // Installable: Chrome's own checks, apart from the test browser's private profile.
+  const cdp = await context.newCDPSession(page);
+  const manifest = await cdp.send('Page.getAppManifest');
+  const install = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors
+    .map((e) => e.errorId).filter((id) => id !== 'in-incognito');
+  check(manifest.errors.length === 0 && install.length === 0,
+        `installable (${[...manifest.errors.map((e) => e.message), ...install].join(', ') || 'no complaints'})`);
   await context.setOffline(true);
   errors.length = 0;
   await page.reload();
