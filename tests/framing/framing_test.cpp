@@ -34,9 +34,8 @@ TEST_F(Framing, TheSplashesMoveOnAfterFortyAndAHundredAndTenFrames) {
 }
 
 TEST_F(Framing, TheLoadingStripShowsItsFramesByFrameCount) {
-  sim.world.goto_room("lvlLoading");
-  sim.frames(1);
-  auto* strip = sim.world.first<obloading>();
+  sim.stay();  // the loading screen itself moves on at 110 frames
+  auto* strip = &sim.world.create<obloading>(540, 1640);
   std::vector<int> shown;
   for (int n = 0; n < 109; ++n) {
     shown.push_back(int(strip->frame));
