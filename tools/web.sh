@@ -12,7 +12,7 @@ build() {
   command -v emcmake >/dev/null || { echo "web.sh: emcmake missing (apt-get install -y emscripten)" >&2; exit 1; }
   local src=.
   if ! grep -q 'cmake/web.cmake' CMakeLists.txt; then
-    # Until CMakeLists.txt includes cmake/web.cmake itself, a two-line top level stands in for it.
+    # Until CMakeLists.txt includes cmake/web.cmake itself, a small top level of our own stands in for it.
     src=build-web/top
     mkdir -p "$src"
     cat >"$src/CMakeLists.txt.new" <<CMAKE
