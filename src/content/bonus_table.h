@@ -1,0 +1,47 @@
+// bonus_table.h: the survey questions of the bonus rounds and the scores of their answers.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rebusan {
+
+// One tier of a question: every answer listed in it scores `score`.
+struct BonusTier {
+  int score;
+  std::vector<std::string> answers;
+};
+
+struct BonusQuestion {
+  std::string text;
+  std::vector<BonusTier> tiers;  // tried in this order
+};
+
+struct BonusTable {
+  int level;
+  std::array<BonusQuestion, 4> questions;
+};
+
+// The table of bonus level index `level`, nullptr when it has none.
+const BonusTable* bonus_table(double level);
+
+// The score of the first tier of `q` that lists `answer` exactly; std::nullopt when none does.
+std::optional<double> bonus_score(const BonusQuestion& q, const std::string& answer);
+
+// Score of a captured answer to question q (1..4) at bonus level index `level` of category `cat`;
+// std::nullopt for no match (category not 0, no table for the level, or no tier lists it).
+// Tiers are tried in list order; equality is exact (no trimming, no case folding).
+std::optional<double> bonus_lookup(double cat, double level, int q, const std::string& answer);
+
+// The question text of each question (for the question card and for tests), "" when none.
+std::string bonus_question(double level, int q);
+
+bool bonus_has_table(double level);
+
+// For the autoplay bot and tests: the first answer of the top-scoring tier of each question
+// (the first such tier when two score the same); "" when none.
+std::string bonus_top_answer(double level, int q);
+
+}  // namespace rebusan
