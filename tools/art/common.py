@@ -40,10 +40,11 @@ class Svg:
     def lin(self, c1, c2, vertical=True, stops=None):
         self.n += 1
         gid = 'g%d' % self.n
-        x2, y2 = ('0', '1') if vertical else ('1', '0')
+        # Percentages, not bare fractions: SDL_image's SVG reader takes "1" as one pixel.
+        x2, y2 = ('0%', '100%') if vertical else ('100%', '0%')
         stops = stops or [(0, c1), (1, c2)]
         s = ''.join('<stop offset="%g" stop-color="%s"/>' % (o, c) for o, c in stops)
-        self.defs.append('<linearGradient id="%s" x1="0" y1="0" x2="%s" y2="%s">%s</linearGradient>'
+        self.defs.append('<linearGradient id="%s" x1="0%%" y1="0%%" x2="%s" y2="%s">%s</linearGradient>'
                          % (gid, x2, y2, s))
         return 'url(#%s)' % gid
 
@@ -52,8 +53,8 @@ class Svg:
         gid = 'g%d' % self.n
         stops = stops or [(0, c1), (1, c2)]
         s = ''.join('<stop offset="%g" stop-color="%s"/>' % (o, c) for o, c in stops)
-        self.defs.append('<radialGradient id="%s" cx="%g" cy="%g" r="%g">%s</radialGradient>'
-                         % (gid, cx, cy, r, s))
+        self.defs.append('<radialGradient id="%s" cx="%g%%" cy="%g%%" r="%g%%">%s</radialGradient>'
+                         % (gid, cx * 100, cy * 100, r * 100, s))
         return 'url(#%s)' % gid
 
     def add(self, s):
