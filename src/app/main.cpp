@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "app/script.h"
 #include "app/sheets.h"
+#include "bonus/bonus_round.h"
 #include "content/house_ads.h"
 #include "content/sprites.h"
 #include "platform/headless/headless_platform.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   rebusan::add_content_sprites(assets);
+  rebusan::add_bonus_sprites(assets);
   if (o.list_sounds) {
     std::cout << rebusan::sound_list(assets);
     return 0;

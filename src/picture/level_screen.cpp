@@ -9,7 +9,9 @@
 #include "picture/win.h"
 #include "runtime/real.h"
 #include "runtime/world.h"
+#include "screens/back_keys.h"
 #include "screens/layouts.h"
+#include "screens/level_list.h"
 
 namespace rebusan {
 
@@ -132,7 +134,9 @@ rb::RoomDef room_lvl0() {
       .place<hud_input_bck_MAMA>(0, 1100)
       .place<obantuan2>(300, 1680)
       .place<btn_call>(780, 1680)
-      .place<controller_log>(540, 1840);
+      .place<controller_log>(540, 1840)
+      .place<btn_back>(80, 80)
+      .place<oback2>(0, 0);
   return room;
 }
 

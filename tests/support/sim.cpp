@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/game.h"
+#include "bonus/bonus_round.h"
 #include "content/sprites.h"
 #include "picture/board.h"
 
@@ -19,6 +20,7 @@ const rb::Assets& game_assets() {
     std::string error;
     if (!a.load_manifests(&error)) throw std::runtime_error("test assets: " + error);
     add_content_sprites(a);
+    add_bonus_sprites(a);
     return a;
   }();
   return assets;
