@@ -152,8 +152,7 @@ int main(int argc, char** argv) {
     std::cerr << "rebusan: " << error << "\n";
     return 1;
   }
-  rebusan::add_content_sprites(assets);
-  rebusan::add_bonus_sprites(assets);
+  rebusan::add_game_sprites(assets);
   if (o.list_sounds) {
     std::cout << rebusan::sound_list(assets);
     return 0;

@@ -73,7 +73,7 @@ int main() {
     EM_ASM({ window.alert('Rebusan: ' + UTF8ToString($0)); }, error.c_str());
     return 1;
   }
-  rebusan::add_content_sprites(app->assets);  // the level pictures, as the desktop main adds them
+  rebusan::add_game_sprites(app->assets);  // the content's sprites, as the desktop main adds them
   use_packaged_fonts(app->assets);
   app->platform = std::make_unique<rb::WebPlatform>(app->assets);
   app->platform->init();

@@ -19,8 +19,7 @@ const rb::Assets& game_assets() {
     rb::Assets a(env && *env ? env : REBUSAN_BUILD_DIR "/assets");
     std::string error;
     if (!a.load_manifests(&error)) throw std::runtime_error("test assets: " + error);
-    add_content_sprites(a);
-    add_bonus_sprites(a);
+    add_game_sprites(a);
     return a;
   }();
   return assets;
