@@ -101,8 +101,9 @@ std::string bonus_picture_svg(int frame, const std::string& emoji_dir) {
   const Palette& p = kPalettes[(frame / 4) % std::size(kPalettes)];
   const double cx = 270, cy = 146;
   std::ostringstream out;
+  // Gradient ends in percentages: SDL_image reads plain fractions as user units.
   out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"540\" height=\"300\" viewBox=\"0 0 540 300\">"
-      << "<defs><linearGradient id=\"card\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+      << "<defs><linearGradient id=\"card\" x1=\"0%\" y1=\"0%\" x2=\"0%\" y2=\"100%\">"
       << "<stop offset=\"0\" stop-color=\"" << p.top << "\"/>"
       << "<stop offset=\"1\" stop-color=\"" << p.bottom << "\"/>"
       << "</linearGradient></defs>"
