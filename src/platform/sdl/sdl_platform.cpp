@@ -251,7 +251,7 @@ struct SdlPlatform::Caches {
 
 // ---------------------------------------------------------------- life cycle
 
-SdlPlatform::SdlPlatform(SdlOptions opt) : opt_(std::move(opt)), store_(opt_.data_dir) {}
+SdlPlatform::SdlPlatform(SdlOptions opt) : opt_(std::move(opt)), store_(opt_.data_dir), ad_(opt_.house_ads) {}
 
 SdlPlatform::~SdlPlatform() {
   if (audio_ready_) Mix_HaltChannel(-1);
@@ -412,6 +412,12 @@ void SdlPlatform::handle_key(const SDL_Event& e) {
     return;
   }
   const int key = key_code(e.key.keysym);
+  // The back key belongs to an open card (it closes it once the button shows), never to the game behind.
+  if (key == 8 && (down ? ad_.open() : back_for_card_)) {
+    back_for_card_ = down;
+    if (down) ad_.back_key();
+    return;
+  }
   if (key) input_.push_back({down ? InputEvent::KeyDown : InputEvent::KeyUp, 0, 0, key});
 }
 
@@ -428,16 +434,17 @@ void SdlPlatform::window_to_display(double wx, double wy, double* dx, double* dy
   *dy = (wy * ratio_y - box.y) / box.scale;
 }
 
+// The topmost of the message boxes and the card takes the press; the game gets none while either shows.
 void SdlPlatform::pointer_press(double wx, double wy) {
-  press_for_message_ = !messages_.empty();
-  if (press_for_message_) return;
   double x, y;
   window_to_display(wx, wy, &x, &y);
-  input_.push_back({InputEvent::PointerDown, x, y, 0});
+  press_owner_ = card_on_top() ? Owner::Card : !messages_.empty() ? Owner::Message : Owner::Game;
+  if (press_owner_ == Owner::Card) press_target_ = ad_.hit(x, y);
+  if (press_owner_ == Owner::Game) input_.push_back({InputEvent::PointerDown, x, y, 0});
 }
 
 void SdlPlatform::pointer_move(double wx, double wy) {
-  if (press_for_message_ || !messages_.empty()) return;
+  if (press_owner_ != Owner::Game || overlay_open()) return;
   double x, y;
   window_to_display(wx, wy, &x, &y);
   input_.push_back({InputEvent::PointerMove, x, y, 0});
@@ -445,19 +452,22 @@ void SdlPlatform::pointer_move(double wx, double wy) {
 
 void SdlPlatform::pointer_release(double wx, double wy) {
   pointer_ = Source::None;
-  if (press_for_message_) {  // a tap on the message closes it and goes no further
-    press_for_message_ = false;
-    if (!messages_.empty()) messages_.pop_back();
-    return;
-  }
-  // A press the game saw gets its release even if a message opened meanwhile.
+  const Owner owner = press_owner_;
+  press_owner_ = Owner::Game;
   double x, y;
   window_to_display(wx, wy, &x, &y);
-  input_.push_back({InputEvent::PointerUp, x, y, 0});
+  if (owner == Owner::Message) {  // a tap on the message closes it and goes no further
+    if (!messages_.empty()) messages_.pop_back();
+  } else if (owner == Owner::Card) {
+    if (card_on_top()) ad_.tap(press_target_, x, y);
+  } else {
+    // A press the game saw gets its release even if a message or the card opened meanwhile.
+    input_.push_back({InputEvent::PointerUp, x, y, 0});
+  }
 }
 
 void SdlPlatform::right_button(bool down, double wx, double wy) {
-  if (down ? (right_down_ || !messages_.empty()) : !right_down_) return;
+  if (down ? (right_down_ || overlay_open()) : !right_down_) return;
   right_down_ = down;
   double x, y;
   window_to_display(wx, wy, &x, &y);
@@ -677,36 +687,94 @@ void SdlPlatform::draw_text_sized(const TextCall& c, double font_size) {
   }
 }
 
-// A rounded box in display coordinates, rasterised from a little SVG at its exact pixel size.
-void SdlPlatform::draw_panel(double x, double y, double w, double h, double radius, uint32_t fill, uint32_t edge) {
+// An SVG whose viewBox is in display units, rasterised at the pixel size it lands on.
+void SdlPlatform::draw_svg(const std::string& svg, double x, double y, double w, double h) {
   const int pw = std::max(1, int(std::lround(w * box_.scale))), ph = std::max(1, int(std::lround(h * box_.scale)));
-  char svg[512];
-  const double stroke = 6;
-  std::snprintf(svg, sizeof svg,
-                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %g %g\">"
-                "<rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" rx=\"%g\" fill=\"#%06x\" stroke=\"#%06x\" "
-                "stroke-width=\"%g\"/></svg>",
-                pw, ph, w, h, stroke / 2, stroke / 2, w - stroke, h - stroke, radius, unsigned(fill), unsigned(edge),
-                stroke);
-  TexturePtr* tex = caches_->panels.find(svg);
-  if (!tex) tex = &caches_->panels.put(svg, svg_texture(renderer_, svg, pw, ph), size_t(pw) * size_t(ph) * 4);
+  const std::string key = std::to_string(pw) + "x" + std::to_string(ph) + svg;
+  TexturePtr* tex = caches_->panels.find(key);
+  if (!tex) tex = &caches_->panels.put(key, svg_texture(renderer_, svg, pw, ph), size_t(pw) * size_t(ph) * 4);
   if (!*tex) return;
   const SDL_FRect dst{float(box_.x + x * box_.scale), float(box_.y + y * box_.scale), float(pw), float(ph)};
   SDL_RenderCopyF(renderer_, tex->get(), nullptr, &dst);
 }
 
-void SdlPlatform::draw_message_overlay() {
-  if (messages_.empty()) return;
-  begin_view(ViewXform{});
+// A rounded box in display coordinates.
+void SdlPlatform::draw_panel(double x, double y, double w, double h, double radius, uint32_t fill, uint32_t edge) {
+  char svg[512];
+  const double stroke = 6;
+  std::snprintf(svg, sizeof svg,
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %g %g\">"
+                "<rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" rx=\"%g\" fill=\"#%06x\" stroke=\"#%06x\" "
+                "stroke-width=\"%g\"/></svg>",
+                w, h, stroke / 2, stroke / 2, w - stroke, h - stroke, radius, unsigned(fill), unsigned(edge), stroke);
+  draw_svg(svg, x, y, w, h);
+}
+
+void SdlPlatform::dim_display(double alpha) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 150);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
   const SDL_FRect display{float(box_.x), float(box_.y), float(kDisplayW * box_.scale), float(kDisplayH * box_.scale)};
   SDL_RenderFillRectF(renderer_, &display);
+}
+
+// In the order they opened: messages from before the card beneath it, messages opened since above it.
+void SdlPlatform::draw_overlays() {
+  if (!overlay_open()) return;
+  begin_view(ViewXform{});
+  const size_t under = ad_.open() ? std::min(ad_under_, messages_.size()) : messages_.size();
+  if (under > 0) draw_message(messages_[under - 1]);
+  if (!ad_.open()) return;
+  ad_.tick();
+  draw_house_ad();
+  if (messages_.size() > under) draw_message(messages_.back());
+}
+
+void SdlPlatform::draw_house_ad() {
+  const HouseAdOverlay::Picture p = ad_.picture();
+  dim_display(p.dim);
+  for (const HouseAdOverlay::Shape& s : p.shapes) draw_svg(s.svg, s.x, s.y, s.w, s.h);
+  const int mascot = opt_.assets->sprite(p.mascot);
+  if (mascot >= 0) {
+    SpriteCall call;
+    call.sprite = mascot;
+    call.frame = p.mascot_frame % std::max(1, opt_.assets->sprite_def(mascot).frames);
+    call.x = p.mascot_x;
+    call.y = p.mascot_y;
+    call.xscale = call.yscale = p.mascot_scale;
+    draw_sprite(call);
+  }
+  // The game's faces: the round display face for headlines, the text face for sentences; any font will do.
+  const int display = opt_.assets->font("fen_01"), body = opt_.assets->font("font2");
+  const int fallback = display >= 0 ? display : body >= 0 ? body : opt_.assets->font_count() > 0 ? 0 : -1;
+  const int faces[2] = {display >= 0 ? display : fallback, body >= 0 ? body : fallback};
+  for (const HouseAdOverlay::Label& l : p.labels) {
+    TextCall text;
+    text.font = faces[l.face];
+    if (text.font < 0) return;
+    text.text = l.text;
+    text.x = l.x;
+    text.y = l.y;
+    text.halign = HAlign::Center;
+    text.valign = VAlign::Middle;
+    text.colour = l.colour;
+    double size = l.size, k = 1;
+    if (l.wrap_w > 0 && l.min_size > 0 && l.min_size < size) {
+      // Shrink a little rather than leave a word alone on a line of its own.
+      if (const TextBlock* block = text_block(text, size, &k); block && block->w / k > l.wrap_w)
+        size = std::max(l.min_size, size * 0.97 * l.wrap_w / (block->w / k));  // a hair under: sizes round
+    }
+    text.wrap_w = l.wrap_w;
+    draw_text_sized(text, size);
+  }
+}
+
+void SdlPlatform::draw_message(const std::string& message) {
+  dim_display(150 / 255.0);
 
   const int named = opt_.assets->font("fen_01");
   TextCall text;
   text.font = named >= 0 ? named : opt_.assets->font_count() > 0 ? 0 : -1;
-  text.text = messages_.back();
+  text.text = message;
   text.halign = HAlign::Center;
   text.colour = 0x3c2a1e;  // dark slate blue-grey
   text.wrap_w = 760;
@@ -734,7 +802,7 @@ void SdlPlatform::draw_message_overlay() {
 
 void SdlPlatform::end_frame() {
   if (!renderer_) return;
-  draw_message_overlay();
+  draw_overlays();
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (frame_target_ && SDL_GetRenderTarget(renderer_) == frame_target_) {
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -829,14 +897,18 @@ void SdlPlatform::show_modal(const std::string& text) {
   std::fprintf(stderr, "rebusan: %s\n", shown.c_str());
 }
 
+// Offline, our own house advertisement stands in for the service: no network, nothing tracked.
 void SdlPlatform::ad_init(const std::string& game_id, bool test_mode) {
   ad_game_id_ = game_id;
   ad_test_mode_ = test_mode;
+  ad_.init();
 }
-void SdlPlatform::ad_show() {}
-void SdlPlatform::ad_remove_banner() { ad_banner_removed_ = true; }
+void SdlPlatform::ad_show() {
+  if (ad_.show()) ad_under_ = messages_.size();
+}
+void SdlPlatform::ad_remove_banner() {}  // the house advertisement has no banner
 bool SdlPlatform::ad_online() { return false; }
-void SdlPlatform::poll_ad_events(std::vector<AdEvent>&) {}
+void SdlPlatform::poll_ad_events(std::vector<AdEvent>& out) { ad_.poll(out); }
 
 void SdlPlatform::share_text(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 

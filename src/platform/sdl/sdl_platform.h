@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/house_ad.h"
 #include "runtime/dir_store.h"
 #include "runtime/platform.h"
 
@@ -23,9 +24,10 @@ struct SdlOptions {
   const Assets* assets = nullptr;  // sprites, fonts, sounds; must outlive the platform
   std::string data_dir;            // DirStore folder for the save files
   int window_w = 540, window_h = 960;
-  bool offscreen = false;        // no window: dummy video driver, software renderer on a surface
-  bool audio = true;             // false: no audio device, sound calls do nothing
-  std::optional<uint64_t> seed;  // fixed random seed (--seed)
+  bool offscreen = false;          // no window: dummy video driver, software renderer on a surface
+  bool audio = true;               // false: no audio device, sound calls do nothing
+  std::optional<uint64_t> seed;    // fixed random seed (--seed)
+  std::vector<HouseAd> house_ads;  // the cards shown in place of adverts, in turn
 };
 
 class SdlPlatform final : public Platform {
@@ -41,6 +43,7 @@ class SdlPlatform final : public Platform {
   void wait_next_frame();         // sleeps to the next tick of a steady 30 Hz clock
   bool save_screenshot(const std::string& png_path);        // PNG of the last finished frame
   bool message_open() const { return !messages_.empty(); }  // a player message is on screen
+  bool house_ad_open() const { return ad_.open(); }         // the house advertisement is on screen
 
   void begin_frame(uint32_t clear_colour) override;
   void begin_view(const ViewXform& view) override;
@@ -95,8 +98,14 @@ class SdlPlatform final : public Platform {
   SDL_Texture* sprite_texture(int sprite, int frame, int w, int h);
   const TextBlock* text_block(const TextCall& call, double font_size, double* raster_per_room);
   void draw_text_sized(const TextCall& call, double font_size);
-  void draw_message_overlay();
+  bool card_on_top() const { return ad_.open() && messages_.size() <= ad_under_; }
+  bool overlay_open() const { return !messages_.empty() || ad_.open(); }
+  void draw_overlays();
+  void draw_message(const std::string& text);
+  void dim_display(double alpha);
+  void draw_house_ad();
   void draw_panel(double x, double y, double w, double h, double radius, uint32_t fill, uint32_t edge);
+  void draw_svg(const std::string& svg, double x, double y, double w, double h);
   void warn_once(const std::string& what);
 
   SdlOptions opt_;
@@ -117,7 +126,8 @@ class SdlPlatform final : public Platform {
   std::vector<InputEvent> input_;
   enum class Source { None, Mouse, Finger } pointer_ = Source::None;
   int64_t finger_ = 0;
-  bool press_for_message_ = false;  // the current press belongs to the message overlay
+  enum class Owner { Game, Message, Card } press_owner_ = Owner::Game;  // who the current press belongs to
+  HouseAdOverlay::Target press_target_ = HouseAdOverlay::Target::None;  // where a press on the card landed
   bool right_down_ = false;
   std::vector<std::string> messages_;  // newest last
 
@@ -128,7 +138,10 @@ class SdlPlatform final : public Platform {
   Cursor cursor_ = Cursor::Default;
 
   std::string ad_game_id_;
-  bool ad_test_mode_ = false, ad_banner_removed_ = false;
+  bool ad_test_mode_ = false;
+  HouseAdOverlay ad_;
+  size_t ad_under_ = 0;         // messages already open when the card opened: they stay beneath it
+  bool back_for_card_ = false;  // the back key's press went to the card, so its release does too
   std::vector<std::string> warned_;
 };
 

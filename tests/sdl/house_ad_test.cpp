@@ -1,0 +1,250 @@
+// house_ad_test.cpp: the offline house advertisement: its events, its close button's delay, the input it holds back.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/sdl/sdl_platform.h"
+#include "runtime/assets.h"
+
+namespace rb {
+namespace {
+
+// Offscreen at 540 x 960: window pixel (x, y) is display point (2x, 2y).
+class HouseAdTest : public ::testing::Test {
+ protected:
+  static constexpr double kCardX = 540, kCardY = 1200;          // a spot on the card away from its button
+  static constexpr double kCloseX = 936, kCloseY = 334;         // the close button, top right of the card
+  static constexpr uint32_t kBlue = 0xc06020, kRed = 0x2020d0;  // 0xBBGGRR
+
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    char tmpl[] = "/tmp/rb_house_ad_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    assets_.add_font({"fen_01", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 64});
+    SdlOptions opt;
+    opt.assets = &assets_;
+    opt.data_dir = dir_;
+    opt.offscreen = true;
+    opt.audio = false;
+    opt.house_ads = {{"Satu", "Kartu#pertama", kBlue}, {"Dua", "Kartu kedua", kRed}};
+    platform_ = std::make_unique<SdlPlatform>(opt);
+    std::string error;
+    ASSERT_TRUE(platform_->init(&error)) << error;
+  }
+  void TearDown() override {
+    platform_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      platform_->begin_frame(0xffffff);
+      platform_->end_frame();
+    }
+  }
+
+  // The codes of the events that arrived since the last call.
+  std::vector<int> events() {
+    std::vector<AdEvent> got;
+    platform_->poll_ad_events(got);
+    std::vector<int> codes;
+    for (const AdEvent& e : got) codes.push_back(int(std::get<double>(e.at("type"))));
+    return codes;
+  }
+
+  std::vector<InputEvent> push(std::vector<SDL_Event> sdl) {
+    for (SDL_Event& e : sdl) SDL_PushEvent(&e);
+    platform_->pump();
+    std::vector<InputEvent> out;
+    platform_->poll_input(out);
+    return out;
+  }
+  static SDL_Event button(Uint32 type, double x, double y, Uint8 which = SDL_BUTTON_LEFT) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = which;
+    e.button.x = int(x / 2);
+    e.button.y = int(y / 2);
+    return e;
+  }
+  static SDL_Event motion(double x, double y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = int(x / 2);
+    e.motion.y = int(y / 2);
+    return e;
+  }
+  static SDL_Event key(Uint32 type, SDL_Keycode sym, SDL_Scancode sc) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.keysym.scancode = sc;
+    return e;
+  }
+  std::vector<InputEvent> tap(double x, double y) {
+    return push({button(SDL_MOUSEBUTTONDOWN, x, y), button(SDL_MOUSEBUTTONUP, x, y)});
+  }
+  std::vector<InputEvent> escape() {
+    return push({key(SDL_KEYDOWN, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE)});
+  }
+
+  // Colour of one display point of the last frame, as 0xBBGGRR.
+  uint32_t pixel(double x, double y) {
+    const std::string png = dir_ + "/shot.png";
+    EXPECT_TRUE(platform_->save_screenshot(png));
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return 0xdeadbeef;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    const uint8_t* p = static_cast<const uint8_t*>(rgb->pixels) + int(y / 2) * rgb->pitch + int(x / 2) * 3;
+    const uint32_t colour = uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(loaded);
+    return colour;
+  }
+
+  Assets assets_;
+  std::string dir_;
+  std::unique_ptr<SdlPlatform> platform_;
+};
+
+TEST_F(HouseAdTest, ShowBeforeInitialiseFailsWithAnErrorAndShowsNothing) {
+  platform_->ad_show();
+  std::vector<AdEvent> got;
+  platform_->poll_ad_events(got);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(std::get<double>(got[0].at("type")), 503);
+  EXPECT_EQ(std::get<double>(got[0].at("error")), 1);
+  EXPECT_FALSE(platform_->house_ad_open());
+  EXPECT_EQ(tap(kCardX, kCardY).size(), 2u) << "taps still reach the game";
+}
+
+TEST_F(HouseAdTest, SendsTheEventsOfAnInterstitial) {
+  platform_->ad_init("rebusan", false);
+  EXPECT_EQ(events(), std::vector<int>{502});
+  EXPECT_EQ(events(), std::vector<int>{}) << "each event arrives once";
+
+  platform_->ad_show();
+  EXPECT_TRUE(platform_->house_ad_open());
+  EXPECT_EQ(events(), std::vector<int>{501});
+  platform_->ad_show();
+  EXPECT_EQ(events(), std::vector<int>{}) << "a second request while the card shows is dropped";
+
+  frames(10);
+  tap(kCardX, kCardY);
+  EXPECT_EQ(events(), std::vector<int>{506});
+  tap(kCardX, kCardY);
+  tap(kCardX, 300);
+  EXPECT_EQ(events(), std::vector<int>{}) << "one click per card";
+  tap(40, 100);
+  EXPECT_TRUE(platform_->house_ad_open()) << "the card stays open after clicks and taps beside it";
+
+  frames(HouseAdOverlay::kCloseDelayFrames);
+  tap(kCloseX, kCloseY);
+  EXPECT_EQ(events(), (std::vector<int>{504, 505}));
+  EXPECT_FALSE(platform_->house_ad_open());
+
+  platform_->ad_show();
+  EXPECT_EQ(events(), std::vector<int>{501}) << "the next card opens afresh";
+  tap(kCardX, kCardY);
+  EXPECT_EQ(events(), std::vector<int>{506});
+}
+
+TEST_F(HouseAdTest, ClosesOnlyOnceTheButtonShowsAfterTwoSeconds) {
+  struct Case {
+    const char* what;
+    std::function<void()> close;
+  } cases[] = {
+      {"close button", [&] { tap(kCloseX, kCloseY); }},
+      {"back key", [&] { escape(); }},
+  };
+  platform_->ad_init("rebusan", false);
+  for (const Case& c : cases) {
+    platform_->ad_show();
+    frames(HouseAdOverlay::kCloseDelayFrames - 1);
+    events();
+    c.close();
+    EXPECT_TRUE(platform_->house_ad_open()) << c.what;
+    EXPECT_EQ(events(), std::vector<int>{}) << c.what << ": the button's spot does nothing before it shows";
+    frames(1);
+    c.close();
+    EXPECT_FALSE(platform_->house_ad_open()) << c.what;
+    EXPECT_EQ(events(), (std::vector<int>{504, 505})) << c.what;
+  }
+}
+
+TEST_F(HouseAdTest, TheGameGetsNoPointerWhileTheCardShowsButKeepsItsKeys) {
+  platform_->ad_init("rebusan", false);
+  EXPECT_EQ(push({button(SDL_MOUSEBUTTONDOWN, 100, 1700)}).size(), 1u);
+  platform_->ad_show();
+  const auto held = push({motion(120, 1700), button(SDL_MOUSEBUTTONUP, 120, 1700)});
+  ASSERT_EQ(held.size(), 1u) << "a press the game saw gets its release, not its moves";
+  EXPECT_EQ(held[0].kind, InputEvent::PointerUp);
+
+  const auto blocked =
+      push({button(SDL_MOUSEBUTTONDOWN, 100, 1700), motion(150, 1700), button(SDL_MOUSEBUTTONUP, 150, 1700),
+            motion(200, 200), button(SDL_MOUSEBUTTONDOWN, 100, 100, SDL_BUTTON_RIGHT),
+            button(SDL_MOUSEBUTTONUP, 100, 100, SDL_BUTTON_RIGHT)});
+  EXPECT_TRUE(blocked.empty());
+
+  const auto keys = push({key(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q), key(SDL_KEYUP, SDLK_q, SDL_SCANCODE_Q)});
+  EXPECT_EQ(keys.size(), 2u) << "keys still reach the game";
+  EXPECT_TRUE(escape().empty()) << "the back key is the card's, even before it can close";
+  EXPECT_TRUE(platform_->house_ad_open());
+
+  frames(HouseAdOverlay::kCloseDelayFrames);
+  escape();
+  EXPECT_EQ(tap(kCardX, kCardY).size(), 2u) << "with the card gone, taps reach the game";
+  EXPECT_EQ(escape().size(), 2u);
+}
+
+TEST_F(HouseAdTest, MessagesStackInTheOrderTheyOpened) {
+  platform_->ad_init("rebusan", false);
+  platform_->show_message("sebelum");
+  platform_->ad_show();
+  platform_->show_message("sesudah");
+  events();
+
+  tap(kCardX, kCardY);
+  EXPECT_EQ(events(), std::vector<int>{}) << "the newer message is on top: the tap closes it";
+  tap(kCardX, kCardY);
+  EXPECT_EQ(events(), std::vector<int>{506}) << "then the card";
+  EXPECT_TRUE(platform_->message_open()) << "the older message waits beneath the card";
+
+  frames(HouseAdOverlay::kCloseDelayFrames);
+  tap(kCloseX, kCloseY);
+  EXPECT_EQ(events(), (std::vector<int>{504, 505}));
+  tap(kCardX, kCardY);
+  EXPECT_FALSE(platform_->message_open());
+}
+
+::testing::AssertionResult near(uint32_t got, uint32_t want) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(int((got >> shift) & 0xff) - int((want >> shift) & 0xff)) > 4)
+      return ::testing::AssertionFailure() << std::hex << got << " is not " << want;
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(HouseAdTest, DrawsTheCardsInTurnOverTheDimmedGame) {
+  platform_->ad_init("rebusan", false);
+  for (uint32_t colour : {kBlue, kRed, kBlue}) {
+    platform_->ad_show();
+    frames(1);
+    EXPECT_TRUE(near(pixel(120, 1500), colour)) << "the card in its own colour";
+    EXPECT_TRUE(near(pixel(40, 100), 0x474747u)) << "the white game dimmed behind it";
+    EXPECT_TRUE(near(pixel(966, 334), colour)) << "no close button yet";
+    frames(HouseAdOverlay::kCloseDelayFrames);
+    EXPECT_TRUE(near(pixel(966, 334), 0xffffffu)) << "the close button shows";
+    tap(kCloseX, kCloseY);
+  }
+  frames(1);
+  EXPECT_TRUE(near(pixel(40, 100), 0xffffffu)) << "closed: the game again";
+}
+
+}  // namespace
+}  // namespace rb
