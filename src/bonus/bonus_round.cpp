@@ -4,19 +4,8 @@
 #include <cmath>
 
 #include "bonus/keyboard.h"
-#if __has_include("content/bonus_table.h")
 #include "content/bonus_pictures.h"
 #include "content/bonus_table.h"
-#else
-#include <optional>
-namespace rebusan {  // the round runs without questions until the tables are in the tree
-inline std::optional<double> bonus_lookup(double, double, int, const std::string&) { return std::nullopt; }
-inline std::string bonus_question(double, int) { return {}; }
-inline std::string bonus_picture_svg(int, const std::string&) {
-  return R"(<svg xmlns="http://www.w3.org/2000/svg" width="540" height="300"></svg>)";
-}
-}  // namespace rebusan
-#endif
 #include "core/globals.h"
 #include "core/progress.h"
 #include "picture/dancer.h"

@@ -239,7 +239,7 @@ bool svg_body(const std::string& doc, std::string* body) {
 
 void draw_card(std::ostringstream& out, int level) {
   const Palette& p = kPalettes[level % std::size(kPalettes)];
-  out << "<defs><linearGradient id=\"card\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+  out << "<defs><linearGradient id=\"card\" x1=\"0%\" y1=\"0%\" x2=\"0%\" y2=\"100%\">"
       << "<stop offset=\"0\" stop-color=\"" << p.top << "\"/>"
       << "<stop offset=\"1\" stop-color=\"" << p.bottom << "\"/>"
       << "</linearGradient></defs>"

@@ -7,26 +7,14 @@
 #include "bonus/keyboard.h"
 #include "support/sim.h"
 
-#if __has_include("content/bonus_table.h")
 #include "content/bonus_table.h"
-#define REBUSAN_HAS_BONUS_TABLES 1
-#endif
 
 namespace rebusan {
 namespace {
 
-const rb::Assets& bonus_assets() {
-  static const rb::Assets assets = [] {
-    rb::Assets a = test::game_assets();
-    add_bonus_sprites(a);
-    return a;
-  }();
-  return assets;
-}
-
 // The bonus screen at a level index, entered and drawn once.
 struct Round {
-  test::Sim sim{&bonus_assets()};
+  test::Sim sim;
   explicit Round(double level = 4) {
     sim.start();
     sim.g().Gcatlvl.at(0) = level;
@@ -239,7 +227,6 @@ TEST(BonusRound, ThePictureShowsTheOpenQuestionOnlyAfterTheCountdown) {
   EXPECT_EQ(r.sim.world.first<oimage41>()->frame, 7);  // the last question's card stays
 }
 
-#ifdef REBUSAN_HAS_BONUS_TABLES
 TEST(BonusRound, AnAnswerSeenWhileTypingKeepsItsScore) {
   Round r(4);
   const std::string top = bonus_top_answer(4, 1);
@@ -256,7 +243,6 @@ TEST(BonusRound, AnAnswerSeenWhileTypingKeepsItsScore) {
   EXPECT_EQ(r.g().n1, worth);
   EXPECT_EQ(r.g().nilai, worth);
 }
-#endif
 
 }  // namespace
 }  // namespace rebusan
