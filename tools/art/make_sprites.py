@@ -672,7 +672,7 @@ SPRITES = [
     ('spoSPASI', 2, 'topleft', 'oSPASI: space bar', key('sky', 'space', 230)),
     ('spocek2', 3, 'center', 'ocek2: check button (up, pressed, score face)', ocek2),
     ('spook', 1, 'center', 'ook: start the bonus round', big_btn('green', 'play')),
-    ('spoyes', 1, 'center', 'oyes: bonus passed, go on', big_btn('green', 'check')),
+    ('spoyes', 1, 'center', 'oyes: bonus passed, go on', big_btn('sky', 'arrow_right')),
     ('spotdk', 1, 'center', 'otdk: bonus failed, try again', big_btn('orange', 'retry')),
     ('spojawaban', 1, 'center', 'ojawaban: one answer row of the score board', ojawaban),
     ('spoTimer2', 1, 'center', 'clock panel of the bonus round', oTimer2),
