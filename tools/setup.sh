@@ -19,6 +19,13 @@ if [ -n "$missing" ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing >/dev/null
 fi
 
+# Node and npm: Debian's, unless the machine already has its own (whose npm Debian's would clash with).
+if ! command -v npm >/dev/null 2>&1; then
+  echo "setup: installing Debian packages: nodejs npm"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq nodejs npm >/dev/null
+fi
+
 # Twemoji graphics (CC-BY 4.0) for the level pictures; never committed.
 npm_wanted=$(grep -v '^\s*#' tools/npm-packages.txt | awk 'NF {print $1}')
 for spec in $npm_wanted; do

@@ -100,6 +100,7 @@ int run_desktop(const Options& o, const rb::Assets& assets) {
   so.offscreen = !o.screenshot.empty();
   so.audio = o.screenshot.empty() && o.script.empty();
   so.seed = o.seed;
+  so.house_ads = rebusan::house_ads();
   rb::SdlPlatform platform(so);
   std::string error;
   if (!platform.init(&error)) {
