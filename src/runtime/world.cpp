@@ -334,14 +334,30 @@ bool box_of(const Entity& e, Box* out) {
 }  // namespace
 
 void World::run_contacts(size_t n) {
+  // The entities that want contacts mostly want one or two types (thirty keys, one marker):
+  // list each wanted type's entities once, not all entities again for every one that asks.
+  // Types never change, so the lists hold for the whole phase; the rest is checked as before.
+  size_t kinds = 0;
   for (size_t i = 0; i < n; ++i) {
     if (!usable(i)) continue;
     Entity& a = *entities_[i];
     const TypeInfo* wanted = a.contact_type();
     Box ba;
     if (!wanted || !box_of(a, &ba)) continue;
-    for (size_t j = 0; j < n && a.alive_; ++j) {
-      if (j == i || !usable(j) || !entities_[j]->type().is_a(*wanted)) continue;
+    size_t k = 0;
+    while (k < kinds && contact_kinds_[k].type != wanted) ++k;
+    if (k == kinds) {
+      if (kinds == contact_kinds_.size()) contact_kinds_.emplace_back();
+      ContactKind& kind = contact_kinds_[kinds++];
+      kind.type = wanted;
+      kind.members.clear();
+      for (size_t j = 0; j < n; ++j)
+        if (entities_[j]->type().is_a(*wanted)) kind.members.push_back(j);
+    }
+    const std::vector<size_t>& members = contact_kinds_[k].members;
+    for (size_t m = 0; m < members.size() && a.alive_; ++m) {
+      const size_t j = members[m];
+      if (j == i || !usable(j)) continue;
       Box bb;
       if (!box_of(*entities_[j], &bb)) continue;
       if (ba.l < bb.r && bb.l < ba.r && ba.t < bb.b && bb.t < ba.b) {
@@ -370,7 +386,7 @@ void World::draw_sprite(const std::string& sprite, double frame, double x, doubl
 
 void World::set_font(const std::string& name) { draw_.font = assets_.font(name); }
 
-void World::draw_text(double x, double y, const std::string& text, double xscale, double yscale,
+void World::draw_text(double x, double y, std::string_view text, double xscale, double yscale,
                       double line_sep, double wrap_w) {
   if (text_used_ == text_cmds_.size()) text_cmds_.emplace_back();
   TextCall& call = text_cmds_[text_used_];
@@ -390,7 +406,7 @@ void World::draw_text(double x, double y, const std::string& text, double xscale
   draw_order_.push_back({true, text_used_++});
 }
 
-void World::draw_text_colour(double x, double y, const std::string& text, uint32_t colour, double alpha,
+void World::draw_text_colour(double x, double y, std::string_view text, uint32_t colour, double alpha,
                              double xscale, double yscale, double line_sep, double wrap_w) {
   const DrawState keep = draw_;
   draw_.colour = colour;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -144,10 +145,11 @@ class World {
                    double rotation = 0, double alpha = 1);
   void draw_sprite(const std::string& sprite, double frame, double x, double y, double scale = 1);
   // Text in the shared state; '#' starts a new line.
-  void draw_text(double x, double y, const std::string& text, double xscale = 1, double yscale = 1,
+  // A view, so a literal or a table's text is drawn without building a string every frame.
+  void draw_text(double x, double y, std::string_view text, double xscale = 1, double yscale = 1,
                  double line_sep = -1, double wrap_w = -1);
   // The same with its own colour and opacity; the shared state keeps its colour.
-  void draw_text_colour(double x, double y, const std::string& text, uint32_t colour, double alpha,
+  void draw_text_colour(double x, double y, std::string_view text, uint32_t colour, double alpha,
                         double xscale = 1, double yscale = 1, double line_sep = -1, double wrap_w = -1);
   void set_font(const std::string& name);
 
@@ -173,6 +175,10 @@ class World {
   struct TypeDefaults {
     int sprite;
     double depth;
+  };
+  struct ContactKind {  // the entities of one wanted type, listed once per contact phase
+    const TypeInfo* type;
+    std::vector<size_t> members;
   };
   void adopt(std::unique_ptr<Entity> e, double x, double y);
   void enter_room(int index);
@@ -213,6 +219,7 @@ class World {
   size_t text_used_ = 0;
   std::vector<DrawCmd> draw_order_;
   std::vector<Entity*> draw_list_;
+  std::vector<ContactKind> contact_kinds_;
 
   std::mt19937_64 rng_;
   double frame_rate_ = 30;
