@@ -5,7 +5,9 @@
 #include <iostream>
 #include <memory>
 
+#include "app/autoplay.h"
 #include "app/game.h"
+#include "app/monkey.h"
 #include "app/options.h"
 #include "app/script.h"
 #include "app/sheets.h"
@@ -50,12 +52,19 @@ int script_run(const Options& o, rb::World& world, rb::Recorder& rec, std::funct
 int run_headless(const Options& o, const rb::Assets& assets) {
   const uint64_t seed = o.seed ? *o.seed : uint64_t(std::time(nullptr));
   rb::HeadlessPlatform platform(o.data_dir.empty() ? rb::DirStore::default_dir() : o.data_dir, seed);
+  if (o.monkey >= 0) {
+    rebusan::MonkeyOptions mo;
+    mo.frames = uint64_t(o.monkey);
+    mo.seed = seed;
+    return rebusan::monkey(assets, platform, mo, std::cout).ok ? 0 : 1;
+  }
   rb::Recorder rec(platform);
   rb::World world(rec, assets);
   rebusan::setup_game(world, {o.debug});
   if (!o.script.empty()) return script_run(o, world, rec, [&] { world.frame(); }, {});
+  if (o.autoplay) return rebusan::autoplay(world, rec, std::cout).ok ? 0 : 1;
   if (o.frames < 0) {
-    std::cerr << "rebusan: --headless needs --script FILE or --frames N\n";
+    std::cerr << "rebusan: --headless needs --script FILE, --frames N, --autoplay or --monkey FRAMES\n";
     return 2;
   }
   for (int i = 0; i < o.frames && !world.ended(); ++i) world.frame();

@@ -21,6 +21,7 @@ bool whole(const std::string& s, long long lo, long long hi, long long* out) {
 std::string usage() {
   return "usage: rebusan [--headless] [--data-dir DIR] [--seed N] [--debug] [--assets DIR]\n"
          "               [--script FILE|-] [--screenshot FILE.png] [--frames N] [--window WxH]\n"
+         "       rebusan --headless --autoplay | --monkey FRAMES [--data-dir DIR] [--seed N]\n"
          "       rebusan --contact-sheet FILE.png | --screenshot FILE.png --style-sheet | --list-sounds\n";
 }
 
@@ -53,6 +54,12 @@ bool parse_options(int argc, char** argv, Options* o, std::string* error) {
       o->style_sheet = true;
     } else if (arg == "--list-sounds") {
       o->list_sounds = true;
+    } else if (arg == "--autoplay") {
+      o->autoplay = true;
+    } else if (arg == "--monkey") {
+      if (!value(&v)) return false;
+      if (!whole(v, 0, (1LL << 40), &n)) return (*error = "--monkey needs a whole number of frames", false);
+      o->monkey = n;
     } else if (arg == "--screenshot") {
       if (!value(&o->screenshot)) return false;
     } else if (arg == "--seed") {
@@ -76,6 +83,9 @@ bool parse_options(int argc, char** argv, Options* o, std::string* error) {
       return false;
     }
   }
+  if ((o->autoplay || o->monkey >= 0) && !o->headless)
+    return (*error = std::string(o->autoplay ? "--autoplay" : "--monkey") + " needs --headless", false);
+  if (o->autoplay && o->monkey >= 0) return (*error = "--autoplay and --monkey exclude each other", false);
   if (o->style_sheet && o->screenshot.empty()) return (*error = "--style-sheet needs --screenshot FILE", false);
   return true;
 }

@@ -20,6 +20,8 @@ struct Options {
   std::string contact_sheet;  // write every level's picture into this PNG and stop
   bool style_sheet = false;   // with --screenshot: every sprite and font instead of the game
   bool list_sounds = false;   // print the sounds and stop
+  bool autoplay = false;      // with --headless: the bot plays the whole game
+  long long monkey = -1;      // with --headless: this many frames of random input (-1: none)
 };
 
 // Fills options from argv; false with a message for the player on a bad command line.
