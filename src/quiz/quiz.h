@@ -1,0 +1,129 @@
+// quiz.h: the timed quiz screen rmQuiz: a 599-second clock, typed answers checked against the
+// open step, and the best step reached kept in xyz.ini.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "screens/framing.h"
+#include "runtime/world.h"
+
+namespace rebusan {
+
+inline constexpr const char* kQuizRoom = "rmQuiz";
+inline constexpr const char* kScoreFile = "xyz.ini";
+inline constexpr const char* kScoreSection = "score";
+
+// ---------------------------------------------------------------- clock and time-over
+
+// Counts `time` down from 599 once every 30 frames and shows it as m:ss.
+class oTimer : public rb::Entity {
+  RB_ENTITY(oTimer, rb::Entity)
+  void on_create() override;
+  void on_timer(int n) override;
+  void on_step() override;
+  void on_draw() override;
+};
+
+// Time is up: the typed text stays empty from now on, and the answer check comes 85 frames on.
+class ohabis : public rb::Entity {
+  RB_ENTITY(ohabis, rb::Entity)
+  void on_create() override;
+  void on_step() override;
+  void on_timer(int n) override;
+};
+
+// The check made at time-over: only the first time-over of a run checks; later ones give up.
+class omembuktikan : public rb::Entity {
+  RB_ENTITY(omembuktikan, rb::Entity)
+  void on_create() override;
+  void on_timer(int n) override;
+};
+
+// Verdict markers, art only; they stay until the screen ends.
+class oTrue : public rb::Entity {
+  RB_ENTITY(oTrue, rb::Entity)
+};
+class oFalse : public rb::Entity {
+  RB_ENTITY(oFalse, rb::Entity)
+};
+
+// ---------------------------------------------------------------- lookups
+
+using QuizGroups = std::array<std::vector<std::string>, 4>;
+
+// A single-answer step: a right text moves `skor` on. The typed text is left as it is.
+void quiz_single_lookup(rb::World& w, const std::vector<std::string>& answers);
+// A four-group step: the first group holding the text is found (y1..y4). Returns the group
+// (1..4), or 0 when none holds it. The typed text is emptied either way.
+int quiz_group_lookup(rb::World& w, const QuizGroups& groups);
+// The check at the open step `skor` with the typed text. A right single answer moves on; else
+// the step's four groups, when it has them, decide; else the single answer's wrong verdict.
+// Outside the steps with entries nothing changes.
+void quiz_check(rb::World& w);
+
+// ---------------------------------------------------------------- high-score file
+
+// Five counters and their bests; a new best reaches xyz.ini in the frame it arises.
+class oskor : public rb::Entity {
+  RB_ENTITY(oskor, rb::Entity)
+  void on_create() override;
+  void on_step() override;
+};
+
+// The stored best step (highscore of xyz.ini), 0 without one; the file is not created.
+double quiz_stored_best(rb::Platform& platform);
+
+// ---------------------------------------------------------------- the screen
+
+// The open question, its four groups with the ones found, the best, and the screen's notes.
+class oquiz : public rb::Entity {
+  RB_ENTITY(oquiz, rb::Entity)
+  void on_create() override;
+  void on_step() override;
+  void on_draw() override;
+  RB_FIELDS(shown, best_seen, banner, rang, found1, found2, found3, found4)
+
+  void note_found(int group, const std::string& text);
+
+  double shown = 0;       // the step the found groups belong to
+  double best_seen = -1;  // the best as this screen last saw it; -1 before the first step
+  double banner = 0;      // frames left of "Rekor baru!"
+  double rang = 0;        // the record sound has played on this visit
+  std::string found1, found2, found3, found4;  // what the player typed for each found group
+};
+
+// Check button: applies the lookups at once while the clock runs. Enter does the same.
+class ocekquiz : public rb::Entity {
+  RB_ENTITY(ocekquiz, rb::Entity)
+  void on_create() override;
+  void on_touch_press() override;
+  void on_release_any() override;
+  void on_key_press(int key) override;
+  void on_step() override;
+
+  void submit();
+};
+
+// The back key: the title screen, on the first frame of a press made on this screen.
+class oquiz_back_key : public rb::Entity {
+  RB_ENTITY(oquiz_back_key, rb::Entity)
+  void on_key_press(int key) override;
+};
+
+// The title's back button, drawn at the size the other screens show it (this room is half
+// scale); its touch area stays the full art, which suits a corner button.
+class oquiz_back : public btn_back_title {
+  RB_ENTITY(oquiz_back, btn_back_title)
+  void on_draw() override;
+};
+
+class obg_quiz : public rb::Entity {
+  RB_ENTITY(obg_quiz, rb::Entity)
+};
+
+void register_quiz_types(rb::World& w);
+rb::RoomDef room_quiz();
+
+}  // namespace rebusan

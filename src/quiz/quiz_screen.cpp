@@ -1,0 +1,196 @@
+// quiz_screen.cpp: what the player sees and touches on rmQuiz. The verdict markers sit at the
+// room's centre, so the texts above keep clear of it and the typed line is drawn over it.
+#include <cmath>
+
+#include "bonus/keyboard.h"
+#include "core/globals.h"
+#include "quiz/quiz.h"
+#include "quiz/table.h"
+#include "runtime/real.h"
+#include "screens/back_keys.h"
+
+namespace rebusan {
+
+namespace {
+
+constexpr uint32_t kWhite = 16777215, kPale = 0xF0D8D0, kFound = 0x90F0A0, kGold = 0x40D8FF, kDim = 0xC8A8B0;
+constexpr double kStepY = 92, kQuestionY = 140, kGroupsY = 212, kRowTop = 252, kRowPitch = 33;
+constexpr double kNoteY = 396;  // just above the markers
+constexpr double kWrap = 480;
+constexpr double kBannerFrames = 75;
+constexpr double kCheckX = 456, kCheckY = 555, kKeyboardTop = 640;
+constexpr int kEnter = 13;
+
+std::string whole(double v) { return std::to_string(std::llround(v)); }
+
+void font(rb::World& w, const char* name, rb::HAlign h, uint32_t colour) {
+  w.set_font(name);
+  auto& ds = w.draw_state();
+  ds.halign = h;
+  ds.valign = rb::VAlign::Middle;
+  ds.colour = colour;
+}
+
+double step_of(const Globals& g) { return std::round(g.skor); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- question and found groups
+
+void oquiz::on_create() {
+  Globals& g = G(*this);
+  g.y1 = g.y2 = g.y3 = g.y4 = 0;
+  shown = g.skor;
+}
+
+void oquiz::note_found(int group, const std::string& text) {
+  std::string* all[4] = {&found1, &found2, &found3, &found4};
+  if (group >= 1 && group <= 4) *all[group - 1] = text;
+}
+
+void oquiz::on_step() {
+  rb::World& w = world();
+  Globals& g = G(w);
+  // Found groups belong to their step: a new step starts with none.
+  if (!rb::req(g.skor, shown)) {
+    g.y1 = g.y2 = g.y3 = g.y4 = 0;
+    found1.clear();
+    found2.clear();
+    found3.clear();
+    found4.clear();
+    shown = g.skor;
+  }
+  // The keeper steps first, so the first look already has the stored (or first-run) best.
+  if (best_seen < 0) {
+    best_seen = g.high;
+  } else if (g.high > best_seen + rb::kEpsilon) {
+    best_seen = g.high;
+    banner = kBannerFrames;
+    if (!rb::truthy(rang)) w.play_sound("benar", 10, false);
+    rang = 1;
+  }
+  if (banner > 0) banner -= 1;
+}
+
+void oquiz::on_draw() {
+  rb::World& w = world();
+  const Globals& g = G(w);
+  const double cx = w.room_width() / 2;
+  const double n = step_of(g);
+  const QuizStep* single = quiz_single(n);
+  const auto* groups = quiz_groups(n);
+
+  font(w, "soall", rb::HAlign::Right, kGold);
+  w.draw_text(526, 34, "Rekor " + whole(g.high), 0.62, 0.62);
+
+  font(w, "soall", rb::HAlign::Center, kPale);
+  if (single || groups)
+    w.draw_text(cx, kStepY, single ? "SOAL " + whole(n) : "SOAL TERAKHIR", 0.7, 0.7);
+
+  font(w, "fnKb", rb::HAlign::Center, kWhite);
+  if (single) w.draw_text(cx, kQuestionY, single->question, 1, 1, 30, kWrap);
+
+  if (groups) {
+    const double* flags[4] = {&g.y1, &g.y2, &g.y3, &g.y4};
+    const std::string* words[4] = {&found1, &found2, &found3, &found4};
+    const std::string head = quiz_group_question(n);
+    font(w, "fnKb", rb::HAlign::Center, single ? kGold : kWhite);
+    w.draw_text(cx, kGroupsY, single ? "Bonus: " + head : head, 0.8, 0.8, 26, kWrap / 0.8);
+    int found = 0;
+    for (int k = 0; k < 4; ++k) {
+      const double y = kRowTop + kRowPitch * k;
+      const bool hit = rb::truthy(*flags[k]);
+      found += hit ? 1 : 0;
+      font(w, "fnKb", rb::HAlign::Right, hit ? kFound : kDim);
+      w.draw_text(150, y, std::to_string(k + 1) + ".", 0.85, 0.85);
+      w.draw_state().halign = rb::HAlign::Left;
+      const std::string& word = words[k]->empty() ? (*groups)[size_t(k)].front() : *words[k];
+      w.draw_text(162, y, hit ? word : "? ? ?", 0.85, 0.85);
+    }
+    if (found == 4 && !single) {
+      font(w, "soall", rb::HAlign::Center, kFound);
+      w.draw_text(cx, kNoteY, "Hebat, semua terjawab!", 0.8, 0.8);
+    }
+  }
+
+  if (w.exists<ohabis>()) {
+    font(w, "soall", rb::HAlign::Center, kGold);
+    w.draw_text(cx, kNoteY, "Waktu habis!", 1, 1);
+  } else if (banner > 0) {
+    font(w, "soall", rb::HAlign::Center, kGold);
+    w.draw_text(cx, kNoteY, "Rekor baru!", 1.1, 1.1);
+  }
+  font(w, "soall", rb::HAlign::Left, kWhite);  // the clock takes its vertical alignment from here
+}
+
+// ---------------------------------------------------------------- check button
+
+void ocekquiz::on_create() {
+  frame = 0;
+  frame_speed = 0;
+}
+
+void ocekquiz::submit() {
+  rb::World& w = world();
+  // Only while the clock runs; an empty line is no answer yet.
+  if (!w.exists<oTimer>() || G(w).text.empty()) return;
+  w.play_sound("snklik", 10, false);
+  quiz_check(w);
+}
+
+void ocekquiz::on_touch_press() {
+  frame = 1;
+  submit();
+}
+
+void ocekquiz::on_release_any() { frame = 0; }
+
+void ocekquiz::on_key_press(int key) {
+  if (key == kEnter) submit();
+}
+
+void ocekquiz::on_step() { alpha = world().exists<oTimer>() ? 1 : 0.45; }
+
+// ---------------------------------------------------------------- back
+
+void oquiz_back_key::on_key_press(int key) {
+  if (key == kBackKey && world().key_pressed_this_visit(key)) world().goto_room(kTitleRoom);
+}
+
+void oquiz_back::on_draw() {
+  if (sprite >= 0) world().draw_sprite(sprite, frame, x, y, scale * 0.5, scale * 0.5, 0, alpha);
+}
+
+// ---------------------------------------------------------------- screen
+
+void register_quiz_types(rb::World& w) {
+  register_keyboard_types(w);
+  w.set_type_defaults(obg_quiz::static_type(), "spbg_bonus", 1000);
+  // Behind every text, so the typed line and the notes read over them; equal art at one point,
+  // so the newest verdict covers the older ones.
+  w.set_type_defaults(oTrue::static_type(), "spoTrue", 30);
+  w.set_type_defaults(oFalse::static_type(), "spoFalse", 30);
+  w.set_type_defaults(ocekquiz::static_type(), "spocek2", 0);
+  w.set_type_defaults(oquiz::static_type(), "", -10);
+  w.set_type_defaults(oquiz_back::static_type(), "spbtn_back", -10);
+  w.set_type_defaults(oTimer::static_type(), "", -20);
+  w.set_type_defaults(ohabis::static_type(), "", 0);
+  w.set_type_defaults(omembuktikan::static_type(), "", 0);
+  w.set_type_defaults(oskor::static_type(), "", 0);
+  w.set_type_defaults(oquiz_back_key::static_type(), "", 0);
+}
+
+rb::RoomDef room_quiz() {
+  rb::RoomDef room{kQuizRoom, 540, 960};
+  room.place<obg_quiz>(0, 0);
+  room.place<oskor>(0, 0);  // first: the quiz starts at step 1
+  room.place<oquiz>(0, 0);
+  place_keyboard(room, kKeyboardTop);
+  room.place<ocekquiz>(kCheckX, kCheckY);
+  room.place<oTimer>(0, 0);
+  room.place<oquiz_back>(34, 34);
+  room.place<oquiz_back_key>(0, 0);
+  return room;
+}
+
+}  // namespace rebusan

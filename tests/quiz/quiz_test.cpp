@@ -1,0 +1,278 @@
+// The timed quiz: the clock, time-over, the lookups, the check button and the way back.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "content/quiz_table.h"
+#include "bonus/keyboard.h"
+#include "quiz/quiz.h"
+#include "runtime/ini.h"
+#include "support/sim.h"
+
+namespace rebusan {
+namespace {
+
+// The quiz screen in a test world, entered at frame 0 of its clock.
+struct Quiz {
+  test::Sim sim;
+  Quiz() {
+    sim.start();
+    if (!sim.world.has_room(kQuizRoom)) {  // until the screen order carries it
+      register_quiz_types(sim.world);
+      sim.world.add_room(room_quiz());
+    }
+    enter();
+  }
+  // The screen is entered at the end of this frame: its clock's frame 0.
+  void enter() {
+    sim.world.goto_room(kQuizRoom);
+    sim.frames(1);
+    sim.clear_records();
+  }
+  Globals& g() { return sim.g(); }
+  // The open step, settled for a frame so the screen shows it.
+  void at(double step) {
+    g().skor = step;
+    sim.frames(1);
+  }
+  // The finger goes down on the check button: the check runs in this frame.
+  void press_check() {
+    sim.press(2 * 456, 2 * 555);
+    sim.frames(1);
+    sim.release();
+    sim.frames(1);
+  }
+  void tap_key(char id) {
+    for (const KeyPlace& k : keyboard_layout(640))
+      if (k.id == id) sim.tap(2 * (k.x + 23), 2 * (k.y + 25));
+  }
+  int sounds(const std::string& name) const {
+    const int id = sim.world.assets().sound(name);
+    int n = 0;
+    for (const auto& s : sim.rec.sounds) n += s.play && s.sound == id ? 1 : 0;
+    return n;
+  }
+  bool drew(const std::string& text) const {
+    for (const auto& t : sim.texts())
+      if (t == text) return true;
+    return false;
+  }
+};
+
+std::string answer(double step) { return quiz_single(step)->answers.front(); }
+
+// The clock's texts of the last frame: {shadow, clock}, each with its colour and line.
+std::vector<std::string> clock_texts(const Quiz& q) {
+  std::vector<std::string> out;
+  const int soall = q.sim.world.assets().font("soall");
+  for (const auto& d : q.sim.rec.drawn())
+    if (d.text && d.label.font == soall && d.label.halign == rb::HAlign::Left)
+      out.push_back(std::to_string(d.label.colour) + "@" + std::to_string(int(d.label.y)) + " " + d.label.text);
+  return out;
+}
+
+TEST(QuizClock, ReadsMinutesAndSecondsUntilItIsRemovedAtZero) {
+  Quiz q;
+  const std::map<int, std::string> want = {{1, "9:59"},    {29, "9:59"},    {30, "9:58"},   {1620, "9:05"},
+                                           {1650, "9:04"}, {1800, "8:59"}, {17940, "0:01"}, {17969, "0:01"}};
+  for (int f = 1; f <= 17969; ++f) {
+    q.sim.frames(1);
+    if (auto it = want.find(f); it != want.end()) {
+      const std::vector<std::string> both{"4194304@35 " + it->second, "16777215@34 " + it->second};
+      EXPECT_EQ(clock_texts(q), both) << "frame " << f;
+    }
+  }
+  EXPECT_FALSE(q.sim.played("habis"));
+  q.sim.frames(1);  // frame 17,970
+  EXPECT_FALSE(q.sim.world.exists<oTimer>());
+  EXPECT_TRUE(q.sim.world.exists<ohabis>());
+  EXPECT_TRUE(q.sim.played("habis"));
+  EXPECT_TRUE(clock_texts(q).empty());
+  EXPECT_TRUE(q.drew("Waktu habis!"));
+}
+
+// A clock one second from its end.
+void run_out(Quiz& q) {
+  q.g().time = 1;
+  q.sim.frames(30);
+  ASSERT_TRUE(q.sim.world.exists<ohabis>());
+}
+
+TEST(QuizTimeOver, ALetterTypedAfterwardsLastsOneStep) {
+  Quiz q;
+  run_out(q);
+  q.tap_key('A');  // lands in the press frame, after its step
+  EXPECT_EQ(q.g().text, "");
+  const KeyPlace k = keyboard_layout(640)[0];  // Q
+  q.sim.press(2 * (k.x + 23), 2 * (k.y + 25));
+  q.sim.frames(1);
+  EXPECT_EQ(q.g().text, "Q");
+  q.sim.frames(1);
+  EXPECT_EQ(q.g().text, "");
+  q.sim.release();
+}
+
+TEST(QuizTimeOver, OnlyTheFirstOfARunChecksLaterOnesGiveUp) {
+  Quiz q;
+  EXPECT_DOUBLE_EQ(q.g().a, 0);
+  run_out(q);
+  q.sim.frames(84);
+  EXPECT_FALSE(q.sim.world.exists<omembuktikan>());
+  q.g().text = "K";  // typed in the frame before the check entity comes
+  q.sim.frames(1);
+  ASSERT_TRUE(q.sim.world.exists<omembuktikan>());
+  EXPECT_DOUBLE_EQ(q.g().a, 2);
+  q.sim.frames(99);
+  q.g().text = answer(1);  // the check compares the text of its own frame
+  q.sim.frames(1);
+  EXPECT_DOUBLE_EQ(q.g().skor, 2);
+  EXPECT_EQ(q.sim.world.count<oTrue>(), 1);
+
+  q.enter();  // the same run: a stays 2
+  run_out(q);
+  q.sim.frames(84);
+  q.g().text = "K";
+  q.sim.frames(5);
+  EXPECT_FALSE(q.sim.played("nyerah"));
+  q.g().text = answer(1);
+  q.sim.frames(1);
+  EXPECT_TRUE(q.sim.played("nyerah"));
+  q.sim.frames(200);
+  EXPECT_DOUBLE_EQ(q.g().skor, 1);
+  EXPECT_EQ(q.sim.world.count<oTrue>() + q.sim.world.count<oFalse>(), 0);
+}
+
+TEST(QuizTimeOver, AnEmptyTextArmsNoCheck) {
+  Quiz q;
+  run_out(q);
+  q.sim.frames(85);
+  ASSERT_TRUE(q.sim.world.exists<omembuktikan>());
+  q.g().text = answer(1);
+  q.sim.frames(150);
+  EXPECT_DOUBLE_EQ(q.g().skor, 1);
+  EXPECT_FALSE(q.sim.played("snFalse"));
+}
+
+struct LookupCase {
+  const char* name;
+  double step;
+  std::string text;
+  double skor;
+  std::string text_after;  // "=" for unchanged
+  int right, wrong;        // markers; the sounds match them
+  int found;               // group flag set, 0 for none
+};
+
+TEST(QuizLookups, TheCheckAtEachKindOfStep) {
+  const LookupCase cases[] = {
+      {"single right", 5, answer(5), 6, "=", 1, 0, 0},
+      {"single wrong", 3, "KUCING", 3, "=", 0, 1, 0},
+      {"trailing space", 5, answer(5) + " ", 5, "=", 0, 1, 0},
+      {"groups only, group 2", 82, (*quiz_groups(82))[1].front(), 82, "", 0, 0, 2},
+      {"groups only, no group", 82, "KUCING", 82, "", 0, 1, 0},
+      {"both, single right", 13, answer(13), 14, "=", 1, 0, 0},
+      {"both, group 1", 13, (*quiz_groups(13))[0].front(), 13, "", 0, 0, 1},
+      {"both, neither: one verdict", 13, "KUCING", 13, "", 0, 1, 0},
+      {"single only, after groups", 25, "KUCING", 25, "=", 0, 1, 0},
+      {"above the last step", 85, answer(5), 85, "=", 0, 0, 0},
+      {"below the first step", 0, answer(5), 0, "=", 0, 0, 0},
+  };
+  for (const LookupCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Quiz q;
+    q.at(c.step);
+    q.g().text = c.text;
+    q.press_check();
+    const Globals& g = q.g();
+    EXPECT_DOUBLE_EQ(g.skor, c.skor);
+    EXPECT_EQ(g.text, c.text_after == "=" ? c.text : c.text_after);
+    EXPECT_EQ(q.sim.world.count<oTrue>(), c.right);
+    EXPECT_EQ(q.sim.world.count<oFalse>(), c.wrong);
+    EXPECT_EQ(q.sounds("snTrue"), c.right + (c.found ? 1 : 0));
+    EXPECT_EQ(q.sounds("snFalse"), c.wrong);
+    const double flags[4] = {g.y1, g.y2, g.y3, g.y4};
+    for (int k = 1; k <= 4; ++k) EXPECT_DOUBLE_EQ(flags[k - 1], c.found == k ? 1 : 0) << "group " << k;
+    q.sim.world.each<rb::Entity>([&](rb::Entity& e) {
+      if (e.is<oTrue>() || e.is<oFalse>()) {
+        EXPECT_DOUBLE_EQ(e.x, 270);
+        EXPECT_DOUBLE_EQ(e.y, 480);
+      }
+    });
+  }
+}
+
+TEST(QuizLookups, TheFirstGroupHoldingTheTextWins) {
+  Quiz q;
+  q.g().text = "KUDA";
+  EXPECT_EQ(quiz_group_lookup(q.sim.world, {{{"SAPI", "KUDA"}, {"AYAM"}, {"KUDA"}, {"BEBEK"}}}), 1);
+  EXPECT_DOUBLE_EQ(q.g().y1, 1);
+  EXPECT_DOUBLE_EQ(q.g().y3, 0);
+  EXPECT_EQ(q.g().text, "");
+}
+
+TEST(QuizScreen, FoundGroupsShowUntilTheStepMovesOn) {
+  Quiz q;
+  q.at(13);
+  const std::string first = (*quiz_groups(13))[0].front();
+  EXPECT_TRUE(q.drew(quiz_single(13)->question));
+  EXPECT_TRUE(q.drew("Bonus: " + quiz_group_question(13)));
+  EXPECT_FALSE(q.drew(first));
+  q.g().text = first;
+  q.press_check();
+  EXPECT_TRUE(q.drew(first));
+  EXPECT_TRUE(q.drew("? ? ?"));
+  q.g().text = answer(13);
+  q.press_check();
+  EXPECT_DOUBLE_EQ(q.g().skor, 14);
+  EXPECT_DOUBLE_EQ(q.g().y1, 0);
+  EXPECT_FALSE(q.drew(first));
+  EXPECT_TRUE(q.drew(quiz_single(14)->question));
+}
+
+TEST(QuizScreen, TheCheckButtonChecksAtOnceWhileTheClockRuns) {
+  Quiz q;
+  for (char c : answer(1)) q.tap_key(c);
+  q.sim.press(2 * 456, 2 * 555);
+  q.sim.frames(1);
+  EXPECT_DOUBLE_EQ(q.g().skor, 2);
+  EXPECT_TRUE(q.sim.played("snTrue"));
+  EXPECT_DOUBLE_EQ(q.g().high, 2);  // and the new best is in the file in the same frame
+  EXPECT_EQ(rb::IniText(q.sim.read("xyz.ini")).read_real("score", "highscore", 0), 2);
+  q.sim.release();
+  q.sim.frames(1);
+
+  q.tap_key('!');  // clear: an empty line checks nothing
+  q.sim.clear_records();
+  q.press_check();
+  EXPECT_EQ(q.sim.world.count<oFalse>(), 0);
+  EXPECT_FALSE(q.sim.played("snFalse"));
+
+  q.g().text = answer(2);  // Enter on a desktop keyboard
+  q.sim.key(13);
+  EXPECT_DOUBLE_EQ(q.g().skor, 3);
+
+  run_out(q);
+  q.sim.frames(1);
+  q.g().text = answer(3);
+  q.press_check();
+  EXPECT_DOUBLE_EQ(q.g().skor, 3);
+}
+
+TEST(QuizScreen, TheBackKeyAndButtonLeadToTheTitle) {
+  {
+    Quiz q;
+    q.sim.key(8);
+    q.sim.frames(1);
+    EXPECT_EQ(q.sim.room(), "lvlTitle");
+  }
+  {
+    Quiz q;
+    q.sim.frames(15);  // the button takes touches after 0.4 s
+    q.sim.tap(2 * 34, 2 * 34);
+    q.sim.frames(2);
+    EXPECT_EQ(q.sim.room(), "lvlTitle");
+  }
+}
+
+}  // namespace
+}  // namespace rebusan
