@@ -69,4 +69,35 @@ void JsonFields::field(std::string_view name, const std::vector<std::vector<doub
   out += ']';
 }
 
+std::string state_json(const rb::World& w) {
+  std::string globals;
+  if (const rb::GlobalsBase* g = w.globals_base()) {
+    JsonFields sink(globals, w);
+    g->fields(sink);
+  }
+  return "{\"frame\":" + std::to_string(w.frame_number()) + ",\"room\":" + json_string(w.room_name()) +
+         ",\"globals\":{" + globals + "}}";
+}
+
+std::string entity_json(const rb::Entity& e, const rb::World& w) {
+  std::string o = "{";
+  JsonFields sink(o, w);
+  sink.field("id", double(e.id()));
+  sink.field("type", std::string(e.type().name));
+  sink.field("x", e.x);
+  sink.field("y", e.y);
+  sink.field("depth", e.depth);
+  sink.field("scale", e.scale);
+  sink.field("alpha", e.alpha);
+  sink.field("frame", std::floor(e.frame));
+  e.fields(sink);
+  return o + "}";
+}
+
+bool entity_is(const rb::Entity& e, std::string_view type) {
+  for (const rb::TypeInfo* t = &e.type(); t; t = t->base)
+    if (type == t->name) return true;
+  return false;
+}
+
 }  // namespace rebusan

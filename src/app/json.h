@@ -32,4 +32,11 @@ class JsonFields final : public rb::FieldSink {
   bool first_ = true;
 };
 
+// The script driver's `state` object: {"frame":F,"room":"NAME","globals":{...}}.
+std::string state_json(const rb::World& world);
+// One entity as the script driver's `entities` lists it: id, type, x, y, depth, scale, alpha, frame, own fields.
+std::string entity_json(const rb::Entity& e, const rb::World& world);
+// The entity is of the type with that name, or derives from it.
+bool entity_is(const rb::Entity& e, std::string_view type);
+
 }  // namespace rebusan

@@ -1,4 +1,5 @@
-// main_web.cpp: the browser's main(): assets from the preloaded package, one World, 30 frames a second.
+// main_web.cpp: the browser's main(): assets from the preloaded package, one World, 30 frames a second,
+// and the page's read-only look into the game (the script driver's `state` and `entities`).
 // The desktop build globs src/app/ too, so everything here is for Emscripten only.
 #ifdef __EMSCRIPTEN__
 
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/json.h"
+#include "content/house_ads.h"
 #include "content/sprites.h"
 #include "platform/web/web_platform.h"
 #include "runtime/world.h"
@@ -30,6 +33,9 @@ struct App {
 
 App* app = nullptr;  // the page's one game; the browser calls back into it
 
+// The screens drawn from the boot package alone; the others wait until the later package is in.
+bool boot_screen(const std::string& room) { return room == "lvlMaster" || room == "lvlLogo" || room == "lvlLoading"; }
+
 // fonts.txt names files of the build machine; the package carries them as fonts/<file name>.
 void use_packaged_fonts(rb::Assets& assets) {
   for (int i = 0; i < assets.font_count(); ++i) {
@@ -43,7 +49,8 @@ void use_packaged_fonts(rb::Assets& assets) {
 void tick() {
   App& a = *app;
   const double now = emscripten_get_now();
-  if (a.platform->hidden() || !a.platform->ready() || a.last_ms < 0) {
+  const bool waiting = !a.platform->later_ready() && !boot_screen(a.world->room_name());
+  if (a.platform->hidden() || waiting || a.last_ms < 0) {
     a.last_ms = now;  // no catching up on what passed while hidden or loading
     a.owed_ms = kFrameMs;
     return;
@@ -66,6 +73,28 @@ void tick() {
 
 }  // namespace
 
+// For window.rebusan.state() and .entities(type): JSON text that stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rbweb_state_json() {
+  static std::string out;
+  out = app && app->world ? rebusan::state_json(*app->world) : "null";
+  return out.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rbweb_entities_json(const char* type) {
+  static std::string out;
+  out = "[";
+  if (app && app->world) {
+    const std::string want = type ? type : "";
+    for (const rb::Entity* e : app->world->live_entities()) {
+      if (!want.empty() && !rebusan::entity_is(*e, want)) continue;
+      if (out.size() > 1) out += ',';
+      out += rebusan::entity_json(*e, *app->world);
+    }
+  }
+  out += "]";
+  return out.c_str();
+}
+
 int main() {
   app = new App;
   std::string error;
@@ -75,7 +104,7 @@ int main() {
   }
   rebusan::add_game_sprites(app->assets);  // the content's sprites, as the desktop main adds them
   use_packaged_fonts(app->assets);
-  app->platform = std::make_unique<rb::WebPlatform>(app->assets);
+  app->platform = std::make_unique<rb::WebPlatform>(app->assets, rebusan::house_ads());
   app->platform->init();
   app->world = std::make_unique<rb::World>(*app->platform, app->assets);
   rebusan::setup_game(*app->world, {rbweb_query_flag("debug") != 0});

@@ -3,12 +3,18 @@
 
 #include <algorithm>
 
+#include "app/json.h"
 #include "runtime/assets.h"
 
 // Implemented in web_platform.js (linked with --js-library).
 extern "C" {
 void rbweb_init();
 int rbweb_ready();
+int rbweb_later_ready();
+void rbweb_missed();
+void rbweb_ad_open(const char* picture_json);
+void rbweb_ad_mascot(int sprite, int frame, double x, double y, double w, double h);
+void rbweb_ad_close();
 int rbweb_hidden();
 void rbweb_font_load(int font, const char* path, double size);
 void rbweb_sound_load(int sound, const char* path);
@@ -40,26 +46,44 @@ namespace rb {
 
 namespace {
 
+using rebusan::json_number;
+using rebusan::json_string;
+
 std::string hash_breaks(std::string text) {
   std::replace(text.begin(), text.end(), '#', '\n');
   return text;
 }
 
+// The boot package carries this in place of a picture that comes with the later one (cmake/web.cmake).
+bool later_stub(const std::string& svg) { return svg.find("<!--rebusan:later-->") != std::string::npos; }
+
 }  // namespace
 
-WebPlatform::WebPlatform(const Assets& assets) : assets_(assets) {}
+WebPlatform::WebPlatform(const Assets& assets, std::vector<HouseAd> cards) : assets_(assets), ad_(std::move(cards)) {}
 
 void WebPlatform::init() {
   rbweb_init();
-  for (int i = 0; i < assets_.font_count(); ++i) {
-    const FontDef& def = assets_.font_def(i);
-    rbweb_font_load(i, assets_.path(def.file).c_str(), def.size);
-  }
-  for (int i = 0; i < assets_.sound_count(); ++i) rbweb_sound_load(i, assets_.path(assets_.sound_def(i).file).c_str());
   sent_.resize(assets_.sprite_count());
+  // The first screens' pictures start decoding now, so the first frame that draws them finds them ready.
+  for (int i = 0; i < assets_.sprite_count(); ++i)
+    if (!assets_.sprite_def(i).make_svg)
+      for (int k = 0; k < assets_.sprite_def(i).frames; ++k) send_sprite(i, k);
 }
 
-bool WebPlatform::ready() const { return rbweb_ready() != 0; }
+bool WebPlatform::later_ready() {
+  if (!later_) {
+    if (!rbweb_later_ready()) return false;
+    later_ = true;
+    for (int i = 0; i < assets_.font_count(); ++i) {
+      const FontDef& def = assets_.font_def(i);
+      rbweb_font_load(i, assets_.path(def.file).c_str(), def.size);
+    }
+    for (int i = 0; i < assets_.sound_count(); ++i)
+      rbweb_sound_load(i, assets_.path(assets_.sound_def(i).file).c_str());
+  }
+  return rbweb_ready() != 0;
+}
+
 bool WebPlatform::hidden() const { return rbweb_hidden() != 0; }
 
 // ---------------------------------------------------------------- drawing
@@ -75,15 +99,27 @@ void WebPlatform::draw_sprite(const SpriteCall& c) {
   if (c.sprite < 0 || c.sprite >= assets_.sprite_count() || c.alpha <= 0) return;
   const SpriteDef& def = assets_.sprite_def(c.sprite);
   if (def.width <= 0 || def.height <= 0 || c.frame < 0) return;
-  if (sent_.size() < size_t(assets_.sprite_count())) sent_.resize(assets_.sprite_count());
-  std::vector<bool>& sent = sent_[c.sprite];
-  if (sent.size() <= size_t(c.frame)) sent.resize(c.frame + 1);
-  if (!sent[c.frame]) {  // the picture is made once; the browser decodes it in the background
-    sent[c.frame] = true;
-    rbweb_sprite_load(c.sprite, c.frame, assets_.frame_svg(c.sprite, c.frame).c_str());
+  if (!send_sprite(c.sprite, c.frame)) {
+    rbweb_missed();  // the frame is not whole yet
+    return;
   }
   rbweb_draw_sprite(c.sprite, c.frame, def.width, def.height, def.origin_x, def.origin_y, c.x, c.y, c.xscale, c.yscale,
                     c.rotation, std::min(1.0, c.alpha));
+}
+
+// The picture is made once; the browser decodes it in the background. Composed pictures wait for the
+// emoji, and stubs for their real file, until the later package is in.
+bool WebPlatform::send_sprite(int sprite, int frame) {
+  if (sent_.size() < size_t(assets_.sprite_count())) sent_.resize(assets_.sprite_count());
+  std::vector<bool>& sent = sent_[sprite];
+  if (sent.size() <= size_t(frame)) sent.resize(frame + 1);
+  if (sent[frame]) return true;
+  if (!later_ && assets_.sprite_def(sprite).make_svg) return false;
+  const std::string svg = assets_.frame_svg(sprite, frame);
+  if (!later_ && later_stub(svg)) return false;
+  sent[frame] = true;
+  rbweb_sprite_load(sprite, frame, svg.c_str());
+  return true;
 }
 
 void WebPlatform::draw_text(const TextCall& c) {
@@ -92,7 +128,13 @@ void WebPlatform::draw_text(const TextCall& c) {
                   std::min(1.0, c.alpha), c.line_sep, c.wrap_w);
 }
 
-void WebPlatform::end_frame() { rbweb_end_frame(); }
+void WebPlatform::end_frame() {
+  rbweb_end_frame();
+  if (ad_.open()) {
+    ad_.tick();  // the close button's two seconds count drawn frames, as on the desktop
+    show_ad();
+  }
+}
 
 // ---------------------------------------------------------------- sound
 
@@ -127,15 +169,58 @@ bool WebPlatform::write_file_atomic(const std::string& name, const std::string& 
 void WebPlatform::show_message(const std::string& text) { rbweb_message(hash_breaks(text).c_str()); }
 void WebPlatform::show_modal(const std::string& text) { rbweb_alert(hash_breaks(text).c_str()); }
 
-// A stand-in until the house advert arrives: it remembers what it was told and sends no events.
+// The house advertisement: our own cards, offline, with the events a real interstitial sends.
 void WebPlatform::ad_init(const std::string& game_id, bool test_mode) {
   ad_game_id_ = game_id;
   ad_test_mode_ = test_mode;
+  ad_.init();
 }
-void WebPlatform::ad_show() {}
+void WebPlatform::ad_show() {
+  if (ad_.show()) show_ad();
+}
 void WebPlatform::ad_remove_banner() { ad_banner_removed_ = true; }
-bool WebPlatform::ad_online() { return rbweb_online() != 0; }
-void WebPlatform::poll_ad_events(std::vector<AdEvent>&) {}
+bool WebPlatform::ad_online() { return false; }  // no advertising network: only the house card
+void WebPlatform::poll_ad_events(std::vector<AdEvent>& out) { ad_.poll(out); }
+
+void WebPlatform::show_ad() {
+  if (!ad_.open()) {
+    if (ad_shown_) rbweb_ad_close();
+    ad_shown_ = false;
+    return;
+  }
+  const HouseAdOverlay::Picture p = ad_.picture();
+  if (!ad_shown_ || ad_close_shown_ != ad_.close_visible()) {
+    std::string json = "{\"dim\":" + json_number(p.dim) + ",\"shapes\":[";
+    for (size_t i = 0; i < p.shapes.size(); ++i) {
+      const HouseAdOverlay::Shape& s = p.shapes[i];
+      json += (i ? ",{" : "{") + std::string("\"svg\":") + json_string(s.svg) + ",\"x\":" + json_number(s.x) +
+              ",\"y\":" + json_number(s.y) + ",\"w\":" + json_number(s.w) + ",\"h\":" + json_number(s.h) + "}";
+    }
+    json += "],\"labels\":[";
+    for (size_t i = 0; i < p.labels.size(); ++i) {
+      const HouseAdOverlay::Label& l = p.labels[i];
+      json += (i ? ",{" : "{") + std::string("\"face\":") + std::to_string(int(l.face)) +
+              ",\"text\":" + json_string(l.text) + ",\"x\":" + json_number(l.x) + ",\"y\":" + json_number(l.y) +
+              ",\"size\":" + json_number(l.size) + ",\"wrap\":" + json_number(l.wrap_w) +
+              ",\"colour\":" + json_number(l.colour) + ",\"min\":" + json_number(l.min_size) + "}";
+    }
+    // The game's faces: the round display face for headlines, the text face for sentences.
+    const int display = assets_.font("fen_01"), body = assets_.font("font2");
+    json += "],\"faces\":[" + std::to_string(display >= 0 ? display : body) + "," +
+            std::to_string(body >= 0 ? body : display) + "]}";
+    rbweb_ad_open(json.c_str());
+    ad_shown_ = true;
+    ad_close_shown_ = ad_.close_visible();
+  }
+  const int mascot = assets_.sprite(p.mascot);
+  if (mascot < 0) return rbweb_ad_mascot(-1, 0, 0, 0, 0, 0);
+  const SpriteDef& def = assets_.sprite_def(mascot);
+  const int frame = p.mascot_frame % std::max(1, def.frames);
+  send_sprite(mascot, frame);
+  const double k = p.mascot_scale;
+  rbweb_ad_mascot(mascot, frame, p.mascot_x - def.origin_x * k, p.mascot_y - def.origin_y * k, def.width * k,
+                  def.height * k);
+}
 
 void WebPlatform::share_text(const std::string& text) { rbweb_share(text.c_str()); }
 void WebPlatform::open_link(const std::string& url) { rbweb_open(url.c_str()); }
@@ -144,14 +229,28 @@ void WebPlatform::open_link(const std::string& url) { rbweb_open(url.c_str()); }
 
 void WebPlatform::poll_input(std::vector<InputEvent>& out) {
   constexpr int kBatch = 64;
+  constexpr int kAdDown = 7, kAdUp = 8;  // a finger on the card's layer: the game never sees it
   double buf[kBatch * 4];
   for (int n; (n = rbweb_poll_input(buf, kBatch)) > 0;) {
     for (int i = 0; i < n; ++i) {
       const double* e = buf + i * 4;
-      out.push_back({InputEvent::Kind(int(e[0])), e[1], e[2], int(e[3])});
+      const int kind = int(e[0]), key = int(e[3]);
+      if (kind == kAdDown) {
+        ad_press_ = ad_.hit(e[1], e[2]);
+      } else if (kind == kAdUp) {
+        if (key == 0) ad_.tap(ad_press_, e[1], e[2]);  // key 1: the browser cancelled the touch
+        ad_press_ = HouseAdOverlay::Target::None;
+      } else if (key == 8 && (kind == InputEvent::KeyDown ? ad_.open() : kind == InputEvent::KeyUp && back_for_card_)) {
+        // The back key belongs to an open card (it closes it once the button shows), never to the game behind.
+        back_for_card_ = kind == InputEvent::KeyDown;
+        if (back_for_card_) ad_.back_key();
+      } else {
+        out.push_back({InputEvent::Kind(kind), e[1], e[2], key});
+      }
     }
     if (n < kBatch) break;
   }
+  if (ad_shown_ && !ad_.open()) show_ad();  // closed by a tap or the back key
 }
 
 void WebPlatform::set_cursor(Cursor cursor) { rbweb_cursor(cursor == Cursor::Move ? 1 : 0); }

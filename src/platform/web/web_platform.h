@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/house_ad.h"  // the house advertisement's cards and taps: plain C++, drawn here as HTML
 #include "runtime/platform.h"
 
 namespace rb {
@@ -13,10 +14,13 @@ namespace rb {
 // One instance per page: the JS side has a single canvas, audio context and message overlay.
 class WebPlatform final : public Platform {
  public:
-  explicit WebPlatform(const Assets& assets);  // assets must outlive the platform
+  // assets must outlive the platform; cards are the house advertisement's, shown in turn.
+  WebPlatform(const Assets& assets, std::vector<HouseAd> cards);
 
-  void init();          // canvas, listeners, fonts and sounds from the virtual file system
-  bool ready() const;   // the fonts have loaded (or failed): frames may be drawn
+  void init();          // canvas, listeners; starts decoding the pictures of the boot package
+  // The later package (other pictures, emoji, fonts, sounds) has landed and its fonts have loaded:
+  // screens past the first ones may run. Loads its fonts and sounds the first time it finds it there.
+  bool later_ready();
   bool hidden() const;  // the page is not shown: run no frames
 
   void begin_frame(uint32_t clear_colour) override;
@@ -50,10 +54,18 @@ class WebPlatform final : public Platform {
   uint64_t random_seed() override;
 
  private:
+  bool send_sprite(int sprite, int frame);  // its SVG text goes to the JS side once; false: not here yet
+  void show_ad();                           // the card's HTML follows the overlay's state
+
   const Assets& assets_;
   std::vector<std::vector<bool>> sent_;  // [sprite][frame]: its SVG text went to the JS side
+  bool later_ = false;                   // the later package is in the virtual file system
   std::string ad_game_id_;
   bool ad_test_mode_ = false, ad_banner_removed_ = false;
+  HouseAdOverlay ad_;
+  HouseAdOverlay::Target ad_press_ = HouseAdOverlay::Target::None;
+  bool ad_shown_ = false, ad_close_shown_ = false;  // what the page shows of the card
+  bool back_for_card_ = false;                      // the back key went down on the card: its release too
 };
 
 }  // namespace rb

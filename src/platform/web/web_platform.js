@@ -10,7 +10,10 @@ var LibraryRebusanWeb = {
     MAX_RASTER: 4096,             // longest side of one sprite raster
     MAX_RASTER_BYTES: 96 << 20,   // sprite rasters kept, least recently used dropped first
     MAX_VOICES: 32,
-    KIND: {down: 0, move: 1, up: 2, rightDown: 3, rightUp: 4, keyDown: 5, keyUp: 6},
+    KIND: {down: 0, move: 1, up: 2, rightDown: 3, rightUp: 4, keyDown: 5, keyUp: 6, adDown: 7, adUp: 8},
+    LATER_DATA: 'rebusan_later.data',
+    LATER_INDEX: 'rebusan_later.json',
+    FIRST_FRAME_MARK: 'rebusan-first-frame',
 
     canvas: null, ctx: null,
     box: {s: 1, x: 0, y: 0},      // display -> device pixels
@@ -18,6 +21,10 @@ var LibraryRebusanWeb = {
     view: {a: 1, b: 0, d: 1, e: 0},  // room -> device pixels of the current view
     saved: false,                 // a view clip is on the context's stack
     frames: 0,
+    drawn: 0, missed: 0,          // this frame: calls drawn, and calls skipped for a picture or font not in yet
+    firstShown: false,            // a frame drew everything it was asked to: the game is on screen
+    later: 0,                     // the later package: 0 not asked for, 1 loading, 2 in the file system
+    laterTries: 0,
 
     // Maps and sets are made in init: the library's objects are written out as plain literals.
     sprites: null,        // "sprite:frame" -> {img, ready, failed}
@@ -26,6 +33,7 @@ var LibraryRebusanWeb = {
 
     fonts: [],            // font id -> {family, size, ascent, height, skip}
     fontsPending: 0,
+    faces: null,          // family -> true once its face has loaded (or failed: the fallback face draws)
     layouts: null,        // wrapped lines of a text block, by font, wrap width and text
 
     actx: null, unlocked: false,
@@ -37,6 +45,7 @@ var LibraryRebusanWeb = {
     events: [],
     pointerId: null, last: [0, 0], rightDown: false, keysDown: null,
     messages: [], messagePress: false,
+    ad: null,             // the house advertisement's overlay while it shows: {root, display, mascot, frame}
     wakeLock: null, wantWake: false,
 
     // ------------------------------------------------------------ set-up
@@ -48,18 +57,56 @@ var LibraryRebusanWeb = {
       RB.wantedLoops = new Map();
       RB.memoryStore = new Map();
       RB.keysDown = new Set();
+      RB.faces = new Map();
       RB.canvas = document.getElementById('rebusan');
       RB.ctx = RB.canvas.getContext('2d', {alpha: false});
       RB.resize();
       RB.listen();
       RB.trapBack();
-      // For the browser test; window.rebusan is already the canvas, by its id.
-      window['rebusanPage'] = {
+      // A read-only look into the game for tests and tools: state() and entities(type) give what the
+      // script driver's `state` and `entities` print (entity x, y are room coordinates).
+      var call = function(name, arg) {
+        if (!Module['calledRun']) return null;
+        var text = arg === undefined ? UTF8ToString(Module['_' + name]())
+                                     : Module['ccall'](name, 'string', ['string'], [String(arg)]);
+        return JSON.parse(text);
+      };
+      var hook = {
+        state: function() { return call('rbweb_state_json'); },
+        entities: function(type) { return call('rbweb_entities_json', type || ''); },
         frames: function() { return RB.frames; },
         messages: function() { return RB.messages.length; },
         sounds: function() { return RB.buffers.filter(Boolean).length; },
+        later: function() { return RB.later === 2; },
+        adOpen: function() { return !!RB.ad; },
         showMessage: function(text) { RB.messages.push(text); RB.showMessage(); },
       };
+      window['rebusan'] = hook;  // shadows the canvas's id on window, which nothing here uses
+      window['rebusanPage'] = hook;
+    },
+
+    // The later package (pictures past the first screens, emoji, fonts, sounds), fetched once the
+    // first frame shows; the service worker keeps it for offline starts. Files overwrite the stubs.
+    loadLater: function() {
+      if (RB.later) return;
+      RB.later = 1;
+      RB.laterTries++;
+      var get = function(url, how) {
+        return fetch(url).then(function(r) { if (!r.ok) throw new Error(url + ': ' + r.status); return r[how](); });
+      };
+      Promise.all([get(RB.LATER_INDEX, 'json'), get(RB.LATER_DATA, 'arrayBuffer')]).then(function(got) {
+        var bytes = new Uint8Array(got[1]);
+        got[0].files.forEach(function(f) {
+          var dir = f.filename.replace(/\/[^\/]*$/, '');
+          if (dir) FS.mkdirTree(dir);
+          FS.writeFile(f.filename, bytes.subarray(f.start, f.end));
+        });
+        RB.later = 2;
+      }).catch(function(err) {
+        console.warn('rebusan: later package: ' + err);
+        RB.later = 0;
+        setTimeout(RB.loadLater, Math.min(30000, 1000 * RB.laterTries));
+      });
     },
 
     resize: function() {
@@ -131,7 +178,7 @@ var LibraryRebusanWeb = {
       });
       c.addEventListener('pointermove', function(e) {
         if (e.pointerId !== RB.pointerId && !(RB.pointerId === null && e.pointerType === 'mouse')) return;
-        if (RB.messages.length) return;
+        if (RB.messages.length || RB.ad) return;
         var p = RB.toDisplay(e);
         RB.push(K.move, p[0], p[1], 0);
       });
@@ -144,7 +191,7 @@ var LibraryRebusanWeb = {
       c.addEventListener('pointerup', up);
       c.addEventListener('pointercancel', up);
       c.addEventListener('mousedown', function(e) {
-        if (e.button !== 2 || RB.rightDown || RB.messages.length) return;
+        if (e.button !== 2 || RB.rightDown || RB.messages.length || RB.ad) return;
         RB.rightDown = true;
         var p = RB.toDisplay(e);
         RB.push(K.rightDown, p[0], p[1], 0);
@@ -180,7 +227,7 @@ var LibraryRebusanWeb = {
           if (RB.wantWake) RB.requestWake();
         }
       });
-      window.addEventListener('resize', RB.resize);
+      window.addEventListener('resize', function() { RB.resize(); RB.adPlace(); });
     },
 
     // The browser's back gesture leaves one history entry; catch it and give the game its back key.
@@ -220,13 +267,13 @@ var LibraryRebusanWeb = {
       var family = 'rebusan-' + path.replace(/^.*\//, '').replace(/\.[^.]*$/, '').replace(/[^A-Za-z0-9_-]/g, '_');
       RB.fonts[id] = {family: family, size: size, ascent: m.ascent * size, height: (m.ascent + m.descent) * size,
                       skip: (m.ascent + m.descent + m.gap) * size, css: size + 'px "' + family + '", sans-serif'};
-      if (!bytes || !window.FontFace) return;
-      for (var i = 0; i < id; ++i)
-        if (RB.fonts[i] && RB.fonts[i].family === family) return;  // one face per file
+      if (!bytes || !window.FontFace) { RB.faces.set(family, true); return; }
+      if (RB.faces.has(family)) return;  // one face per file
+      RB.faces.set(family, false);
       RB.fontsPending++;
       var face = new FontFace(family, bytes.slice().buffer);
       face.load().then(function(f) { document.fonts.add(f); }, function() { console.warn('rebusan: bad font ' + path); })
-          .then(function() { RB.fontsPending--; RB.layouts.clear(); });
+          .then(function() { RB.fontsPending--; RB.faces.set(family, true); RB.layouts.clear(); });
     },
 
     // Lines of a block: '\n' breaks, then greedy word wrap at wrap (room pixels) when it is >= 0.
@@ -356,6 +403,93 @@ var LibraryRebusanWeb = {
       box.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     },
 
+    // ------------------------------------------------------------ house advertisement
+
+    // An HTML layer over the whole page, so no touch reaches the canvas while it shows. The card is laid
+    // out in display units (--u) over the letterboxed display; taps go to the game side as display points.
+    adOpen: function(picture) {
+      RB.adClose();
+      var root = document.createElement('div');
+      root.id = 'rebusan-ad';
+      root.setAttribute('role', 'dialog');
+      root.style.background = 'rgba(0,0,0,' + picture.dim + ')';
+      var display = document.createElement('div');
+      display.className = 'display';
+      root.appendChild(display);
+      var at = function(el, x, y, w, h) {
+        el.style.left = 'calc(' + x + ' * var(--u))';
+        el.style.top = 'calc(' + y + ' * var(--u))';
+        if (w !== undefined) el.style.width = 'calc(' + w + ' * var(--u))';
+        if (h !== undefined) el.style.height = 'calc(' + h + ' * var(--u))';
+      };
+      picture.shapes.forEach(function(shape) {
+        var img = document.createElement('img');
+        img.alt = '';
+        img.draggable = false;
+        img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(shape.svg);
+        at(img, shape.x, shape.y, shape.w, shape.h);
+        display.appendChild(img);
+      });
+      var mascot = document.createElement('canvas');
+      display.appendChild(mascot);
+      var faces = [RB.fonts[picture.faces[0]], RB.fonts[picture.faces[1]]];
+      picture.labels.forEach(function(l) {
+        var f = faces[l.face] || faces[0];
+        var family = f && RB.faces.get(f.family) ? '"' + f.family + '", sans-serif' : 'sans-serif';
+        var size = l.size;
+        if (l.wrap > 0 && l.min > 0 && l.min < size) {  // shrink a little rather than break a line
+          var ctx = RB.ctx, widest = 0;
+          ctx.font = size + 'px ' + family;
+          l.text.split('\n').forEach(function(line) { widest = Math.max(widest, ctx.measureText(line).width); });
+          if (widest > l.wrap) size = Math.max(l.min, size * 0.97 * l.wrap / widest);
+        }
+        var div = document.createElement('div');
+        div.className = 'label';
+        div.textContent = l.text;
+        div.style.font = 'calc(' + size + ' * var(--u)) / 1.2 ' + family;
+        div.style.color = 'rgb(' + (l.colour & 255) + ',' + ((l.colour >> 8) & 255) + ',' + ((l.colour >> 16) & 255) + ')';
+        at(div, l.x, l.y, l.wrap > 0 ? l.wrap : undefined);
+        if (!(l.wrap > 0)) div.style.whiteSpace = 'pre';
+        display.appendChild(div);
+      });
+      var K = RB.KIND, pressed = null;
+      root.addEventListener('pointerdown', function(e) {
+        e.preventDefault();
+        if (pressed !== null) return;
+        pressed = e.pointerId;
+        try { root.setPointerCapture(e.pointerId); } catch (err) {}
+        var p = RB.toDisplay(e);
+        RB.push(K.adDown, p[0], p[1], 0);
+      });
+      var up = function(e) {
+        e.preventDefault();
+        if (e.pointerId !== pressed) return;
+        pressed = null;
+        var p = RB.toDisplay(e);
+        RB.push(K.adUp, p[0], p[1], e.type === 'pointercancel' ? 1 : 0);
+      };
+      root.addEventListener('pointerup', up);
+      root.addEventListener('pointercancel', up);
+      root.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+      document.body.appendChild(root);
+      RB.ad = {root: root, display: display, mascot: mascot, key: ''};
+      RB.adPlace();
+    },
+
+    adClose: function() {
+      if (!RB.ad) return;
+      RB.ad.root.remove();
+      RB.ad = null;
+    },
+
+    // The card's display box sits where the letterbox puts the game's display.
+    adPlace: function() {
+      if (!RB.ad) return;
+      var r = RB.canvas.getBoundingClientRect(), b = RB.cssBox, st = RB.ad.display.style;
+      st.left = (r.left + b.x) + 'px';
+      st.top = (r.top + b.y) + 'px';
+    },
+
     requestWake: function() {
       if (!navigator.wakeLock || RB.wakeLock) return;
       navigator.wakeLock.request('screen').then(function(lock) {
@@ -374,6 +508,12 @@ var LibraryRebusanWeb = {
 
   rbweb_ready__deps: ['$RB'],
   rbweb_ready: function() { return RB.fontsPending === 0 ? 1 : 0; },
+
+  rbweb_later_ready__deps: ['$RB'],
+  rbweb_later_ready: function() { return RB.later === 2 ? 1 : 0; },
+
+  rbweb_missed__deps: ['$RB'],
+  rbweb_missed: function() { RB.missed++; },
 
   rbweb_hidden: function() { return document.hidden ? 1 : 0; },
 
@@ -407,6 +547,7 @@ var LibraryRebusanWeb = {
     ctx.fillRect(0, 0, RB.canvas.width, RB.canvas.height);
     ctx.fillStyle = 'rgb(' + (colour & 255) + ',' + ((colour >> 8) & 255) + ',' + ((colour >> 16) & 255) + ')';
     ctx.fillRect(b.x, b.y, RB.DISPLAY_W * b.s, RB.DISPLAY_H * b.s);
+    RB.drawn = RB.missed = 0;
   },
 
   rbweb_begin_view__deps: ['$RB'],
@@ -441,7 +582,10 @@ var LibraryRebusanWeb = {
   rbweb_draw_sprite__deps: ['$RB'],
   rbweb_draw_sprite: function(sprite, frame, w, h, ox, oy, x, y, xs, ys, rot, alpha) {
     var key = sprite + ':' + frame, entry = RB.sprites.get(key);
-    if (!entry || !entry.ready) return;  // drawn from the frame its picture has decoded
+    if (!entry || !entry.ready) {  // drawn from the frame its picture has decoded
+      if (!entry || !entry.failed) RB.missed++;
+      return;
+    }
     var v = RB.view;
     var k = RB.rasterStep(Math.max(Math.abs(xs) * v.a, Math.abs(ys) * v.d));
     k = Math.min(k, RB.MAX_RASTER / Math.max(w, h));
@@ -454,12 +598,13 @@ var LibraryRebusanWeb = {
     ctx.scale(xs, ys);
     ctx.globalAlpha = alpha;
     ctx.drawImage(img, -ox, -oy, w, h);
+    RB.drawn++;
   },
 
   rbweb_draw_text__deps: ['$RB'],
   rbweb_draw_text: function(font, textPtr, x, y, halign, valign, colour, xs, ys, alpha, lineSep, wrap) {
     var f = RB.fonts[font];
-    if (!f) return;
+    if (!f || !RB.faces.get(f.family)) { RB.missed++; return; }  // no fallback face: it would jump when the font lands
     var lines = RB.layout(f, UTF8ToString(textPtr), wrap);
     var skip = lineSep >= 0 ? lineSep : f.skip;
     var top = valign === 0 ? 0 : -((lines.length - 1) * skip + f.height) / 2;
@@ -474,12 +619,21 @@ var LibraryRebusanWeb = {
     ctx.fillStyle = 'rgb(' + (colour & 255) + ',' + ((colour >> 8) & 255) + ',' + ((colour >> 16) & 255) + ')';
     for (var i = 0; i < lines.length; ++i)
       if (lines[i]) ctx.fillText(lines[i], 0, top + i * skip + f.ascent);
+    RB.drawn++;
   },
 
   rbweb_end_frame__deps: ['$RB'],
   rbweb_end_frame: function() {
     if (RB.saved) { RB.ctx.restore(); RB.saved = false; }
-    if (++RB.frames === 1) document.documentElement.classList.add('rebusan-running');
+    ++RB.frames;
+    // The first frame that drew something and missed nothing is the game on screen: mark it, lift the
+    // page's loading cover, and only then fetch what later screens need (or after a second regardless).
+    if (!RB.firstShown && ((RB.drawn > 0 && RB.missed === 0) || RB.frames >= 30)) {
+      RB.firstShown = true;
+      try { performance.mark(RB.FIRST_FRAME_MARK); } catch (err) {}
+      document.documentElement.classList.add('rebusan-running');
+      setTimeout(RB.loadLater, 0);
+    }
   },
 
   rbweb_sound_play__deps: ['$RB'],
@@ -586,6 +740,27 @@ var LibraryRebusanWeb = {
     return 1;
   },
 };
+
+// The house advertisement: the picture as JSON ({dim, shapes, labels, faces}), its mascot each frame, and close.
+LibraryRebusanWeb.rbweb_ad_open = function(json) { RB.adOpen(JSON.parse(UTF8ToString(json))); };
+LibraryRebusanWeb.rbweb_ad_mascot = function(sprite, frame, x, y, w, h) {
+  var ad = RB.ad;
+  if (!ad) return;
+  var entry = RB.sprites.get(sprite + ':' + frame), key = sprite < 0 ? 'none' : sprite + ':' + frame + ':' + !!(entry && entry.ready);
+  var cv = ad.mascot, dpr = window.devicePixelRatio || 1, u = RB.cssBox.s;
+  var pw = Math.max(1, Math.round(w * u * dpr)), ph = Math.max(1, Math.round(h * u * dpr));
+  if (ad.key === key && cv.width === pw && cv.height === ph) return;
+  ad.key = key;
+  cv.width = pw; cv.height = ph;
+  cv.style.left = 'calc(' + x + ' * var(--u))';
+  cv.style.top = 'calc(' + y + ' * var(--u))';
+  cv.style.width = 'calc(' + w + ' * var(--u))';
+  cv.style.height = 'calc(' + h + ' * var(--u))';
+  var ctx = cv.getContext('2d');
+  ctx.clearRect(0, 0, pw, ph);
+  if (entry && entry.ready) ctx.drawImage(entry.img, 0, 0, pw, ph);
+};
+LibraryRebusanWeb.rbweb_ad_close = function() { RB.adClose(); };
 
 autoAddDeps(LibraryRebusanWeb, '$RB');
 mergeInto(LibraryManager.library, LibraryRebusanWeb);
