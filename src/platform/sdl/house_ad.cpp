@@ -10,7 +10,7 @@ namespace {
 
 // Event codes a real interstitial sends.
 constexpr int kDisplayed = 501, kCached = 502, kFailed = 503, kDismissed = 504, kClosed = 505, kClicked = 506;
-constexpr double kNotReady = 1, kNoCards = 2;  // "error" entries of the failure event
+constexpr double kNotReady = 1, kNoCards = 2, kNotLoaded = 3;  // "error" entries of the failure event
 
 // The card, in display coordinates; everything else is placed relative to its top.
 constexpr double kCardX = 60, kCardY = 250, kCardW = 960, kCardH = 1420;
@@ -44,8 +44,9 @@ void HouseAdOverlay::init() {
 
 bool HouseAdOverlay::show() {
   if (open_) return false;  // a second request while one shows is dropped, as the real service does
-  if (!ready_ || cards_.empty()) {
-    pending_.push_back({{"type", double(kFailed)}, {"error", ready_ ? kNoCards : kNotReady}});
+  if (!ready_ || cards_.empty() || since_close_ < gap_) {
+    const double why = !ready_ ? kNotReady : cards_.empty() ? kNoCards : kNotLoaded;
+    pending_.push_back({{"type", double(kFailed)}, {"error", why}});
     return false;
   }
   open_ = true;
@@ -89,6 +90,7 @@ void HouseAdOverlay::back_key() {
 
 void HouseAdOverlay::close() {
   open_ = false;
+  since_close_ = 0;
   send(kDismissed);
   send(kClosed);
 }

@@ -37,7 +37,10 @@ class HouseAdOverlay {
     std::vector<Label> labels;
   };
 
-  explicit HouseAdOverlay(std::vector<HouseAd> cards) : cards_(std::move(cards)) {}
+  // gap_frames: like a real service, which needs a while to load the next advert, no card opens
+  // within that many frames after one closed; such a request fails as a real one would.
+  HouseAdOverlay(std::vector<HouseAd> cards, int gap_frames = 0)
+      : cards_(std::move(cards)), gap_(gap_frames), since_close_(gap_frames) {}
 
   void init();  // the service is ready: a "cached" event follows
   bool show();  // true if a card opened; otherwise a failure event, or nothing while one shows
@@ -45,7 +48,7 @@ class HouseAdOverlay {
 
   bool open() const { return open_; }
   bool close_visible() const { return open_ && frames_ >= kCloseDelayFrames; }
-  void tick() { frames_ += open_ ? 1 : 0; }  // one drawn frame
+  void tick() { open_ ? ++frames_ : ++since_close_; }  // one drawn frame
 
   Target hit(double x, double y) const;
   void tap(Target pressed, double x, double y);  // a press on `pressed` lifted at (x, y)
@@ -61,7 +64,7 @@ class HouseAdOverlay {
   std::vector<AdEvent> pending_;
   bool ready_ = false, open_ = false, clicked_ = false;
   size_t card_ = 0, next_ = 0;
-  int frames_ = 0;
+  int frames_ = 0, gap_ = 0, since_close_ = 0;
 };
 
 }  // namespace rb

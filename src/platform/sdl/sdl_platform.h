@@ -28,6 +28,7 @@ struct SdlOptions {
   bool audio = true;               // false: no audio device, sound calls do nothing
   std::optional<uint64_t> seed;    // fixed random seed (--seed)
   std::vector<HouseAd> house_ads;  // the cards shown in place of adverts, in turn
+  int house_ad_gap_frames = 0;     // after a card closes, requests within this many frames show none
 };
 
 class SdlPlatform final : public Platform {
