@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer target over data.ini and start-up, and runs it.
+#   tools/fuzz.sh [SECONDS]        build, then fuzz for SECONDS (default 600) from fuzz/corpus
+# Needs clang with its fuzzer runtime (Debian: apt-get install -y clang libclang-rt-14-dev) and a
+# built asset folder (REBUSAN_ASSETS, default build/assets; made by tools/test.sh or play.sh).
+# Out of the default build on purpose: CI machines without the fuzzer runtime still build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-600}
+out=${FUZZ_OUT:-build-fuzz}
+export REBUSAN_ASSETS=${REBUSAN_ASSETS:-$PWD/build/assets}
+if [[ ! -f $REBUSAN_ASSETS/sprites.txt ]]; then
+  cmake -S . -B build -G Ninja >/dev/null
+  cmake --build build --target rebusan_assets
+fi
+
+mkdir -p "$out/obj" "$out/corpus"
+flags=(-std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+       -fno-omit-frame-pointer -Isrc "-DREBUSAN_ASSET_DIR=\"$REBUSAN_ASSETS\"")
+objs=()
+jobs=$(nproc)
+for src in src/runtime/*.cpp src/core/*.cpp src/content/*.cpp src/picture/*.cpp src/bonus/*.cpp \
+           src/screens/*.cpp src/quiz/*.cpp src/app/*.cpp; do
+  [[ -f $src && $src != src/app/main.cpp && $src != src/app/main_web.cpp ]] || continue
+  obj=$out/obj/$(echo "${src%.cpp}" | tr / _).o
+  objs+=("$obj")
+  [[ -f $obj && ! $src -nt $obj ]] && continue
+  while (( $(jobs -rp | wc -l) >= jobs )); do wait -n; done
+  clang++ "${flags[@]}" -c "$src" -o "$obj" &
+done
+while (( $(jobs -rp | wc -l) > 0 )); do wait -n; done
+for obj in "${objs[@]}"; do [[ -f $obj ]] || { echo "fuzz.sh: $obj did not build" >&2; exit 1; }; done
+clang++ "${flags[@]/fuzzer-no-link/fuzzer}" fuzz/ini_fuzz.cpp "${objs[@]}" -o "$out/ini_fuzz"
+
+# The 10 MB line is made here rather than committed.
+big=$out/corpus/one_long_line.ini
+[[ -f $big ]] || { printf '[dat]\nskor='; head -c 10000000 /dev/zero | tr '\0' '7'; printf '\nlv0=3\n'; } >"$big"
+"$out/ini_fuzz" "$big" fuzz/corpus/*
+echo "fuzzing for $seconds s ..."
+"$out/ini_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 -dict=fuzz/ini.dict "$out/corpus" fuzz/corpus
