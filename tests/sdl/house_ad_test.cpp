@@ -248,3 +248,28 @@ TEST_F(HouseAdTest, DrawsTheCardsInTurnOverTheDimmedGame) {
 
 }  // namespace
 }  // namespace rb
+
+namespace rb {
+namespace {
+
+TEST(HouseAdGap, NoCardOpensSoonAfterOneClosed) {
+  HouseAdOverlay ad({{"Judul", "Isi", 0x3c9dfa}}, 10);
+  std::vector<AdEvent> events;
+  ad.init();
+  ASSERT_TRUE(ad.show());
+  for (int i = 0; i < HouseAdOverlay::kCloseDelayFrames; ++i) ad.tick();
+  ad.back_key();
+  ASSERT_FALSE(ad.open());
+  ad.poll(events);
+  events.clear();
+  EXPECT_FALSE(ad.show());
+  ad.poll(events);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(std::get<double>(events[0].at("type")), 503);
+  EXPECT_EQ(std::get<double>(events[0].at("error")), 3);
+  for (int i = 0; i < 10; ++i) ad.tick();
+  EXPECT_TRUE(ad.show());
+}
+
+}  // namespace
+}  // namespace rb
