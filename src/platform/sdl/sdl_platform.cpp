@@ -910,7 +910,13 @@ void SdlPlatform::ad_remove_banner() {}  // the house advertisement has no banne
 bool SdlPlatform::ad_online() { return false; }
 void SdlPlatform::poll_ad_events(std::vector<AdEvent>& out) { ad_.poll(out); }
 
-void SdlPlatform::share_text(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+// A desktop has no share sheet: the text goes to the clipboard, and the player is told so.
+void SdlPlatform::share_text(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) == 0)
+    show_message("Tautan disalin ke papan klip.#Tempel di chat untuk temanmu!");
+  else
+    show_message("Bagikan tautan ini:#" + text);
+}
 
 void SdlPlatform::open_link(const std::string& url) {
   // No browser pops up from a screenshot run; SDL starts the opener directly, never through a shell.
