@@ -242,9 +242,9 @@ void run_scene(benchmark::State& state) {
 }  // namespace
 }  // namespace rebusan
 
-BENCHMARK(rebusan::run_scene<rebusan::LevelScene>)->Name("frame/level_in_play")->MinTime(1.0);
-BENCHMARK(rebusan::run_scene<rebusan::WinScene>)->Name("frame/win_overlay")->MinTime(1.0);
-BENCHMARK(rebusan::run_scene<rebusan::BonusScene>)->Name("frame/bonus_typing")->MinTime(1.0);
-BENCHMARK(rebusan::run_scene<rebusan::ListScene>)->Name("frame/list_scrolled")->MinTime(1.0);
+BENCHMARK(rebusan::run_scene<rebusan::LevelScene>)->Name("frame/level_in_play");
+BENCHMARK(rebusan::run_scene<rebusan::WinScene>)->Name("frame/win_overlay");
+BENCHMARK(rebusan::run_scene<rebusan::BonusScene>)->Name("frame/bonus_typing");
+BENCHMARK(rebusan::run_scene<rebusan::ListScene>)->Name("frame/list_scrolled");
 
 BENCHMARK_MAIN();

@@ -1,0 +1,60 @@
+// plain_sdl_start.cpp: the least a program can do to show a picture with SDL: open a 540 x 960
+// window, load one image into a texture, draw it and present. The game's start-up is timed
+// against this one's (tools/bench.sh). With --screenshot PATH it also writes the frame as a PNG,
+// as the game does with the same option, so both end at the same point.
+//
+//   plain_sdl_start IMAGE [--screenshot PATH]
+#include <cstdio>
+
+#ifndef REBUSAN_BENCH_SDL
+
+int main() {
+  std::fprintf(stderr, "plain_sdl_start: built without SDL (REBUSAN_BENCH_SDL); nothing to start\n");
+  return 0;
+}
+
+#else
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: plain_sdl_start IMAGE [--screenshot PATH]\n");
+    return 2;
+  }
+  const char* shot = argc >= 4 && std::strcmp(argv[2], "--screenshot") == 0 ? argv[3] : nullptr;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+  SDL_Window* window = SDL_CreateWindow("plain", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  if (!renderer) return 1;
+  SDL_Texture* tex = IMG_LoadTexture(renderer, argv[1]);
+  if (!tex) {
+    std::fprintf(stderr, "plain_sdl_start: %s\n", IMG_GetError());
+    return 1;
+  }
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+  }
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, tex, nullptr, nullptr);
+  int rc = 0;
+  if (shot) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 24, SDL_PIXELFORMAT_RGB24);
+    if (!s || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) != 0 ||
+        IMG_SavePNG(s, shot) != 0)
+      rc = 1;
+    if (s) SDL_FreeSurface(s);
+  }
+  SDL_RenderPresent(renderer);
+  SDL_DestroyTexture(tex);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return rc;
+}
+
+#endif

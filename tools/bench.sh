@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# bench.sh: builds Release and prints every benchmark figure of the game, each beside its goal.
+#
+#   tools/bench.sh [BUILD_DIR]      (default /tmp/rebusan-bench; QUICK=1 for short runs)
+#
+# Frame throughput (headless), desktop frame against plain SDL, start-up against a plain SDL
+# program, peak memory of a scripted run, CPU time of the autoplay run. Needs libbenchmark-dev,
+# valgrind is not needed; hyperfine is used when installed (apt-get install -y hyperfine),
+# otherwise a simple timing loop.
+set -euo pipefail
+
+SRC=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=${1:-/tmp/rebusan-bench}
+QUICK=${QUICK:-0}
+MIN_TIME=1.0
+RUNS=30
+[[ $QUICK == 1 ]] && MIN_TIME=0.2 && RUNS=10
+mkdir -p "$BUILD"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+# ---------------------------------------------------------------- build
+# The desktop benchmark and the plain SDL program need three CMake lines (README, Benchmarks).
+# Until CMakeLists.txt has them, configure from a copy of the tree that does: links to every
+# top-level entry, and a patched CMakeLists.txt.
+CMAKE_SRC=$SRC
+if ! grep -q REBUSAN_BENCH_SDL "$SRC/CMakeLists.txt"; then
+  CMAKE_SRC=$BUILD/src
+  mkdir -p "$CMAKE_SRC"
+  for e in "$SRC"/*; do
+    [[ $(basename "$e") == CMakeLists.txt ]] || ln -sfn "$e" "$CMAKE_SRC/$(basename "$e")"
+  done
+  python3 - "$SRC/CMakeLists.txt" "$CMAKE_SRC/CMakeLists.txt" <<'EOF'
+import sys
+text = open(sys.argv[1]).read()
+loop = "    foreach(src ${BENCH_SRC})\n"
+end = "    endforeach()\n  endif()\nendif()"
+assert loop in text and end in text, "CMakeLists.txt: benchmark section not recognised"
+text = text.replace(loop, '    list(FILTER BENCH_SRC EXCLUDE REGEX "/plain_sdl_start\\\\.cpp$")\n' + loop, 1)
+text = text.replace(end, """    endforeach()
+    if(REBUSAN_DESKTOP)
+      target_link_libraries(desktop_bench PRIVATE rebusan_sdl)
+      target_compile_definitions(desktop_bench PRIVATE REBUSAN_BENCH_SDL=1)
+      pkg_check_modules(PLAIN_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+      add_executable(plain_sdl_start bench/plain_sdl_start.cpp)
+      target_link_libraries(plain_sdl_start PRIVATE PkgConfig::PLAIN_SDL)
+      target_compile_definitions(plain_sdl_start PRIVATE REBUSAN_BENCH_SDL=1)
+    endif()
+  endif()
+endif()""", 1)
+open(sys.argv[2], "w").write(text)
+EOF
+fi
+# GCC 12 at -O3 warns falsely (-Wrestrict) inside std::string; the build treats warnings as errors.
+cmake -S "$CMAKE_SRC" -B "$BUILD/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DREBUSAN_DESKTOP=ON \
+  -DREBUSAN_BENCH=ON -DCMAKE_CXX_FLAGS=-Wno-restrict >"$BUILD/cmake.log" 2>&1 || {
+  cat "$BUILD/cmake.log"
+  exit 1
+}
+JOBS=$(($(nproc) < 4 ? $(nproc) : 4))
+ninja -C "$BUILD/build" -j"$JOBS" rebusan frame_bench desktop_bench plain_sdl_start rebusan_assets \
+  >"$BUILD/ninja.log" 2>&1 || {
+  tail -30 "$BUILD/ninja.log"
+  exit 1
+}
+B=$BUILD/build
+GAME=$B/rebusan
+ASSETS=$B/assets
+export REBUSAN_ASSETS=$ASSETS
+
+echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
+echo "== commit: $(git -C "$SRC" rev-parse --short HEAD 2>/dev/null || echo unknown)"
+
+# ---------------------------------------------------------------- 1. frame throughput
+echo
+echo "== 1. headless frame throughput (goal >= 50000 frames/s, 0 allocations a frame)"
+taskset -c 2 "$B/frame_bench" --benchmark_min_time="$MIN_TIME" --benchmark_format=json >"$BUILD/frame.json" 2>/dev/null ||
+  "$B/frame_bench" --benchmark_min_time="$MIN_TIME" --benchmark_format=json >"$BUILD/frame.json"
+python3 - "$BUILD/frame.json" <<'EOF'
+import json, sys
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b.get("error_occurred"):
+        print(f"  {b['name']:<28} ERROR {b.get('error_message')}"); continue
+    fps, allocs = b["frames_per_s"], b["allocs_per_frame"]
+    ok = "ok" if fps >= 50000 and allocs == 0 else "MISSED"
+    print(f"  {b['name'].split('/')[1]:<18} {fps:>10.0f} frames/s  {b['cpu_time']/1000:6.2f} us  "
+          f"{allocs:.2f} allocs/frame  {int(b['draw_calls'])} draw calls  {ok}")
+EOF
+
+# ---------------------------------------------------------------- 2. desktop frame against plain SDL
+echo
+echo "== 2. desktop level frame, software renderer, dummy driver, 540 x 960 (goal <= 1.5 x plain SDL)"
+taskset -c 2 "$B/desktop_bench" --benchmark_min_time="$MIN_TIME" 2>/dev/null | grep -E "^desktop" | sed 's/^/  /'
+
+# ---------------------------------------------------------------- 3. start-up
+echo
+echo "== 3a. start-up to the first presented frame (goal <= 1.5 x plain SDL)"
+IMAGE=$ASSETS/sprites/spbg_level.svg  # one full-screen picture, as the game's first screen shows
+DATA=$(mktemp -d)
+PLAIN=("$B/plain_sdl_start" "$IMAGE" --screenshot "$BUILD/plain.png")
+GAMEC=("$GAME" --data-dir "$DATA" --seed 1 --screenshot "$BUILD/game.png" --frames 1)
+"${PLAIN[@]}" && "${GAMEC[@]}" || { echo "  a start-up command failed"; exit 1; }
+if command -v hyperfine >/dev/null; then
+  hyperfine -N -w 3 -r "$RUNS" --export-json "$BUILD/start.json" "${PLAIN[*]}" "${GAMEC[*]}" >/dev/null 2>&1
+  python3 - "$BUILD/start.json" <<'EOF'
+import json, sys
+r = json.load(open(sys.argv[1]))["results"]
+p, g = r[0]["mean"] * 1000, r[1]["mean"] * 1000
+print(f"  plain SDL {p:.1f} ms (+-{r[0]['stddev']*1000:.1f}), game {g:.1f} ms (+-{r[1]['stddev']*1000:.1f}), "
+      f"ratio {g/p:.2f}  {'ok' if g <= 1.5 * p else 'MISSED'}   (hyperfine, means)")
+EOF
+else
+  python3 - "$RUNS" "${PLAIN[*]}" "${GAMEC[*]}" <<'EOF'
+import subprocess, sys, time, statistics
+runs, cmds = int(sys.argv[1]), [sys.argv[2].split(), sys.argv[3].split()]
+t = [[], []]
+for i in range(runs + 3):
+    for k in (0, 1):
+        s = time.perf_counter(); subprocess.run(cmds[k], check=True); e = time.perf_counter() - s
+        if i >= 3: t[k].append(e * 1000)
+p, g = statistics.median(t[0]), statistics.median(t[1])
+print(f"  plain SDL {p:.1f} ms, game {g:.1f} ms, ratio {g/p:.2f}  {'ok' if g <= 1.5 * p else 'MISSED'}   (medians)")
+EOF
+fi
+
+echo
+echo "== 3b. peak resident memory: title, list, level, bonus round on the desktop platform (goal <= 64 MB)"
+cat >"$BUILD/tour.txt" <<'EOF'
+frames 60
+goto lvlTitle
+frames 60
+goto lvlMap
+frames 30
+press 40 1700
+move 40 900
+move 40 100
+release
+frames 30
+goto lvl0
+frames 120
+goto rm1
+frames 30
+tap 540 300
+frames 150
+state
+EOF
+peak() {  # peak RSS in kB of a command, from the kernel's own count
+  python3 - "$@" <<'EOF'
+import resource, subprocess, sys
+subprocess.run(sys.argv[1:], check=True, stdout=subprocess.DEVNULL)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)
+EOF
+}
+rm -rf "$DATA" && DATA=$(mktemp -d)
+DESK_KB=$(peak "$GAME" --data-dir "$DATA" --seed 1 --script "$BUILD/tour.txt")
+rm -rf "$DATA" && DATA=$(mktemp -d)
+HEAD_KB=$(peak "$GAME" --headless --data-dir "$DATA" --seed 1 --script "$BUILD/tour.txt")
+"$GAME" --headless --data-dir "$DATA" --seed 1 --script "$BUILD/tour.txt" | tail -1 | grep -o '"room":"[^"]*"' | sed 's/^/  tour ends on /'
+python3 -c "
+d, h = $DESK_KB / 1024, $HEAD_KB / 1024
+print(f'  desktop (SDL, dummy driver) {d:.1f} MB  {\"ok\" if d <= 64 else \"MISSED\"};  headless {h:.1f} MB')"
+
+echo
+echo "== 3c. CPU time of the autoplay run of the whole game (goal <= 5 s)"
+rm -rf "$DATA" && DATA=$(mktemp -d)
+if "$GAME" --help 2>&1 | grep -q -- --autoplay; then
+  python3 - "$GAME" --headless --autoplay --data-dir "$DATA" --seed 1 <<'EOF'
+import resource, subprocess, sys
+p = subprocess.run(sys.argv[1:], stdout=subprocess.PIPE, text=True)
+u = resource.getrusage(resource.RUSAGE_CHILDREN)
+cpu = u.ru_utime + u.ru_stime
+last = p.stdout.strip().splitlines()[-1] if p.stdout.strip() else ""
+print(f"  exit {p.returncode}, CPU {cpu:.2f} s (user {u.ru_utime:.2f}, sys {u.ru_stime:.2f}), "
+      f"peak {u.ru_maxrss/1024:.1f} MB  {'ok' if cpu <= 5 and p.returncode == 0 else 'MISSED'}")
+print(f"  summary: {last[:300]}")
+EOF
+else
+  echo "  rebusan has no --autoplay yet: not measured"
+fi
+rm -rf "$DATA"
