@@ -156,13 +156,15 @@ void quiz_check(rb::World& w) {
   const QuizGroups* groups = n >= 1 - rb::kEpsilon && n <= 84 + rb::kEpsilon ? quiz_groups(std::round(n)) : nullptr;
   // The single answer moves the quiz on; a miss at a step with groups is tried as a group, so
   // one answer gets one verdict.
-  if (single && (holds(single->answers, g.text) || !groups)) {
+  const std::string typed = g.text;
+  int found = 0;
+  if (single && (holds(single->answers, g.text) || !groups))
     quiz_single_lookup(w, single->answers);
-  } else if (groups) {
-    const std::string typed = g.text;
-    if (int k = quiz_group_lookup(w, *groups); k > 0)
-      if (oquiz* screen = w.first<oquiz>()) screen->note_found(k, typed);
-  }
+  else if (groups)
+    found = quiz_group_lookup(w, *groups);
+  else
+    return;
+  if (oquiz* screen = w.first<oquiz>()) screen->note_check(found, typed);
 }
 
 }  // namespace rebusan

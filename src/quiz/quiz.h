@@ -83,13 +83,17 @@ class oquiz : public rb::Entity {
   void on_create() override;
   void on_step() override;
   void on_draw() override;
-  RB_FIELDS(shown, best_seen, banner, rang, found1, found2, found3, found4)
+  RB_FIELDS(shown, best_seen, banner, note, flash, flash_group, rang, found1, found2, found3, found4)
 
-  void note_found(int group, const std::string& text);
+  // The check's verdict, so the screen's notes follow the latest answer: group 1..4 found with
+  // the typed text, or 0 for a right or wrong single answer.
+  void note_check(int group, const std::string& text);
 
   double shown = 0;       // the step the found groups belong to
   double best_seen = -1;  // the best as this screen last saw it; -1 before the first step
   double banner = 0;      // frames left of "Rekor baru!"
+  double note = 0;        // frames left of "Ketemu!"
+  double flash = 0, flash_group = 0;  // the row just found grows for a moment
   double rang = 0;        // the record sound has played on this visit
   std::string found1, found2, found3, found4;  // what the player typed for each found group
 };

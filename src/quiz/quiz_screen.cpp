@@ -17,7 +17,7 @@ constexpr uint32_t kWhite = 16777215, kPale = 0xF0D8D0, kFound = 0x90F0A0, kGold
 constexpr double kStepY = 92, kQuestionY = 140, kGroupsY = 212, kRowTop = 252, kRowPitch = 33;
 constexpr double kNoteY = 396;  // just above the markers
 constexpr double kWrap = 480;
-constexpr double kBannerFrames = 75;
+constexpr double kBannerFrames = 75, kNoteFrames = 45, kFlashFrames = 12;
 constexpr double kCheckX = 456, kCheckY = 555, kKeyboardTop = 640;
 constexpr int kEnter = 13;
 
@@ -43,9 +43,15 @@ void oquiz::on_create() {
   shown = g.skor;
 }
 
-void oquiz::note_found(int group, const std::string& text) {
+void oquiz::note_check(int group, const std::string& text) {
+  // A newer verdict ends the older notes.
+  banner = note = flash = 0;
+  if (group < 1 || group > 4) return;
   std::string* all[4] = {&found1, &found2, &found3, &found4};
-  if (group >= 1 && group <= 4) *all[group - 1] = text;
+  *all[group - 1] = text;
+  note = kNoteFrames;
+  flash = kFlashFrames;
+  flash_group = group;
 }
 
 void oquiz::on_step() {
@@ -69,7 +75,8 @@ void oquiz::on_step() {
     if (!rb::truthy(rang)) w.play_sound("benar", 10, false);
     rang = 1;
   }
-  if (banner > 0) banner -= 1;
+  for (double* left : {&banner, &note, &flash})
+    if (*left > 0) *left -= 1;
 }
 
 void oquiz::on_draw() {
@@ -79,6 +86,7 @@ void oquiz::on_draw() {
   const double n = step_of(g);
   const QuizStep* single = quiz_single(n);
   const auto* groups = quiz_groups(n);
+  bool finished = false;
 
   font(w, "soall", rb::HAlign::Right, kGold);
   w.draw_text(526, 34, "Rekor " + whole(g.high), 0.62, 0.62);
@@ -95,30 +103,37 @@ void oquiz::on_draw() {
     const std::string* words[4] = {&found1, &found2, &found3, &found4};
     const std::string head = quiz_group_question(n);
     font(w, "fnKb", rb::HAlign::Center, single ? kGold : kWhite);
-    w.draw_text(cx, kGroupsY, single ? "Bonus: " + head : head, 0.8, 0.8, 26, kWrap / 0.8);
+    if (single)
+      w.draw_text(cx, kGroupsY, "Bonus: " + head, 0.8, 0.8, 26, kWrap / 0.8);
+    else
+      w.draw_text(cx, kQuestionY, head, 1, 1, 30, kWrap);
     int found = 0;
     for (int k = 0; k < 4; ++k) {
       const double y = kRowTop + kRowPitch * k;
       const bool hit = rb::truthy(*flags[k]);
+      const double sc = 0.85 * (rb::req(flash_group, k + 1) ? 1 + 0.3 * flash / kFlashFrames : 1);
       found += hit ? 1 : 0;
       font(w, "fnKb", rb::HAlign::Right, hit ? kFound : kDim);
       w.draw_text(150, y, std::to_string(k + 1) + ".", 0.85, 0.85);
       w.draw_state().halign = rb::HAlign::Left;
       const std::string& word = words[k]->empty() ? (*groups)[size_t(k)].front() : *words[k];
-      w.draw_text(162, y, hit ? word : "? ? ?", 0.85, 0.85);
+      w.draw_text(162, y, hit ? word : "? ? ?", sc, sc);
     }
-    if (found == 4 && !single) {
-      font(w, "soall", rb::HAlign::Center, kFound);
-      w.draw_text(cx, kNoteY, "Hebat, semua terjawab!", 0.8, 0.8);
-    }
+    finished = found == 4 && !single;  // the last step: nothing comes after it
   }
 
   if (w.exists<ohabis>()) {
     font(w, "soall", rb::HAlign::Center, kGold);
     w.draw_text(cx, kNoteY, "Waktu habis!", 1, 1);
+  } else if (finished) {
+    font(w, "soall", rb::HAlign::Center, kFound);
+    w.draw_text(cx, kNoteY, "Hebat, semua terjawab!", 0.8, 0.8);
   } else if (banner > 0) {
     font(w, "soall", rb::HAlign::Center, kGold);
     w.draw_text(cx, kNoteY, "Rekor baru!", 1.1, 1.1);
+  } else if (note > 0) {
+    font(w, "soall", rb::HAlign::Center, kFound);
+    w.draw_text(cx, kNoteY, "Ketemu!", 1, 1);
   }
   font(w, "soall", rb::HAlign::Left, kWhite);  // the clock takes its vertical alignment from here
 }

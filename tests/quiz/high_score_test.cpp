@@ -106,6 +106,12 @@ TEST(QuizHighScore, ANewBestOnScreenSaysSo) {
   EXPECT_TRUE(k.sim.played("benar"));
   k.sim.frames(80);
   EXPECT_FALSE(drew("Rekor baru!"));
+  k.answer_right();
+  EXPECT_TRUE(drew("Rekor baru!"));
+  k.sim.g().text = "SALAH";  // a newer verdict ends it
+  k.sim.press(2 * 456, 2 * 555);
+  k.sim.frames(1);
+  EXPECT_FALSE(drew("Rekor baru!"));
 }
 
 }  // namespace

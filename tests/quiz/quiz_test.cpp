@@ -220,6 +220,7 @@ TEST(QuizScreen, FoundGroupsShowUntilTheStepMovesOn) {
   q.g().text = first;
   q.press_check();
   EXPECT_TRUE(q.drew(first));
+  EXPECT_TRUE(q.drew("Ketemu!"));
   EXPECT_TRUE(q.drew("? ? ?"));
   q.g().text = answer(13);
   q.press_check();
