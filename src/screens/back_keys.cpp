@@ -24,6 +24,10 @@ void oBack0::on_key_release(int key) {
   if (key == kBackKey && world().key_pressed_this_visit(key)) world().goto_room("lvlMain");
 }
 
+void oback_title::on_key_release(int key) {
+  if (key == kBackKey && world().key_pressed_this_visit(key)) world().goto_room("lvlTitle");
+}
+
 void oexit::on_key_release(int key) {
   if (key == kBackKey && world().key_pressed_this_visit(key)) world().end_game();
 }
@@ -32,6 +36,7 @@ void register_back_key_types(rb::World& w) {
   w.set_type_defaults(oback::static_type(), "", 0);
   w.set_type_defaults(oBack0::static_type(), "", 0);
   w.set_type_defaults(oexit::static_type(), "", 0);
+  w.set_type_defaults(oback_title::static_type(), "", 0);
 }
 
 }  // namespace rebusan

@@ -30,9 +30,16 @@ class oback2 : public oback {
   void go() override;
 };
 
-// On release of the back key: the title screen, if the key went down on this screen.
+// On release of the back key: the how-to-play screen lvlMain, if the key went down on this screen.
 class oBack0 : public rb::Entity {
   RB_ENTITY(oBack0, rb::Entity)
+  void on_key_release(int key) override;
+};
+
+// On release of the back key: the title screen, if the key went down on this screen. The list
+// and the privacy screen carry it, so back from them is where a player expects it.
+class oback_title : public rb::Entity {
+  RB_ENTITY(oback_title, rb::Entity)
   void on_key_release(int key) override;
 };
 

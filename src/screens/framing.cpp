@@ -3,6 +3,8 @@
 
 #include "content/settings.h"
 #include "core/globals.h"
+#include "screens/back_keys.h"
+#include "screens/views.h"
 #include "runtime/real.h"
 #include "runtime/world.h"
 
@@ -269,7 +271,8 @@ rb::RoomDef room_title() {
       .place<ogame2>(780, 1470)
       .place<oiklan>(540, 1630)
       .place<oprivas>(110, 1810)
-      .place<oshare>(970, 1810);
+      .place<oshare>(970, 1810)
+      .place<oexit>(0, 0);
   return room;
 }
 
@@ -286,7 +289,8 @@ rb::RoomDef room_howto() {
       .place<omenutile<7>>(0, 0)
       .place<ocara>(0, 0)
       .place<oketerangan>(0, 0)
-      .place<olanjutan>(0, 0);
+      .place<olanjutan>(0, 0)
+      .place<oback>(0, 0);
   return room;
 }
 
@@ -294,7 +298,8 @@ rb::RoomDef room_privacy() {
   rb::RoomDef room{"room7", 1080, 2400};
   room.background = 0xe8f4ff;
   room.views[0] = rb::View{true, 0, 0, 1080, 1920, 0, 0, rb::kDisplayW, rb::kDisplayH};
-  room.place<obg_info>(0, 0).place<opriv>(0, 0).place<btn_back_title>(80, 80);
+  room.place<obg_info>(0, 0).place<opriv>(0, 0).place<btn_back_title>(80, 80).place<oback_title>(0, 0);
+  room.place<ovieww>(0, 0);  // the statement is taller than the display: drag to read it
   return room;
 }
 

@@ -177,7 +177,7 @@ rb::RoomDef room_lvlMap() {
       .place<ovieww>(0, 0)
       .place<object146>(0, 0)
       .place<omenu>(540, 270)
-      .place<oBack0>(0, 0);
+      .place<oback_title>(0, 0);  // back from the list: the title
   return room;
 }
 

@@ -158,3 +158,31 @@ TEST_F(Framing, ATouchOnHowToPlayMovesOnAtThePress) {
 
 }  // namespace
 }  // namespace rebusan
+
+namespace rebusan {
+namespace {
+
+TEST(FramingBack, EveryScreenHasTheWayBackAPlayerExpects) {
+  struct Case {
+    const char* from;
+    const char* to;  // "ended": the game ends
+  };
+  for (Case c : {Case{"lvlTitle", "ended"}, {"lvlMain", "lvlTitle"}, {"lvlMap", "lvlTitle"}, {"room7", "lvlTitle"},
+                 {"lvl0", "lvlMap"}}) {
+    test::Sim sim;
+    sim.start();
+    sim.g().Gcatlvl[0] = 1;
+    sim.world.goto_room(c.from);
+    sim.frames(1);
+    ASSERT_EQ(sim.room(), c.from);
+    sim.key(8);
+    sim.frames(1);
+    if (std::string(c.to) == "ended")
+      EXPECT_TRUE(sim.world.ended()) << c.from;
+    else
+      EXPECT_EQ(sim.room(), c.to) << c.from;
+  }
+}
+
+}  // namespace
+}  // namespace rebusan
