@@ -1,0 +1,86 @@
+// Every damaged data.ini of the fuzz seed corpus starts the game with what the reader can make
+// of it, and every screen runs on that.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../../fuzz/save_check.h"
+#include "support/sim.h"
+
+namespace rebusan {
+namespace {
+
+struct Case {
+  const char* file;
+  double skor, lv0;  // what start-up takes from it
+};
+
+// Not a finite number, or not a number at all: the default (50 coins, level 0). Anything finite
+// is used unchanged; the last of two equal keys counts.
+const Case kCases[] = {
+    {"empty.ini", 50, 0},           {"good.ini", 85, 7},
+    {"truncated_header.ini", 50, 0}, {"truncated_key.ini", 50, 12},
+    {"truncated_value.ini", 6, 0},   {"huge_numbers.ini", 1e308, 1e23},
+    {"overflow.ini", 50, 0},         {"negative.ini", -40, -3},
+    {"fraction.ini", 12.5, 129.5},   {"tiny.ini", 4.9e-324, 0},
+    {"nan.ini", 50, 0},              {"inf.ini", 50, 0},
+    {"duplicate_keys.ini", 20, 4},   {"duplicate_sections.ini", 10, 9},
+    {"missing_section.ini", 50, 0},  {"other_section.ini", 50, 0},
+    {"crlf.ini", 60, 2},             {"cr_only.ini", 50, 0},
+    {"spaces_quotes.ini", 70, 8},    {"garbage_values.ini", 16, 0},  // 0x10 reads as hex
+    {"empty_values.ini", 50, 0},     {"no_equals.ini", 50, 0},
+    {"nul_bytes.ini", 7, 0},  // a value ends at a NUL byte
+    // An editor's byte-order mark hides the first header, so the keys stand in no section.
+    {"utf8_bom.ini", 50, 0},
+    {"bonus_level.ini", 70, 4},      {"finished.ini", 580, 130},
+    {"past_the_end.ini", 10, 5000},  {"binary.ini", 50, 0},
+    {"binary_after_header.ini", 33, 0},
+};
+
+std::string corpus(const std::string& name) {
+  std::ifstream in(std::string(REBUSAN_SOURCE_DIR) + "/fuzz/corpus/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void expect_start(const std::string& text, double skor, double lv0) {
+  test::TempDir dir;
+  EXPECT_EQ(robust::check_damaged_save(text, test::game_assets(), dir.path()), "");
+  test::Sim sim;
+  sim.write("data.ini", text);
+  sim.start();
+  EXPECT_EQ(sim.g().Gscore, skor);
+  EXPECT_EQ(sim.g().Gcatlvl.at(0), lv0);
+}
+
+TEST(DamagedSave, EveryCorpusFileStartsTheGame) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.file);
+    expect_start(corpus(c.file), c.skor, c.lv0);
+  }
+}
+
+TEST(DamagedSave, TheTableCoversTheCorpus) {
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(std::string(REBUSAN_SOURCE_DIR) + "/fuzz/corpus")) {
+    ++files;
+    bool listed = false;
+    for (const Case& c : kCases) listed |= e.path().filename() == c.file;
+    EXPECT_TRUE(listed) << e.path().filename() << " has no row";
+  }
+  EXPECT_EQ(files, int(std::size(kCases)));
+}
+
+TEST(DamagedSave, TenMegabyteLine) {
+  std::string huge = "[dat]\nskor=" + std::string(10'000'000, '7') + "\nlv0=3\n";
+  expect_start(huge, 50, 3);  // ten million digits overflow: the default
+  std::string noise = "[dat]\nlv0=2\n" + std::string(10'000'000, 'x') + "\nskor=61\n";
+  expect_start(noise, 61, 2);
+}
+
+}  // namespace
+}  // namespace rebusan
