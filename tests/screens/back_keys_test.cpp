@@ -95,7 +95,7 @@ TEST(BackKey, TheGamesListScreenGoesToTheTitleOnRelease) {
   EXPECT_EQ(sim.room(), "lvlMap");
   key_up(sim);
   sim.frames(1);
-  EXPECT_EQ(sim.room(), "lvlMain");
+  EXPECT_EQ(sim.room(), "lvlTitle");
 }
 
 }  // namespace
