@@ -6,6 +6,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "content/emoji_svg.h"
+
 namespace rebusan {
 
 namespace {
@@ -57,29 +59,6 @@ constexpr Palette kPalettes[] = {
     {"#fff0f4", "#ffc2d3"}, {"#f1ecff", "#cdbcff"}, {"#fff1e3", "#ffc999"},
 };
 
-std::string num(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  return buf;
-}
-
-bool read_file(const std::string& path, std::string* out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
-
-// The drawing inside a Twemoji file's <svg> root (viewBox 0 0 36 36).
-bool svg_body(const std::string& doc, std::string* body) {
-  const size_t root = doc.find("<svg");
-  const size_t open_end = root == std::string::npos ? root : doc.find('>', root);
-  const size_t close = doc.rfind("</svg>");
-  if (open_end == std::string::npos || close == std::string::npos || close < open_end) return false;
-  *body = doc.substr(open_end + 1, close - open_end - 1);
-  return true;
-}
-
 }  // namespace
 
 int bonus_picture_frame(int level, int q) {
@@ -96,7 +75,7 @@ std::string bonus_picture_svg(int frame, const std::string& emoji_dir) {
   const std::vector<std::string> stems = bonus_picture_emoji(frame);
   if (stems.empty()) return "";
   std::string doc, body;
-  if (!read_file(emoji_dir + "/" + stems[0] + ".svg", &doc) || !svg_body(doc, &body)) return "";
+  if (!read_text_file(emoji_dir + "/" + stems[0] + ".svg", &doc) || !svg_body(doc, &body)) return "";
 
   const Palette& p = kPalettes[(frame / 4) % std::size(kPalettes)];
   const double cx = 270, cy = 146;
@@ -112,15 +91,17 @@ std::string bonus_picture_svg(int frame, const std::string& emoji_dir) {
       << "<rect x=\"22\" y=\"22\" width=\"496\" height=\"256\" rx=\"28\" fill=\"none\" stroke=\"#ffffff\" "
          "stroke-opacity=\"0.7\" stroke-width=\"4\"/>"
       // A pale disc lifts the emoji off the card; confetti dots keep the corners from looking empty.
-      << "<circle cx=\"" << num(cx) << "\" cy=\"" << num(cy) << "\" r=\"118\" fill=\"#ffffff\" fill-opacity=\"0.55\"/>"
+      << "<circle cx=\"" << svg_num(cx) << "\" cy=\"" << svg_num(cy)
+      << "\" r=\"118\" fill=\"#ffffff\" fill-opacity=\"0.55\"/>"
       << "<circle cx=\"70\" cy=\"64\" r=\"9\" fill=\"#ff8a1f\" fill-opacity=\"0.6\"/>"
       << "<circle cx=\"472\" cy=\"84\" r=\"7\" fill=\"#2f80ed\" fill-opacity=\"0.5\"/>"
       << "<circle cx=\"96\" cy=\"236\" r=\"6\" fill=\"#2eaa4a\" fill-opacity=\"0.5\"/>"
       << "<circle cx=\"452\" cy=\"226\" r=\"10\" fill=\"#e53935\" fill-opacity=\"0.45\"/>"
-      << "<ellipse cx=\"" << num(cx) << "\" cy=\"" << num(cy + kEmojiSize * 0.53) << "\" rx=\""
-      << num(kEmojiSize * 0.36) << "\" ry=\"" << num(kEmojiSize * 0.05) << "\" fill=\"#000000\" fill-opacity=\"0.12\"/>"
-      << "<g transform=\"translate(" << num(cx - kEmojiSize / 2) << " " << num(cy - kEmojiSize / 2) << ") scale("
-      << num(kEmojiSize / 36) << ")\">" << body << "</g></svg>";
+      << "<ellipse cx=\"" << svg_num(cx) << "\" cy=\"" << svg_num(cy + kEmojiSize * 0.53) << "\" rx=\""
+      << svg_num(kEmojiSize * 0.36) << "\" ry=\"" << svg_num(kEmojiSize * 0.05)
+      << "\" fill=\"#000000\" fill-opacity=\"0.12\"/>"
+      << "<g transform=\"translate(" << svg_num(cx - kEmojiSize / 2) << " " << svg_num(cy - kEmojiSize / 2)
+      << ") scale(" << svg_num(kEmojiSize / 36) << ")\">" << body << "</g></svg>";
   return out.str();
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "content/emoji_svg.h"
 #include "content/level_table.h"
 
 namespace rebusan {
@@ -214,29 +215,6 @@ double part_width(Kind kind) {
   return 1.0;
 }
 
-std::string num(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  return buf;
-}
-
-bool read_file(const std::string& path, std::string* out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
-
-// The drawing inside a Twemoji file's <svg> root (which uses viewBox 0 0 36 36).
-bool svg_body(const std::string& doc, std::string* body) {
-  const size_t root = doc.find("<svg");
-  const size_t open_end = root == std::string::npos ? root : doc.find('>', root);
-  const size_t close = doc.rfind("</svg>");
-  if (open_end == std::string::npos || close == std::string::npos || close < open_end) return false;
-  *body = doc.substr(open_end + 1, close - open_end - 1);
-  return true;
-}
-
 void draw_card(std::ostringstream& out, int level) {
   const Palette& p = kPalettes[level % std::size(kPalettes)];
   out << "<defs><linearGradient id=\"card\" x1=\"0%\" y1=\"0%\" x2=\"0%\" y2=\"100%\">"
@@ -250,8 +228,8 @@ void draw_card(std::ostringstream& out, int level) {
 }
 
 void draw_shadow(std::ostringstream& out, double cx, double size) {
-  out << "<ellipse cx=\"" << num(cx) << "\" cy=\"" << num(kMidY + size * 0.56) << "\" rx=\"" << num(size * 0.38)
-      << "\" ry=\"" << num(size * 0.055) << "\" fill=\"#000000\" fill-opacity=\"0.12\"/>";
+  out << "<ellipse cx=\"" << svg_num(cx) << "\" cy=\"" << svg_num(kMidY + size * 0.56) << "\" rx=\""
+      << svg_num(size * 0.38) << "\" ry=\"" << svg_num(size * 0.055) << "\" fill=\"#000000\" fill-opacity=\"0.12\"/>";
 }
 
 void draw_plus(std::ostringstream& out, double cx, double e) {
@@ -259,23 +237,23 @@ void draw_plus(std::ostringstream& out, double cx, double e) {
   const double xs[] = {-t, t, t, a, a, t, t, -t, -t, -a, -a, -t};
   const double ys[] = {-a, -a, -t, -t, t, t, a, a, t, t, -t, -t};
   out << "<polygon points=\"";
-  for (int i = 0; i < 12; ++i) out << (i ? " " : "") << num(cx + xs[i]) << "," << num(kMidY + ys[i]);
-  out << "\" fill=\"#ff8a1f\" stroke=\"" << kInk << "\" stroke-width=\"" << num(e * 0.028)
+  for (int i = 0; i < 12; ++i) out << (i ? " " : "") << svg_num(cx + xs[i]) << "," << svg_num(kMidY + ys[i]);
+  out << "\" fill=\"#ff8a1f\" stroke=\"" << kInk << "\" stroke-width=\"" << svg_num(e * 0.028)
       << "\" stroke-linejoin=\"round\"/>";
 }
 
 void draw_tile(std::ostringstream& out, double cx, double s, const char* fill) {
-  out << "<rect x=\"" << num(cx - s / 2) << "\" y=\"" << num(kMidY - s / 2) << "\" width=\"" << num(s) << "\" height=\""
-      << num(s) << "\" rx=\"" << num(s * 0.2) << "\" fill=\"" << fill << "\" stroke=\"" << kInk << "\" stroke-width=\""
-      << num(s * 0.035) << "\"/>";
+  out << "<rect x=\"" << svg_num(cx - s / 2) << "\" y=\"" << svg_num(kMidY - s / 2) << "\" width=\"" << svg_num(s)
+      << "\" height=\"" << svg_num(s) << "\" rx=\"" << svg_num(s * 0.2) << "\" fill=\"" << fill << "\" stroke=\""
+      << kInk << "\" stroke-width=\"" << svg_num(s * 0.035) << "\"/>";
 }
 
 void draw_arrow(std::ostringstream& out, double cx, double e, std::string_view dir) {
   const double s = e * part_width(Kind::Arrow);
   draw_tile(out, cx, s, "#2f80ed");
   const int angle = dir == "up" ? -90 : dir == "down" ? 90 : 0;
-  out << "<g transform=\"translate(" << num(cx) << " " << num(kMidY) << ") rotate(" << angle << ") scale("
-      << num(s / 100) << ")\">"
+  out << "<g transform=\"translate(" << svg_num(cx) << " " << svg_num(kMidY) << ") rotate(" << angle << ") scale("
+      << svg_num(s / 100) << ")\">"
       << "<polygon points=\"-32,-11 4,-11 4,-28 34,0 4,28 4,11 -32,11\" fill=\"#ffffff\" "
          "stroke=\"#ffffff\" stroke-width=\"6\" stroke-linejoin=\"round\"/></g>";
 }
@@ -287,8 +265,8 @@ void draw_swatch(std::ostringstream& out, double cx, double e, std::string_view 
   const double s = e * part_width(Kind::Swatch);
   draw_tile(out, cx, s, fill);
   // A gloss spot makes it read as a colour chip rather than a hole in the card.
-  out << "<ellipse cx=\"" << num(cx - s * 0.2) << "\" cy=\"" << num(kMidY - s * 0.24) << "\" rx=\"" << num(s * 0.16)
-      << "\" ry=\"" << num(s * 0.08) << "\" fill=\"#ffffff\" fill-opacity=\"0.35\"/>";
+  out << "<ellipse cx=\"" << svg_num(cx - s * 0.2) << "\" cy=\"" << svg_num(kMidY - s * 0.24) << "\" rx=\""
+      << svg_num(s * 0.16) << "\" ry=\"" << svg_num(s * 0.08) << "\" fill=\"#ffffff\" fill-opacity=\"0.35\"/>";
 }
 
 }  // namespace
@@ -320,10 +298,10 @@ std::string level_picture_svg(int level, const std::string& emoji_dir) {
       case Kind::Emoji: {
         std::string doc, body;
         const std::string path = emoji_dir + "/" + std::string(p.token) + ".svg";
-        if (!read_file(path, &doc) || !svg_body(doc, &body)) return "";
+        if (!read_text_file(path, &doc) || !svg_body(doc, &body)) return "";
         draw_shadow(out, cx, e);
-        out << "<g transform=\"translate(" << num(x) << " " << num(kMidY - e / 2) << ") scale(" << num(e / 36) << ")\">"
-            << body << "</g>";
+        out << "<g transform=\"translate(" << svg_num(x) << " " << svg_num(kMidY - e / 2) << ") scale("
+            << svg_num(e / 36) << ")\">" << body << "</g>";
         break;
       }
       case Kind::Plus:
