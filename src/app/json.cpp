@@ -12,11 +12,21 @@ std::string json_string(std::string_view s) {
   std::string out = "\"";
   for (unsigned char c : s) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char buf[8];
@@ -40,9 +50,7 @@ std::string& JsonFields::key(std::string_view name) {
   return out_;
 }
 
-std::string JsonFields::handle(const rb::Handle& h) const {
-  return world_.get(h) ? std::to_string(h.id) : "null";
-}
+std::string JsonFields::handle(const rb::Handle& h) const { return world_.get(h) ? std::to_string(h.id) : "null"; }
 
 void JsonFields::field(std::string_view name, const std::vector<double>& values) {
   std::string& out = key(name);

@@ -32,8 +32,8 @@ bool type_matches(const rb::Entity& e, const std::string& name) {
 
 // A plain file name of the storage area: no folders, nothing hidden behind "..".
 bool plain_file_name(const std::string& name) {
-  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name != "." && name != "..";
+  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos && name != "." &&
+         name != "..";
 }
 
 class Driver {
@@ -175,8 +175,8 @@ void Driver::state() {
     JsonFields sink(globals, w);
     g->fields(sink);
   }
-  out_ << "{\"frame\":" << w.frame_number() << ",\"room\":" << json_string(w.room_name()) << ",\"globals\":{"
-       << globals << "}}\n";
+  out_ << "{\"frame\":" << w.frame_number() << ",\"room\":" << json_string(w.room_name()) << ",\"globals\":{" << globals
+       << "}}\n";
 }
 
 void Driver::entities(const Args& a) {
@@ -203,8 +203,8 @@ void Driver::sounds() {
   std::string o;
   for (const auto& s : host_.recorder.sounds) {
     if (!o.empty()) o += ',';
-    o += "{\"op\":" + json_string(s.play ? "play" : "stop") + ",\"name\":" +
-         json_string(assets.sound_def(s.sound).name);
+    o +=
+        "{\"op\":" + json_string(s.play ? "play" : "stop") + ",\"name\":" + json_string(assets.sound_def(s.sound).name);
     if (s.play) o += ",\"priority\":" + json_number(s.priority) + ",\"loop\":" + (s.loop ? "true" : "false");
     o += '}';
   }

@@ -71,7 +71,8 @@ double wav_seconds(const std::string& path) {
   uint32_t byte_rate = 0;
   for (char head[8]; in.read(head, 8);) {
     const std::string id(head, 4);
-    const uint32_t size = uint8_t(head[4]) | uint8_t(head[5]) << 8 | uint8_t(head[6]) << 16 | uint32_t(uint8_t(head[7])) << 24;
+    const uint32_t size =
+        uint8_t(head[4]) | uint8_t(head[5]) << 8 | uint8_t(head[6]) << 16 | uint32_t(uint8_t(head[7])) << 24;
     if (id == "fmt ") {
       std::string fmt(size, '\0');
       if (!in.read(fmt.data(), size) || size < 12) return -1;

@@ -19,10 +19,10 @@ void put(rb::RoomDef& room, double x, double y) {
 }
 
 using Placer = void (*)(rb::RoomDef&, double, double);
-constexpr std::array<Placer, 26> kLetters{
-    put<oAa>, put<oBb>, put<oC2>, put<oD2>, put<oEe>, put<oF2>, put<oG2>, put<oH2>, put<oI2>,
-    put<oJ2>, put<oK2>, put<oL2>, put<oM2>, put<oN2>, put<oO2>, put<oP2>, put<oQ2>, put<oR2>,
-    put<oS2>, put<oT2>, put<oU2>, put<oV2>, put<oW2>, put<oX2>, put<oY2>, put<oZ2>};
+constexpr std::array<Placer, 26> kLetters{put<oAa>, put<oBb>, put<oC2>, put<oD2>, put<oEe>, put<oF2>, put<oG2>,
+                                          put<oH2>, put<oI2>, put<oJ2>, put<oK2>, put<oL2>, put<oM2>, put<oN2>,
+                                          put<oO2>, put<oP2>, put<oQ2>, put<oR2>, put<oS2>, put<oT2>, put<oU2>,
+                                          put<oV2>, put<oW2>, put<oX2>, put<oY2>, put<oZ2>};
 
 }  // namespace
 

@@ -70,11 +70,11 @@ class oSPASI : public key_base {
   }
 };
 
-#define REBUSAN_LETTER_KEY(NAME, CH, DX)                 \
-  class NAME : public letter_key {                       \
-    RB_ENTITY(NAME, letter_key)                          \
-    char letter() const override { return CH; }          \
-    double caption_dx() const override { return DX; }    \
+#define REBUSAN_LETTER_KEY(NAME, CH, DX)              \
+  class NAME : public letter_key {                    \
+    RB_ENTITY(NAME, letter_key)                       \
+    char letter() const override { return CH; }       \
+    double caption_dx() const override { return DX; } \
   };
 REBUSAN_LETTER_KEY(oAa, 'A', 23)
 REBUSAN_LETTER_KEY(oBb, 'B', 23)

@@ -7,15 +7,15 @@ extern const char* const kAdGameId;        // the game's identifier at the ad se
 extern const char* const kStoreLink;       // our own store page, which the share button shares
 extern const char* const kOtherGameTitle;  // another game of ours, and its store page
 extern const char* const kOtherGameLink;
-extern const char* const kOtherGames1;     // the two "more games" messages
+extern const char* const kOtherGames1;  // the two "more games" messages
 extern const char* const kOtherGames2;
 extern const char* const kShareMessage;
-extern const char* const kTitle;           // drawn over the title's logo plate
+extern const char* const kTitle;  // drawn over the title's logo plate
 extern const char* const kSubtitle;
-extern const char* const kDescription;     // one paragraph, typed out on the how-to-play screen
-extern const char* const kPrivacy;         // the privacy statement; '#' breaks a line
-extern const char* const kCredits;         // three lines
-extern const char* const kContinueHint;    // under the description
-extern const char* const kHowToTitle;      // over it
+extern const char* const kDescription;   // one paragraph, typed out on the how-to-play screen
+extern const char* const kPrivacy;       // the privacy statement; '#' breaks a line
+extern const char* const kCredits;       // three lines
+extern const char* const kContinueHint;  // under the description
+extern const char* const kHowToTitle;    // over it
 
 }  // namespace rebusan::settings

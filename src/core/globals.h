@@ -37,14 +37,16 @@ struct Globals : rb::GlobalsBase {
   bool debug_build = false;
 
   void fields(rb::FieldSink& s) const override {
-    rb::emit_fields(s, "Glog, Gcanplay, Gwin, Gcatno, Gscore, Gprize, Gcatlvl, Gimgno, Gtgcat, Gcatimg, Glmax, Gmat, "
-                       "Ghat, Ghint_c, Ghint_rest, Gobw, Gobh",
+    rb::emit_fields(s,
+                    "Glog, Gcanplay, Gwin, Gcatno, Gscore, Gprize, Gcatlvl, Gimgno, Gtgcat, Gcatimg, Glmax, Gmat, "
+                    "Ghat, Ghint_c, Ghint_rest, Gobw, Gobh",
                     Glog, Gcanplay, Gwin, Gcatno, Gscore, Gprize, Gcatlvl, Gimgno, Gtgcat, Gcatimg, Glmax, Gmat, Ghat,
                     Ghint_c, Ghint_rest, Gobw, Gobh);
     rb::emit_fields(s, "text, soal, text1, text2, text3, text4, n1, n2, n3, n4, nilai, nomor, zzz, xxx, time, waktu",
                     text, soal, text1, text2, text3, text4, n1, n2, n3, n4, nilai, nomor, zzz, xxx, time, waktu);
-    rb::emit_fields(s, "skor, a, menit, detik, tes, y1, y2, y3, y4, skor2, skor3, skor4, skor5, high, high2, high3, "
-                       "high4, high5",
+    rb::emit_fields(s,
+                    "skor, a, menit, detik, tes, y1, y2, y3, y4, skor2, skor3, skor4, skor5, high, high2, high3, "
+                    "high4, high5",
                     skor, a, menit, detik, tes, y1, y2, y3, y4, skor2, skor3, skor4, skor5, high, high2, high3, high4,
                     high5);
   }

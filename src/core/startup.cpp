@@ -1,8 +1,8 @@
 // startup.cpp: every entry to the start-up screen rebuilds the game state from the file.
 #include "core/startup.h"
 
-#include "core/globals.h"
 #include "content/level_table.h"
+#include "core/globals.h"
 #include "core/progress.h"
 #include "runtime/world.h"
 

@@ -22,8 +22,8 @@ class controller_op_setscreen : public rb::Entity {
   void on_timer(int n) override;
 };
 
-void DRAW_init(rb::World& w);      // font fen_01, centred both ways, white
-void OP_initDevice(rb::World& w);  // screen stays on; double taps stay two taps
+void DRAW_init(rb::World& w);              // font fen_01, centred both ways, white
+void OP_initDevice(rb::World& w);          // screen stays on; double taps stay two taps
 double OP_setscreen_select(rb::World& w);  // the window keeps its size: returns 0
 
 // A modal message while the debug switch is on; nothing otherwise.

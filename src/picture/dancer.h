@@ -41,7 +41,7 @@ class btn_play_PAPA : public rb::Entity {
   double enable = 0;
 
  protected:
-  virtual void act();  // timer 11: the button's action; here, the next screen
+  virtual void act();                     // timer 11: the button's action; here, the next screen
   void press_look(double pressed_scale);  // every tap button back to 1, this one smaller
 };
 

@@ -21,15 +21,24 @@ struct AdCode {
 };
 
 constexpr AdCode kAdCodes[] = {
-    {501, "Did Display Interstitial", false, 0}, {502, "Did Cache Interstitial", false, 0},
-    {503, "Did Fail To Load Interstitial", true, 0}, {504, "Did Dismiss Interstitial", false, 0},
-    {505, "Did Close Interstitial", false, 0},   {506, "Did Click Interstitial", false, 1},
-    {507, "Did Fail To Load Banner", true, 0},   {508, "Did Cache Banner", false, 0},
-    {509, "Did Display Banner", false, 0},       {510, "Did Click Banner", false, 1},
-    {511, "Did Dismiss Banner", false, 0},       {512, "Did Remove Banner", false, 0},
-    {513, "Did Display Video", false, 0},        {514, "Did Cache Video", false, 0},
-    {515, "Did Fail To Load Video", true, 0},    {516, "Did End Video", false, 0},
-    {517, "Did Click Video", false, 0},          {519, "Did Complete Rewarded Video", false, 1},
+    {501, "Did Display Interstitial", false, 0},
+    {502, "Did Cache Interstitial", false, 0},
+    {503, "Did Fail To Load Interstitial", true, 0},
+    {504, "Did Dismiss Interstitial", false, 0},
+    {505, "Did Close Interstitial", false, 0},
+    {506, "Did Click Interstitial", false, 1},
+    {507, "Did Fail To Load Banner", true, 0},
+    {508, "Did Cache Banner", false, 0},
+    {509, "Did Display Banner", false, 0},
+    {510, "Did Click Banner", false, 1},
+    {511, "Did Dismiss Banner", false, 0},
+    {512, "Did Remove Banner", false, 0},
+    {513, "Did Display Video", false, 0},
+    {514, "Did Cache Video", false, 0},
+    {515, "Did Fail To Load Video", true, 0},
+    {516, "Did End Video", false, 0},
+    {517, "Did Click Video", false, 0},
+    {519, "Did Complete Rewarded Video", false, 1},
 };
 
 double as_real(const rb::AdEvent& ev, const char* key) {

@@ -12,7 +12,7 @@ namespace rb {
 struct SpriteDef {
   std::string name;
   int frames = 1;
-  double width = 0, height = 0;    // logical pixels, from the SVG's width and height
+  double width = 0, height = 0;       // logical pixels, from the SVG's width and height
   double origin_x = 0, origin_y = 0;  // the point placed at the entity's position
   // Where frame k comes from: an SVG file below the asset folder, or SVG text made on demand
   // (the level pictures are composed from emoji when first drawn).
@@ -56,7 +56,7 @@ class Assets {
   int sound_count() const { return int(sounds_.size()); }
 
   const std::string& dir() const { return dir_; }
-  std::string path(const std::string& rel) const;  // absolute paths pass through
+  std::string path(const std::string& rel) const;      // absolute paths pass through
   std::string frame_svg(int sprite, int frame) const;  // the SVG text of one frame, "" if unreadable
 
  private:

@@ -1,13 +1,14 @@
 // dir_store.cpp: atomic file writes with POSIX calls, so a failed write never costs a save.
 #include "runtime/dir_store.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace rb {
 
@@ -40,9 +41,7 @@ bool write_all(int fd, const std::string& data) {
 
 }  // namespace
 
-std::string DirStore::path(const std::string& name) const {
-  return dir_.empty() ? name : dir_ + "/" + name;
-}
+std::string DirStore::path(const std::string& name) const { return dir_.empty() ? name : dir_ + "/" + name; }
 
 bool DirStore::exists(const std::string& name) const {
   struct stat st;

@@ -27,13 +27,9 @@ void Entity::move_towards(double tx, double ty, double spd) {
   vspeed = dy / d * spd;
 }
 
-double Entity::sprite_width() const {
-  return sprite >= 0 ? world().assets().sprite_def(sprite).width : 0;
-}
+double Entity::sprite_width() const { return sprite >= 0 ? world().assets().sprite_def(sprite).width : 0; }
 
-double Entity::sprite_height() const {
-  return sprite >= 0 ? world().assets().sprite_def(sprite).height : 0;
-}
+double Entity::sprite_height() const { return sprite >= 0 ? world().assets().sprite_def(sprite).height : 0; }
 
 int Entity::frame_count() const { return sprite >= 0 ? world().assets().sprite_def(sprite).frames : 0; }
 

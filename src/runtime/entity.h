@@ -39,7 +39,9 @@ class Entity {
   }
   virtual const TypeInfo& type() const { return static_type(); }
   template <class T>
-  bool is() const { return type().is_a(T::static_type()); }
+  bool is() const {
+    return type().is_a(T::static_type());
+  }
 
   // Handlers, in the order the engine calls them within a frame.
   virtual void on_create() {}
@@ -71,9 +73,9 @@ class Entity {
   uint64_t id() const { return id_; }
   bool alive() const { return alive_; }
   void draw_self();
-  void set_sprite(const std::string& name);  // also resets the shown frame
+  void set_sprite(const std::string& name);             // also resets the shown frame
   void move_towards(double tx, double ty, double spd);  // velocity of spd pixels a frame towards the point
-  double sprite_width() const;   // the sprite's unscaled size, 0 without a sprite
+  double sprite_width() const;                          // the sprite's unscaled size, 0 without a sprite
   double sprite_height() const;
   int frame_count() const;
   bool hit(double px, double py) const;  // the sprite's box around the origin at the entity's scale
@@ -81,8 +83,8 @@ class Entity {
   // Instance variables of the engine.
   double x = 0, y = 0;
   double depth = 0;
-  double scale = 1;        // width and height alike
-  double rotation = 0;     // degrees, counter-clockwise
+  double scale = 1;     // width and height alike
+  double rotation = 0;  // degrees, counter-clockwise
   double alpha = 1;
   int sprite = -1;         // Assets id, -1 for none
   double frame = 0;        // shown frame; wraps at the sprite's frame count
@@ -90,7 +92,7 @@ class Entity {
   double hspeed = 0, vspeed = 0;
   std::array<double, 12> timer{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};  // counts frames; fires reaching 0
   bool visible = true;
-  bool frozen = false;     // takes part in nothing any more
+  bool frozen = false;  // takes part in nothing any more
 
  private:
   friend class World;
@@ -102,18 +104,18 @@ class Entity {
 }  // namespace rb
 
 // Declares the run-time type of an entity class built on BASE.
-#define RB_ENTITY(NAME, BASE)                                          \
- public:                                                               \
-  using Base = BASE;                                                   \
-  static const ::rb::TypeInfo& static_type() {                         \
-    static const ::rb::TypeInfo t{#NAME, &BASE::static_type()};        \
-    return t;                                                          \
-  }                                                                    \
+#define RB_ENTITY(NAME, BASE)                                   \
+ public:                                                        \
+  using Base = BASE;                                            \
+  static const ::rb::TypeInfo& static_type() {                  \
+    static const ::rb::TypeInfo t{#NAME, &BASE::static_type()}; \
+    return t;                                                   \
+  }                                                             \
   const ::rb::TypeInfo& type() const override { return static_type(); }
 
 // Lists the entity's own fields (after its base's) for the driver and tests.
-#define RB_FIELDS(...)                                                 \
-  void fields(::rb::FieldSink& sink) const override {                  \
-    Base::fields(sink);                                                \
-    ::rb::emit_fields(sink, #__VA_ARGS__, __VA_ARGS__);                \
+#define RB_FIELDS(...)                                  \
+  void fields(::rb::FieldSink& sink) const override {   \
+    Base::fields(sink);                                 \
+    ::rb::emit_fields(sink, #__VA_ARGS__, __VA_ARGS__); \
   }

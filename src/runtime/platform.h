@@ -29,7 +29,7 @@ struct SpriteCall {
 };
 
 struct TextCall {
-  int font = -1;  // id in Assets
+  int font = -1;     // id in Assets
   std::string text;  // '#' already turned into '\n'
   double x = 0, y = 0;
   HAlign halign = HAlign::Left;
@@ -63,11 +63,11 @@ class Platform {
   virtual ~Platform() = default;
 
   // Drawing, between begin_frame and end_frame; each view of the room is drawn in turn.
-  virtual void begin_frame(uint32_t clear_colour) = 0;          // start a new picture
-  virtual void begin_view(const ViewXform& view) = 0;          // following calls use this view
-  virtual void draw_sprite(const SpriteCall& call) = 0;        // one frame of a sprite
-  virtual void draw_text(const TextCall& call) = 0;            // one block of text
-  virtual void end_frame() = 0;                                // picture complete: show it
+  virtual void begin_frame(uint32_t clear_colour) = 0;   // start a new picture
+  virtual void begin_view(const ViewXform& view) = 0;    // following calls use this view
+  virtual void draw_sprite(const SpriteCall& call) = 0;  // one frame of a sprite
+  virtual void draw_text(const TextCall& call) = 0;      // one block of text
+  virtual void end_frame() = 0;                          // picture complete: show it
 
   // Sound: ids are Assets sound ids. Several playbacks of one sound may overlap.
   virtual void play_sound(int sound, double priority, bool loop) = 0;
@@ -76,7 +76,8 @@ class Platform {
   // Files in the private storage area; names are plain file names ("data.ini").
   virtual bool file_exists(const std::string& name) = 0;
   virtual std::optional<std::string> read_file(const std::string& name) = 0;
-  virtual bool write_file_atomic(const std::string& name, const std::string& data) = 0;  // old file stays whole on failure
+  virtual bool write_file_atomic(const std::string& name,
+                                 const std::string& data) = 0;  // old file stays whole on failure
 
   // Messages: the player's one never blocks the frame loop; the developer's waits for a dismissal.
   virtual void show_message(const std::string& text) = 0;

@@ -280,9 +280,7 @@ bool World::key_pressed_this_visit(int key) const {
   return it != key_visit_.end() && it->second == room_visit_;
 }
 
-bool World::key_down(int key) const {
-  return std::find(keys_down_.begin(), keys_down_.end(), key) != keys_down_.end();
-}
+bool World::key_down(int key) const { return std::find(keys_down_.begin(), keys_down_.end(), key) != keys_down_.end(); }
 
 void World::deliver_input() {
   const size_t n = entities_.size();
@@ -370,8 +368,8 @@ void World::run_contacts(size_t n) {
 
 // ---------------------------------------------------------------- drawing
 
-void World::draw_sprite(int sprite, double frame, double x, double y, double xscale, double yscale,
-                        double rotation, double alpha) {
+void World::draw_sprite(int sprite, double frame, double x, double y, double xscale, double yscale, double rotation,
+                        double alpha) {
   if (sprite < 0 || sprite >= assets_.sprite_count()) return;
   int count = assets_.sprite_def(sprite).frames;
   int f = int(std::floor(frame)) % count;
@@ -386,8 +384,8 @@ void World::draw_sprite(const std::string& sprite, double frame, double x, doubl
 
 void World::set_font(const std::string& name) { draw_.font = assets_.font(name); }
 
-void World::draw_text(double x, double y, std::string_view text, double xscale, double yscale,
-                      double line_sep, double wrap_w) {
+void World::draw_text(double x, double y, std::string_view text, double xscale, double yscale, double line_sep,
+                      double wrap_w) {
   if (text_used_ == text_cmds_.size()) text_cmds_.emplace_back();
   TextCall& call = text_cmds_[text_used_];
   call.font = draw_.font;
@@ -406,8 +404,8 @@ void World::draw_text(double x, double y, std::string_view text, double xscale, 
   draw_order_.push_back({true, text_used_++});
 }
 
-void World::draw_text_colour(double x, double y, std::string_view text, uint32_t colour, double alpha,
-                             double xscale, double yscale, double line_sep, double wrap_w) {
+void World::draw_text_colour(double x, double y, std::string_view text, uint32_t colour, double alpha, double xscale,
+                             double yscale, double line_sep, double wrap_w) {
   const DrawState keep = draw_;
   draw_.colour = colour;
   draw_.alpha = alpha;

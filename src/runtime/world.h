@@ -62,7 +62,7 @@ struct DrawState {
 
 // The one finger (or the left mouse button), in room coordinates of the current room.
 struct Pointer {
-  double x = 0, y = 0;           // room point under the finger, through the view under it
+  double x = 0, y = 0;  // room point under the finger, through the view under it
   double display_x = 0, display_y = 0;
   bool down = false, pressed = false, released = false;  // held now; went down / came up this frame
   bool right_pressed = false;
@@ -76,10 +76,10 @@ class World {
   World& operator=(const World&) = delete;
 
   // Set-up.
-  void add_room(RoomDef room);              // the order of adding is the screen order
+  void add_room(RoomDef room);  // the order of adding is the screen order
   void set_globals(std::unique_ptr<GlobalsBase> globals) { globals_ = std::move(globals); }
   void set_type_defaults(const TypeInfo& type, const std::string& sprite, double depth);
-  void start(const std::string& room);      // enters the first room at once
+  void start(const std::string& room);  // enters the first room at once
   void set_frame_rate(double fps) { frame_rate_ = fps; }
 
   // One frame: timers, ad events, input, step, motion, contacts, drawing, then the screen change.
@@ -106,7 +106,9 @@ class World {
   template <class T>
   int count();
   template <class T>
-  bool exists() { return first<T>() != nullptr; }
+  bool exists() {
+    return first<T>() != nullptr;
+  }
   template <class T>
   void freeze_all() {
     each<T>([](T& e) { e.frozen = true; });
@@ -146,11 +148,11 @@ class World {
   void draw_sprite(const std::string& sprite, double frame, double x, double y, double scale = 1);
   // Text in the shared state; '#' starts a new line.
   // A view, so a literal or a table's text is drawn without building a string every frame.
-  void draw_text(double x, double y, std::string_view text, double xscale = 1, double yscale = 1,
-                 double line_sep = -1, double wrap_w = -1);
+  void draw_text(double x, double y, std::string_view text, double xscale = 1, double yscale = 1, double line_sep = -1,
+                 double wrap_w = -1);
   // The same with its own colour and opacity; the shared state keeps its colour.
-  void draw_text_colour(double x, double y, std::string_view text, uint32_t colour, double alpha,
-                        double xscale = 1, double yscale = 1, double line_sep = -1, double wrap_w = -1);
+  void draw_text_colour(double x, double y, std::string_view text, uint32_t colour, double alpha, double xscale = 1,
+                        double yscale = 1, double line_sep = -1, double wrap_w = -1);
   void set_font(const std::string& name);
 
   // Services.
@@ -159,7 +161,7 @@ class World {
   void play_sound(const std::string& name, double priority = 10, bool loop = false);
   void stop_sound(const std::string& name);
   void stop_sound_number(int number);
-  int irandom(int lo, int hi);          // uniform whole number in [lo, hi]
+  int irandom(int lo, int hi);               // uniform whole number in [lo, hi]
   double random_real(double lo, double hi);  // uniform real in [lo, hi)
   template <class G>
   G& globals() const {

@@ -3,10 +3,10 @@
 
 #include "content/settings.h"
 #include "core/globals.h"
-#include "screens/back_keys.h"
-#include "screens/views.h"
 #include "runtime/real.h"
 #include "runtime/world.h"
+#include "screens/back_keys.h"
+#include "screens/views.h"
 
 namespace rebusan {
 

@@ -15,20 +15,19 @@ namespace rebusan {
 
 namespace {
 
-constexpr double kTileY = 122550;   // the category tile stands far below the list, out of sight
+constexpr double kTileY = 122550;  // the category tile stands far below the list, out of sight
 constexpr double kFirstRowY = 550, kRowPitch = 170, kBuiltRows = 26;
 constexpr double kPadlockX = 810;
-constexpr double kRoomH = 6100;     // the rows and the credits line at y 5920 fit
+constexpr double kRoomH = 6100;      // the rows and the credits line at y 5920 fit
 constexpr uint32_t kInk = 0x5E2D2B;  // the art's outline blue, 0xBBGGRR
 
 // Rows 1 to 26 hold five levels each, rows 27 to 30 ten.
 constexpr std::array<LevelRowRule, olv_PAPA::kRows> kRowRules{{
-    {0, 5, -1},        {5, 10, 4},        {10, 15, 9},       {15, 20, 14},      {20, 25, 19},
-    {25, 30, 24},      {30, 35, 29},      {35, 40, 34},      {40, 45, 39},      {45, 50, 44},
-    {50, 55, 49},      {55, 60, 54},      {60, 65, 59},      {65, 70, 64},      {70, 75, 69},
-    {75, 80, 74},      {80, 85, 79},      {85, 90, 84},      {90, 95, 89},      {95, 100, 94},
-    {100, 105, 99},    {105, 110, 104},   {110, 115, 109},   {115, 120, 114},   {120, 125, 119},
-    {125, 130, 124},   {260, 270, 259},   {270, 280, 269},   {280, 290, 279},   {290, 300, 289},
+    {0, 5, -1},      {5, 10, 4},      {10, 15, 9},     {15, 20, 14},    {20, 25, 19},    {25, 30, 24},
+    {30, 35, 29},    {35, 40, 34},    {40, 45, 39},    {45, 50, 44},    {50, 55, 49},    {55, 60, 54},
+    {60, 65, 59},    {65, 70, 64},    {70, 75, 69},    {75, 80, 74},    {80, 85, 79},    {85, 90, 84},
+    {90, 95, 89},    {95, 100, 94},   {100, 105, 99},  {105, 110, 104}, {110, 115, 109}, {115, 120, 114},
+    {120, 125, 119}, {125, 130, 124}, {260, 270, 259}, {270, 280, 269}, {280, 290, 279}, {290, 300, 289},
 }};
 
 using RowMaker = rb::Entity& (*)(rb::World&, double, double);

@@ -54,10 +54,10 @@ class olv_PAPA : public rb::Entity {
   static constexpr int kRows = 30;
 };
 
-#define REBUSAN_LEVEL_ROW(NAME, K)            \
-  class NAME : public olv_PAPA {              \
-    RB_ENTITY(NAME, olv_PAPA)                 \
-    int row() const override { return K; }    \
+#define REBUSAN_LEVEL_ROW(NAME, K)         \
+  class NAME : public olv_PAPA {           \
+    RB_ENTITY(NAME, olv_PAPA)              \
+    int row() const override { return K; } \
   };
 
 REBUSAN_LEVEL_ROW(olv1, 1)

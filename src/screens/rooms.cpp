@@ -11,11 +11,9 @@ namespace {
 
 // The device controller stands first in every screen.
 rb::RoomDef with_controller(rb::RoomDef room) {
-  room.items.insert(room.items.begin(),
-                    {[](rb::World& w, double x, double y) -> rb::Entity& {
-                       return w.create<controller_op_setscreen>(x, y);
-                     },
-                     0, 0});
+  room.items.insert(
+      room.items.begin(),
+      {[](rb::World& w, double x, double y) -> rb::Entity& { return w.create<controller_op_setscreen>(x, y); }, 0, 0});
   return room;
 }
 

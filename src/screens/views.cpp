@@ -72,7 +72,7 @@ void register_view_types(rb::World& w) {
   w.set_type_defaults(ovieww::static_type(), "", 0);
   w.set_type_defaults(obpew::static_type(), "", 0);
   w.set_type_defaults(object146::static_type(), "spobject146", 1000);  // behind the rows
-  w.set_type_defaults(omenu::static_type(), "spomenu", -100);         // over the rows as they pass
+  w.set_type_defaults(omenu::static_type(), "spomenu", -100);          // over the rows as they pass
 }
 
 }  // namespace rebusan

@@ -1,9 +1,10 @@
 // The script driver: every command, its errors, and the same output for the same seed.
+#include "app/script.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "app/script.h"
 #include "support/sim.h"
 
 namespace rebusan {

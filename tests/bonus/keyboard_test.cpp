@@ -1,8 +1,9 @@
 // The on-screen keyboard on the bonus screen: key presses, the length cap and the desktop keys.
+#include "bonus/keyboard.h"
+
 #include <gtest/gtest.h>
 
 #include "bonus/bonus_round.h"
-#include "bonus/keyboard.h"
 #include "support/sim.h"
 
 namespace rebusan {
@@ -97,14 +98,12 @@ TEST_P(KeyEdits, APressSoundsShowsPressedAndEdits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyEdits,
-                         ::testing::Values(Edit{"", ' ', "", "snklik"},        // no leading space
+                         ::testing::Values(Edit{"", ' ', "", "snklik"},  // no leading space
                                            Edit{"A", ' ', "A ", "snklik"},
-                                           Edit{"A ", ' ', "A  ", "snklik"},   // runs of spaces stay
-                                           Edit{"", '<', "", "snDel"},         // still sounds
-                                           Edit{"AB", '<', "A", "snDel"},
-                                           Edit{"AB", '!', "", "snclear"},
-                                           Edit{"AB", 'E', "ABE", "snklik"},
-                                           Edit{"", 'W', "W", "snklik"}));
+                                           Edit{"A ", ' ', "A  ", "snklik"},  // runs of spaces stay
+                                           Edit{"", '<', "", "snDel"},        // still sounds
+                                           Edit{"AB", '<', "A", "snDel"}, Edit{"AB", '!', "", "snclear"},
+                                           Edit{"AB", 'E', "ABE", "snklik"}, Edit{"", 'W', "W", "snklik"}));
 
 TEST(Keyboard, AFortyFirstLetterIsShownForTwoFramesThenTrimmed) {
   Board b;
@@ -182,7 +181,7 @@ struct Physical {
   int code;
   const char* after;  // from "AB"
   const char* sound;
-  const char* key;    // the on-screen key shown pressed, "" for none
+  const char* key;  // the on-screen key shown pressed, "" for none
 };
 
 class DesktopKeys : public ::testing::TestWithParam<Physical> {};
@@ -213,12 +212,10 @@ TEST_P(DesktopKeys, ActAsTheMatchingOnScreenKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, DesktopKeys,
-                         ::testing::Values(Physical{'C', "ABC", "snklik", "oC2"},
-                                           Physical{'Z', "ABZ", "snklik", "oZ2"},
+                         ::testing::Values(Physical{'C', "ABC", "snklik", "oC2"}, Physical{'Z', "ABZ", "snklik", "oZ2"},
                                            Physical{32, "AB ", "snklik", "oSPASI"},
                                            Physical{264, "A", "snDel", "oDEL"},  // Backspace deletes
-                                           Physical{46, "A", "snDel", "oDEL"},
-                                           Physical{'5', "AB", "", ""}));
+                                           Physical{46, "A", "snDel", "oDEL"}, Physical{'5', "AB", "", ""}));
 
 }  // namespace
 }  // namespace rebusan

@@ -5,9 +5,8 @@
 
 #include "bonus/bonus_round.h"
 #include "bonus/keyboard.h"
-#include "support/sim.h"
-
 #include "content/bonus_table.h"
+#include "support/sim.h"
 
 namespace rebusan {
 namespace {
@@ -75,10 +74,10 @@ TEST(BonusRound, CountdownAnswerClockBeepsAndTimeOutFrameByFrame) {
     }
   }
   using V = std::vector<std::string>;
-  const std::pair<int, V> want_countdown[] = {{1, {"3"}}, {29, {"3"}}, {30, {"2"}}, {59, {"2"}},
+  const std::pair<int, V> want_countdown[] = {{1, {"3"}},  {29, {"3"}}, {30, {"2"}}, {59, {"2"}},
                                               {60, {"1"}}, {89, {"1"}}, {90, {}}};
   for (const auto& [f, v] : want_countdown) EXPECT_EQ(countdown[f], v) << "frame " << f;
-  const std::pair<int, V> want_clock[] = {{89, {}}, {90, {"29"}}, {119, {"29"}}, {120, {"28"}},
+  const std::pair<int, V> want_clock[] = {{89, {}},     {90, {"29"}}, {119, {"29"}}, {120, {"28"}},
                                           {960, {"0"}}, {989, {"0"}}, {990, {}}};
   for (const auto& [f, v] : want_clock) EXPECT_EQ(clock[f], v) << "frame " << f;
   ASSERT_EQ(beeps.size(), 31u);  // 29 down to 0, and the last one at -1
@@ -129,8 +128,8 @@ TEST(BonusRound, TheRevealWaitsForTheFifthPressThenRunsOnItsFrames) {
     t[f] = r.sim.world.first<ocek2>()->t;
     if (r.sim.played("benar")) benar.push_back(f);
   }
-  const std::pair<int, double> want[] = {{2, 0}, {3, 1}, {59, 1}, {60, 2}, {119, 2}, {120, 3},
-                                         {179, 3}, {180, 4}, {239, 4}, {240, 5}};
+  const std::pair<int, double> want[] = {{2, 0},   {3, 1},   {59, 1},  {60, 2},  {119, 2},
+                                         {120, 3}, {179, 3}, {180, 4}, {239, 4}, {240, 5}};
   for (const auto& [f, v] : want) EXPECT_EQ(t[f], v) << "frame " << f;
   EXPECT_EQ(benar, (std::vector<int>{3, 60, 120, 180}));
   EXPECT_TRUE(r.sim.world.exists<otdk>());
@@ -206,8 +205,8 @@ TEST_P(PictureRule, FourCardsPerBonusLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, PictureRule,
                          ::testing::Values(Frame{4, 1, 0}, Frame{4, 4, 3}, Frame{9, 1, 4}, Frame{89, 1, 68},
-                                           Frame{129, 1, 100}, Frame{149, 4, 119}, Frame{5, 1, -1},
-                                           Frame{154, 1, -1}, Frame{4, 0, -1}, Frame{4, 5, -1}));
+                                           Frame{129, 1, 100}, Frame{149, 4, 119}, Frame{5, 1, -1}, Frame{154, 1, -1},
+                                           Frame{4, 0, -1}, Frame{4, 5, -1}));
 
 TEST(BonusRound, ThePictureShowsTheOpenQuestionOnlyAfterTheCountdown) {
   Round r(9);

@@ -1,10 +1,11 @@
 // Start-up and the progress file: first launch, stored values, damaged files, the two writes.
+#include "core/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/progress.h"
-#include "core/startup.h"
 #include "support/sim.h"
 
 namespace rebusan {
@@ -21,7 +22,7 @@ TEST(Startup, FirstLaunchHasFiftyCoinsAndTheFirstLevel) {
   EXPECT_EQ(sim.g().Glog, 0);
   EXPECT_EQ(sim.g().Gcanplay, 1);
   EXPECT_EQ(sim.g().Gcatimg.front(), 26);
-  EXPECT_EQ(sim.room(), "lvlLogo");  // start-up moves on before its screen is ever drawn
+  EXPECT_EQ(sim.room(), "lvlLogo");                                 // start-up moves on before its screen is ever drawn
   EXPECT_FALSE(std::filesystem::exists(sim.dir.file("data.ini")));  // reading creates nothing
 }
 
@@ -40,16 +41,16 @@ TEST_P(StoredProgress, ReadsWhatAHandEditOrADamagedFileHolds) {
   EXPECT_EQ(sim.g().Gcatlvl.at(0), GetParam().level);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, StoredProgress,
-    ::testing::Values(Stored{"[dat]\nlv0=7\nskor=85\n", 85, 7},                // as the game writes it
-                      Stored{"[dat]\nlv0=12.000000\n", 50, 12},                 // no coins key
-                      Stored{"; saved\r\n[ dat ]\r\n skor = \"85\" \r\nlv0 = '3'\r\n", 85, 3},  // hand edit
-                      Stored{"[dat]\nskor=abc\nlv0=nan\n", 50, 0},               // not numbers
-                      Stored{"[dat]\nskor=inf\nlv0=1e999\n", 50, 0},             // not finite
-                      Stored{"[other]\nskor=99\n", 50, 0},                       // wrong section
-                      Stored{"\x01\xff garbage [dat\nskor", 50, 0},              // damaged
-                      Stored{"[dat]\nskor=-20\nlv0=400\n", -20, 400}));          // used unchecked
+INSTANTIATE_TEST_SUITE_P(Files, StoredProgress,
+                         ::testing::Values(Stored{"[dat]\nlv0=7\nskor=85\n", 85, 7},  // as the game writes it
+                                           Stored{"[dat]\nlv0=12.000000\n", 50, 12},  // no coins key
+                                           Stored{"; saved\r\n[ dat ]\r\n skor = \"85\" \r\nlv0 = '3'\r\n", 85,
+                                                  3},                                         // hand edit
+                                           Stored{"[dat]\nskor=abc\nlv0=nan\n", 50, 0},       // not numbers
+                                           Stored{"[dat]\nskor=inf\nlv0=1e999\n", 50, 0},     // not finite
+                                           Stored{"[other]\nskor=99\n", 50, 0},               // wrong section
+                                           Stored{"\x01\xff garbage [dat\nskor", 50, 0},      // damaged
+                                           Stored{"[dat]\nskor=-20\nlv0=400\n", -20, 400}));  // used unchecked
 
 TEST(Startup, ReenteringStartUpRestoresStoredCoinsAndForgetsHints) {
   Sim sim;

@@ -1,8 +1,9 @@
 // The framing screens: when they move on, what they show, which outside service each calls.
+#include "screens/framing.h"
+
 #include <gtest/gtest.h>
 
 #include "content/settings.h"
-#include "screens/framing.h"
 #include "support/sim.h"
 
 namespace rebusan {
@@ -143,7 +144,7 @@ TEST_F(Framing, MenuTilesPlaceThemselves) {
   for (auto* e : sim.world.live_entities())
     if (std::string(e->type().name).rfind("omenutile", 0) == 0) at.push_back({e->x, e->y});
   const std::vector<std::pair<double, double>> want = {{540, 543},  {540, 713},  {1080 / 1.9, 883}, {540, 1053},
-                                                        {540, 1223}, {540, 1393}, {540, 1563}};
+                                                       {540, 1223}, {540, 1393}, {540, 1563}};
   EXPECT_EQ(at, want);
 }
 
@@ -167,7 +168,10 @@ TEST(FramingBack, EveryScreenHasTheWayBackAPlayerExpects) {
     const char* from;
     const char* to;  // "ended": the game ends
   };
-  for (Case c : {Case{"lvlTitle", "ended"}, {"lvlMain", "lvlTitle"}, {"lvlMap", "lvlTitle"}, {"room7", "lvlTitle"},
+  for (Case c : {Case{"lvlTitle", "ended"},
+                 {"lvlMain", "lvlTitle"},
+                 {"lvlMap", "lvlTitle"},
+                 {"room7", "lvlTitle"},
                  {"lvl0", "lvlMap"}}) {
     test::Sim sim;
     sim.start();

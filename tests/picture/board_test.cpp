@@ -1,7 +1,8 @@
 // The answer board and the win: building, moving letters, solving, paying, advancing.
+#include "picture/board.h"
+
 #include <gtest/gtest.h>
 
-#include "picture/board.h"
 #include "picture/level_screen.h"
 #include "picture/win.h"
 #include "support/sim.h"

@@ -31,8 +31,15 @@ TEST_F(Level, BonusLevelsGoToTheBonusScreen) {
     double cat, level;
     bool bonus;
   };
-  for (Case c : {Case{0, 3, false}, {0, 4, true}, {0, 5, false}, {0, 84, true}, {0, 89, false}, {0, 94, false},
-                 {0, 99, true}, {0, 129, true}, {1, 4, false}}) {
+  for (Case c : {Case{0, 3, false},
+                 {0, 4, true},
+                 {0, 5, false},
+                 {0, 84, true},
+                 {0, 89, false},
+                 {0, 94, false},
+                 {0, 99, true},
+                 {0, 129, true},
+                 {1, 4, false}}) {
     EXPECT_EQ(bonus_level(c.cat, c.level), c.bonus) << c.cat << "/" << c.level;
   }
   sim.level(4);
@@ -142,7 +149,7 @@ TEST_F(Level, ALetterOnNoTileIsTakenFromEveryWrongSlot) {
     if (t.c == "H") sim.world.remove(t);
   });
   for (int p = 0; p < 8; ++p) slot(p)->csel = slot(p)->c;
-  slot(4)->csel = "";  // H's own slot is empty
+  slot(4)->csel = "";   // H's own slot is empty
   slot(0)->csel = "H";  // and two others hold H wrongly
   slot(1)->csel = "H";
   sim.g().Gmat[2] = {};  // keep the hint away from the right letters
@@ -188,7 +195,7 @@ TEST_F(Level, AHintThatCompletesTheAnswerIsChargedAfterTheWinIsStored) {
   for (int p = 1; p < 8; ++p) slot(p)->csel = slot(p)->c;
   tap_hint();
   EXPECT_EQ(sim.g().Gwin, 1);
-  EXPECT_EQ(sim.g().Gscore, 45);  // 50 + 5 - 10
+  EXPECT_EQ(sim.g().Gscore, 45);                               // 50 + 5 - 10
   EXPECT_EQ(sim.read("data.ini"), "[dat]\nlv0=1\nskor=45\n");  // stored again after the charge
 }
 
@@ -234,8 +241,10 @@ TEST(AdEvents, TheTableRecordsResultsErrorsAndCounts) {
       {{{"type", 510.0}}, 1, "Did Click Banner", -1},
       {{{"type", 515.0}, {"error", 3.0}}, 0, "Did Fail To Load Video", 3},
       {{{"type", 517.0}}, 0, "Did Click Video", -1},
-      {{{"type", 519.0}, {"rewarded", 1.0}, {"reward", 10.0}, {"rewardCurrency", std::string("koin")}}, 1,
-       "Did Complete Rewarded Video", -1},
+      {{{"type", 519.0}, {"rewarded", 1.0}, {"reward", 10.0}, {"rewardCurrency", std::string("koin")}},
+       1,
+       "Did Complete Rewarded Video",
+       -1},
       {{{"type", 518.0}}, -1, "", 0},
   };
   for (const Case& c : cases) {

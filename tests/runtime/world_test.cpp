@@ -1,4 +1,6 @@
 // The engine's contract: frame order, event order, timers, handles, screens, depth, input, views.
+#include "runtime/world.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "platform/headless/headless_platform.h"
 #include "runtime/real.h"
 #include "runtime/recorder.h"
-#include "runtime/world.h"
 #include "support/sim.h"
 
 namespace {

@@ -1,10 +1,11 @@
 // One press of the back key moves exactly one screen, however long it is held.
+#include "screens/back_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "screens/back_keys.h"
 #include "support/sim.h"
 
 namespace rebusan {

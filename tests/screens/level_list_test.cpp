@@ -1,10 +1,11 @@
 // The list screen: what each row shows and does for a level index, the tile, the back button, the keys.
+#include "screens/level_list.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "screens/level_list.h"
 #include "support/sim.h"
 
 namespace rebusan {
@@ -81,14 +82,13 @@ TEST_P(ListRows, ShowAndActByTheLevelIndex) {
   EXPECT_EQ(sim.g().Gcatlvl.at(0), c.level);  // the list never changes progress
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, ListRows,
-    ::testing::Values(ListCase{0, 1, "lvl0", false}, ListCase{4, 1, "rm1", false}, ListCase{5, 2, "lvl0", false},
-                      ListCase{7, 2, "lvl0", false}, ListCase{128, 26, "lvl0", false},
-                      ListCase{129, 26, "rm1", false},
-                      // the category holds 130 levels: finished from there on
-                      ListCase{130, 0, "", true}, ListCase{300, 0, "", true}),
-    [](const auto& info) { return "level_" + std::to_string(int(info.param.level)); });
+INSTANTIATE_TEST_SUITE_P(Levels, ListRows,
+                         ::testing::Values(ListCase{0, 1, "lvl0", false}, ListCase{4, 1, "rm1", false},
+                                           ListCase{5, 2, "lvl0", false}, ListCase{7, 2, "lvl0", false},
+                                           ListCase{128, 26, "lvl0", false}, ListCase{129, 26, "rm1", false},
+                                           // the category holds 130 levels: finished from there on
+                                           ListCase{130, 0, "", true}, ListCase{300, 0, "", true}),
+                         [](const auto& info) { return "level_" + std::to_string(int(info.param.level)); });
 
 TEST(LevelList, RowsStandInTheirOrderWithTheirFrames) {
   Sim sim;
@@ -223,7 +223,7 @@ TEST(LevelList, BackButtonWaitsForOpenPlay) {
 struct KeyCase {
   bool debug;
   int key;
-  double level;       // before the key
+  double level;  // before the key
   double level_after;
   const char* modal;  // "" for none
 };

@@ -1,10 +1,11 @@
 // Drag-scrolled views: the grabbed point stays under the finger, the views stay inside their bounds,
 // the followers keep their place on the display.
+#include "screens/views.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "screens/views.h"
 #include "support/sim.h"
 
 namespace rebusan {
@@ -128,15 +129,14 @@ TEST_P(ViewOne, ScrollsBetweenItsBounds) {
   EXPECT_EQ(sim.world.view(0).y, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drags, ViewOne,
-    ::testing::Values(SideCase{"up", 4000, 909, 800, 1500, 800, 1000, 1409},
-                      SideCase{"far_up", 4000, 909, 800, 1900, 800, 0, 1985},  // 4000 - 1920 - 95
-                      SideCase{"far_down", 4000, 1500, 800, 0, 800, 1900, 909},
-                      SideCase{"short_room", 2500, 909, 800, 1900, 800, 0, 909},
-                      SideCase{"left_of_the_room", 4000, 909, 200, 1500, 200, 100, 909},
-                      SideCase{"still_but_outside", 4000, 100, 800, 500, 800, 500, 909}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Drags, ViewOne,
+                         ::testing::Values(SideCase{"up", 4000, 909, 800, 1500, 800, 1000, 1409},
+                                           SideCase{"far_up", 4000, 909, 800, 1900, 800, 0, 1985},  // 4000 - 1920 - 95
+                                           SideCase{"far_down", 4000, 1500, 800, 0, 800, 1900, 909},
+                                           SideCase{"short_room", 2500, 909, 800, 1900, 800, 0, 909},
+                                           SideCase{"left_of_the_room", 4000, 909, 200, 1500, 200, 100, 909},
+                                           SideCase{"still_but_outside", 4000, 100, 800, 500, 800, 500, 909}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(ViewOne, ADragThatCrossesLeftPausesAndResumesWithTheSameGrab) {
   Sim sim;
@@ -187,7 +187,7 @@ TEST(Followers, KeepTheirPlaceOnTheDisplayAtEveryScrollPosition) {
     EXPECT_EQ(header->y, v.y + 270) << when;
   };
   double last = -1;
-  for (int pass = 0; pass < 2; ++pass) {  // down to the bottom, then back up to the top
+  for (int pass = 0; pass < 2; ++pass) {   // down to the bottom, then back up to the top
     sim.press(40, pass == 0 ? 1850 : 50);  // left of the rows, so no release opens anything
     sim.frames(1);
     for (int i = 1; i <= 12; ++i) {

@@ -54,7 +54,7 @@ class Sim {
   void write(const std::string& name, const std::string& text) const;
   bool played(const std::string& sound) const;  // since the last clear_records
   bool stopped(const std::string& sound) const;
-  std::vector<std::string> texts() const;       // the texts drawn in the last frame
+  std::vector<std::string> texts() const;  // the texts drawn in the last frame
   void clear_records();
 
   TempDir dir;

@@ -251,7 +251,8 @@ struct SdlPlatform::Caches {
 
 // ---------------------------------------------------------------- life cycle
 
-SdlPlatform::SdlPlatform(SdlOptions opt) : opt_(std::move(opt)), store_(opt_.data_dir), ad_(opt_.house_ads, opt_.house_ad_gap_frames) {}
+SdlPlatform::SdlPlatform(SdlOptions opt)
+    : opt_(std::move(opt)), store_(opt_.data_dir), ad_(opt_.house_ads, opt_.house_ad_gap_frames) {}
 
 SdlPlatform::~SdlPlatform() {
   if (audio_ready_) Mix_HaltChannel(-1);
