@@ -386,6 +386,7 @@ var LibraryRebusanWeb = {
       if (!RB.messages.length) { box.hidden = true; return; }
       box.querySelector('.text').textContent = RB.messages[RB.messages.length - 1];
       box.hidden = false;
+      box.classList.toggle('over-ad', !!RB.ad && RB.messages.length > RB.ad.under);
     },
 
     initMessages: function() {
@@ -408,6 +409,7 @@ var LibraryRebusanWeb = {
     // An HTML layer over the whole page, so no touch reaches the canvas while it shows. The card is laid
     // out in display units (--u) over the letterboxed display; taps go to the game side as display points.
     adOpen: function(picture) {
+      var under = RB.ad ? RB.ad.under : RB.messages.length;  // messages open before the card stay beneath it
       RB.adClose();
       var root = document.createElement('div');
       root.id = 'rebusan-ad';
@@ -472,14 +474,16 @@ var LibraryRebusanWeb = {
       root.addEventListener('pointercancel', up);
       root.addEventListener('contextmenu', function(e) { e.preventDefault(); });
       document.body.appendChild(root);
-      RB.ad = {root: root, display: display, mascot: mascot, key: ''};
+      RB.ad = {root: root, display: display, mascot: mascot, key: '', under: under};
       RB.adPlace();
+      RB.showMessage();
     },
 
     adClose: function() {
       if (!RB.ad) return;
       RB.ad.root.remove();
       RB.ad = null;
+      RB.showMessage();
     },
 
     // The card's display box sits where the letterbox puts the game's display.

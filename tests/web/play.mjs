@@ -1,0 +1,221 @@
+// play.mjs: a player's first minute on a phone, in a real browser: splash and loading screens, the
+// title, how-to-play, the list, level 1 solved by tapping its tiles, the coins rising, the next level;
+// then a reload keeps the progress and an offline reload still starts. node play.mjs [SITE_DIR [OUT_DIR]]
+// The page's read-only hook (window.rebusan.state() and .entities(type), the script driver's data)
+// says where the tiles are; every touch is a real touch event on the canvas.
+import { execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { serve } from './serve.mjs';
+
+const modules = process.env.REBUSAN_NODE_MODULES || path.resolve('build-web/node/node_modules');
+const { chromium } = createRequire(path.join(modules, 'x.js'))('playwright-core');
+
+const site = process.argv[2] || 'build-web/site';
+const out = process.argv[3] || path.dirname(path.resolve(site));
+const failures = [];
+const check = (ok, what) => {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+  return ok;
+};
+
+const server = await serve(site);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+const browser = await chromium.launch({
+  executablePath: execFileSync('which', ['chromium']).toString().trim(),
+  args: [...args, '--autoplay-policy=user-gesture-required'],
+});
+
+try {
+  const context = await browser.newContext({
+    viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+  });
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(`console: ${m.text()}`); });
+
+  const state = () => page.evaluate(() => window.rebusan.state());
+  const entities = (type) => page.evaluate((t) => window.rebusan.entities(t), type);
+  const frames = () => page.evaluate(() => (window.rebusan && window.rebusan.frames ? window.rebusan.frames() : 0));
+  const waitFrames = async (n) => {
+    const target = (await frames()) + n;
+    await page.waitForFunction((t) => window.rebusan.frames() >= t, target, {timeout: 20000});
+  };
+  const waitRoom = (room, timeout = 20000) => page.waitForFunction(
+    (r) => window.rebusan && window.rebusan.state && (window.rebusan.state() || {}).room === r, room, {timeout});
+  const waitFor = (fn, arg, timeout = 20000) => page.waitForFunction(fn, arg, {timeout});
+  // A room point of a 1080 x 1920 screen with its view at the origin is a display point; the
+  // letterbox puts the display in the middle of the canvas.
+  const toPage = (x, y) => page.evaluate(([x, y]) => {
+    const r = document.getElementById('rebusan').getBoundingClientRect();
+    const s = Math.min(r.width / 1080, r.height / 1920);
+    return [r.left + (r.width - 1080 * s) / 2 + x * s, r.top + (r.height - 1920 * s) / 2 + y * s];
+  }, [x, y]);
+  // A finger: down, held for two game frames (the how-to-play screen moves on while held), up.
+  const touch = async (x, y) => {
+    const [px, py] = await toPage(x, y);
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: px, y: py}]});
+    await waitFrames(2);
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await waitFrames(2);
+  };
+  const shot = (name) => page.screenshot({path: path.join(out, `play-${name}.png`)});
+
+  // ---------------------------------------------------------------- to level 1, as a player goes
+  await page.goto(url);
+  await waitFor(() => window.rebusan && window.rebusan.state && window.rebusan.state());
+  // Every screen the game passes through, sampled on each animation frame.
+  await page.evaluate(() => {
+    window.seenRooms = [];
+    const look = () => {
+      const s = window.rebusan.state();
+      if (s && s.room !== window.seenRooms[window.seenRooms.length - 1]) window.seenRooms.push(s.room);
+      requestAnimationFrame(look);
+    };
+    look();
+  });
+  await waitRoom('lvlTitle');
+  const seen = await page.evaluate(() => window.seenRooms);
+  check(seen.includes('lvlLogo') && seen.includes('lvlLoading') && seen.indexOf('lvlLogo') < seen.indexOf('lvlLoading'),
+        `splash and loading screens before the title (${seen.join(' > ')})`);
+  await waitFor(() => window.rebusan.entities('btn_play_PAPA').some((b) => b.enable > 0.5));
+  await waitFrames(20);  // the title's pieces have slid in
+  await shot('title');
+  const titleAd = (await entities('hud_title'))[0];
+  check(titleAd.result === 'Did Cache Interstitial', `the title initialises the house advertisement (${titleAd.result})`);
+  const coinsAtStart = (await state()).globals.Gscore;
+  check(coinsAtStart === 50, `a new player starts with 50 coins (${coinsAtStart})`);
+
+  const [play] = await entities('btn_play_PAPA');
+  await touch(play.x, play.y);
+  await waitRoom('lvlMain');
+  check(true, 'the play button opens the how-to-play screen');
+  await touch(540, 100);  // away from where the list's rows will stand, as the lift lands on the list
+  await waitRoom('lvlMap');
+  check(true, 'a touch moves on to the level list');
+
+  await waitFrames(10);
+  const rows = (await entities('olv_PAPA')).sort((a, b) => a.y - b.y);
+  check(rows.length > 0 && rows[0].y > 0 && rows[0].y < 1920, `the first row stands on the first screen (y ${rows[0] && rows[0].y})`);
+  await touch(rows[0].x, rows[0].y);
+  await waitRoom('lvl0');
+  check(true, 'the first row opens level 1');
+
+  // ---------------------------------------------------------------- level 1 by its tiles
+  await waitFor(() => window.rebusan.state().globals.Gcanplay > 0.5);
+  await waitFrames(30);  // a look at the picture first
+  const answer = (await entities('hud_input_bck_MAMA'))[0].txt;
+  // Tiles fill the first free slot: tap, slot by slot, a tile that carries the slot's letter.
+  let taps = 0;
+  for (let guard = 0; guard < 40; ++guard) {
+    const slots = new Map((await entities('btn_input_done')).map((s) => [s.id, s]));
+    const next = (await state()).globals.Gmat.map((id) => slots.get(id)).find((s) => s && s.csel === '');
+    if (!next) break;
+    const tile = (await entities('btn_input')).find((t) => t.c === next.c);
+    if (!tile) {
+      check(false, `a tile carries the letter ${next.c}`);
+      break;
+    }
+    await touch(tile.x, tile.y);
+    if (++taps === 2) await shot('level');
+  }
+  check(taps > 0, `level 1 ("${answer}") spelled with ${taps} taps`);
+  await waitFor(() => window.rebusan.entities('btn_next').length > 0);
+  await waitFor(() => window.rebusan.state().globals.Gscore === 55, null, 10000).catch(() => {});
+  const won = await state();
+  check(won.globals.Gscore === 55, `the coins rise from 50 to 55 (${won.globals.Gscore})`);
+  await waitFrames(30);  // the win overlay has settled
+  await shot('win');
+  const [nextButton] = await entities('btn_next');
+  await touch(nextButton.x, nextButton.y);
+  await waitFor(() => window.rebusan.state().globals.Gcatlvl[0] === 1);
+  await waitRoom('lvl0');
+  check(true, 'the next button opens level 2');
+  const file = await page.evaluate(() => localStorage.getItem('rebusan/data.ini'));
+  check(/skor\s*=\s*55\b/.test(file || '') && /lv0\s*=\s*1\b/.test(file || ''),
+        `data.ini in localStorage holds 55 coins and level 2 (${JSON.stringify(file)})`);
+
+  // ---------------------------------------------------------------- the house advertisement
+  // The help button asks for an advert: our own card covers the page, the game behind keeps running
+  // but gets no touch, the close button comes after two seconds, and the events a real one sends arrive.
+  await waitFor(() => window.rebusan.state().globals.Gcanplay > 0.5 &&
+                      window.rebusan.entities('obantuan2').some((b) => b.enable > 0.5));
+  const help = () => entities('obantuan2').then((e) => e[0]);
+  const freeSlots = async () => (await entities('btn_input_done')).filter((t) => t.csel === '').length;
+  await touch((await help()).x, (await help()).y);
+  await waitFor(() => document.getElementById('rebusan-ad') !== null, null, 5000).catch(() => {});
+  check(await page.isVisible('#rebusan-ad'), 'the help button opens the house advertisement');
+  check((await help()).result === 'Did Display Interstitial', `it tells the game it shows (${(await help()).result})`);
+  const onTop = await page.evaluate(() => {
+    const el = document.elementFromPoint(innerWidth / 2, innerHeight / 2);
+    return !!el && !!el.closest('#rebusan-ad');
+  });
+  check(onTop && await page.isVisible('#rebusan-message'), 'the card lies over the help message it came with');
+  const slotsBefore = await freeSlots();
+  const aTile = (await entities('btn_input'))[0];
+  const framesBefore = await frames();
+  await touch(540, 1820);  // below the card
+  await touch(956, 334);   // where the close button will be: nothing there yet
+  check(await page.isVisible('#rebusan-ad') && (await help()).result === 'Did Display Interstitial',
+        'before two seconds there is no close button');
+  await touch(aTile.x, aTile.y);  // on the card, over a tile of the game
+  check((await freeSlots()) === slotsBefore && (await frames()) > framesBefore,
+        'the game keeps running behind the card and gets none of its touches');
+  check((await help()).result === 'Did Click Interstitial', `a tap on the card is a click (${(await help()).result})`);
+  await waitFor(() => document.querySelectorAll('#rebusan-ad img').length === 2, null, 5000).catch(() => {});
+  const closeAfter = (await frames()) - framesBefore;
+  check(closeAfter >= 50 && closeAfter <= 75, `the close button shows after about two seconds (${closeAfter} frames)`);
+  await waitFrames(5);
+  await shot('ad');
+  await touch(956, 334);
+  check(!(await page.isVisible('#rebusan-ad')) && (await help()).result === 'Did Close Interstitial',
+        `the close button closes it (${(await help()).result})`);
+  await page.touchscreen.tap(195, 422);  // the help message beneath it
+  check(!(await page.isVisible('#rebusan-message')), 'then the help message closes with a tap');
+
+  // ---------------------------------------------------------------- progress kept, offline start
+  await page.reload();
+  await waitRoom('lvlTitle');
+  const kept = (await state()).globals;
+  check(kept.Gscore === 55 && kept.Gcatlvl[0] === 1,
+        `after a reload: ${kept.Gscore} coins, level index ${kept.Gcatlvl[0]} (level 2)`);
+
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  await waitFor(async () => {
+    const keys = (await caches.keys()).filter((k) => k.startsWith('rebusan-'));
+    return keys.length === 1 && (await (await caches.open(keys[0])).match('rebusan_later.data')) !== undefined;
+  });
+  await context.setOffline(true);
+  errors.length = 0;
+  await page.reload();
+  await waitRoom('lvlTitle');
+  await waitFrames(20);
+  const offline = (await state()).globals;
+  check(offline.Gscore === 55, `offline, the game starts and reaches the title with its progress (${offline.Gscore} coins)`);
+  await shot('offline');
+
+  // Straight to a level, past the title that initialises the service: the request fails with "error".
+  await page.goto(url + '?room=lvl0');
+  await waitRoom('lvl0');
+  await waitFor(() => window.rebusan.state().globals.Gcanplay > 0.5 &&
+                      window.rebusan.entities('obantuan2').some((b) => b.enable > 0.5));
+  await touch((await help()).x, (await help()).y);
+  await waitFrames(3);
+  const failed = await help();
+  check(failed.result === 'Did Fail To Load Interstitial' && failed.error > 0 && !(await page.isVisible('#rebusan-ad')),
+        `without initialising, no card and a failure event (${failed.result}, error ${failed.error})`);
+  check(errors.length === 0, `no errors${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await context.close();
+} catch (err) {
+  check(false, `the run went on to the end (${err.message.split('\n')[0]})`);
+} finally {
+  await browser.close();
+  server.close();
+}
+
+console.log(failures.length ? `${failures.length} play check(s) failed` : 'web play test passed');
+process.exit(failures.length ? 1 : 0);
