@@ -1,7 +1,7 @@
 // plain_sdl_start.cpp: the least a program can do to show a picture with SDL: open a 540 x 960
 // window, load one image into a texture, draw it and present. The game's start-up is timed
-// against this one's (tools/bench.sh). With --screenshot PATH it also writes the frame as a PNG,
-// as the game does with the same option, so both end at the same point.
+// against this one's (tools/bench.sh, which ends both at their first present). With
+// --screenshot PATH it also writes the frame as a PNG (how bench.sh makes its PNG floor).
 //
 //   plain_sdl_start IMAGE [--screenshot PATH]
 #include <cstdio>
@@ -30,7 +30,20 @@ int main(int argc, char** argv) {
   SDL_Window* window = SDL_CreateWindow("plain", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   if (!renderer) return 1;
-  SDL_Texture* tex = IMG_LoadTexture(renderer, argv[1]);
+  // An SVG is rasterised at the window's size, as the game does with its art; anything else as it is.
+  const size_t len = std::strlen(argv[1]);
+  SDL_Texture* tex = nullptr;
+  if (len > 4 && std::strcmp(argv[1] + len - 4, ".svg") == 0) {
+    if (SDL_RWops* rw = SDL_RWFromFile(argv[1], "rb")) {
+      if (SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 540, 960)) {
+        tex = SDL_CreateTextureFromSurface(renderer, s);
+        SDL_FreeSurface(s);
+      }
+      SDL_RWclose(rw);
+    }
+  } else {
+    tex = IMG_LoadTexture(renderer, argv[1]);
+  }
   if (!tex) {
     std::fprintf(stderr, "plain_sdl_start: %s\n", IMG_GetError());
     return 1;

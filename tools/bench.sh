@@ -16,7 +16,7 @@ MIN_TIME=1.0
 RUNS=30
 [[ $QUICK == 1 ]] && MIN_TIME=0.2 && RUNS=10
 mkdir -p "$BUILD"
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software  # no GL anywhere
 
 # ---------------------------------------------------------------- build
 # The desktop benchmark and the plain SDL program need three CMake lines (README, Benchmarks).
@@ -93,34 +93,49 @@ taskset -c 2 "$B/desktop_bench" --benchmark_min_time="$MIN_TIME" 2>/dev/null | g
 
 # ---------------------------------------------------------------- 3. start-up
 echo
-echo "== 3a. start-up to the first presented frame (goal <= 1.5 x plain SDL)"
-IMAGE=$ASSETS/sprites/spbg_level.svg  # one full-screen picture, as the game's first screen shows
+echo "== 3a. start-up: exec to the first presented frame, software renderer, dummy driver (goal <= 1.5 x plain SDL)"
+# Both programs end inside their first SDL_RenderPresent (bench/present_exit.c, preloaded): no PNG
+# written, no wait for the next frame tick. The game starts as on the desktop (window, audio).
+cc -O2 -shared -fPIC "$SRC/bench/present_exit.c" -o "$BUILD/present_exit.so" -ldl
+HOOK=$BUILD/present_exit.so
+SPLASH=$ASSETS/sprites/spobawall2.svg  # what the game's first frame shows
+"$B/plain_sdl_start" "$SPLASH" --screenshot "$BUILD/splash.png"  # the same picture as a PNG
 DATA=$(mktemp -d)
-PLAIN=("$B/plain_sdl_start" "$IMAGE" --screenshot "$BUILD/plain.png")
-GAMEC=("$GAME" --data-dir "$DATA" --seed 1 --screenshot "$BUILD/game.png" --frames 1)
-"${PLAIN[@]}" && "${GAMEC[@]}" || { echo "  a start-up command failed"; exit 1; }
+
+C_PNG="env LD_PRELOAD=$HOOK $B/plain_sdl_start $BUILD/splash.png"
+C_SVG="env LD_PRELOAD=$HOOK $B/plain_sdl_start $SPLASH"
+C_GAME="env LD_PRELOAD=$HOOK $GAME --data-dir $DATA --seed 1 --frames 1"
+for c in "$C_PNG" "$C_SVG" "$C_GAME"; do $c || { echo "  failed: $c"; exit 1; }; done
 if command -v hyperfine >/dev/null; then
-  hyperfine -N -w 3 -r "$RUNS" --export-json "$BUILD/start.json" "${PLAIN[*]}" "${GAMEC[*]}" >/dev/null 2>&1
-  python3 - "$BUILD/start.json" <<'EOF'
+  hyperfine -N -w 3 -r "$RUNS" --export-json "$BUILD/start.json" "$C_PNG" "$C_SVG" "$C_GAME" >/dev/null 2>&1
+  python3 - "$BUILD/start.json" <<'EOF2'
 import json, sys
 r = json.load(open(sys.argv[1]))["results"]
-p, g = r[0]["mean"] * 1000, r[1]["mean"] * 1000
-print(f"  plain SDL {p:.1f} ms (+-{r[0]['stddev']*1000:.1f}), game {g:.1f} ms (+-{r[1]['stddev']*1000:.1f}), "
-      f"ratio {g/p:.2f}  {'ok' if g <= 1.5 * p else 'MISSED'}   (hyperfine, means)")
-EOF
+m = [x["mean"] * 1000 for x in r]
+sd = [x["stddev"] * 1000 for x in r]
+print(f"  plain SDL, splash as PNG      {m[0]:6.1f} ms +-{sd[0]:.1f}")
+print(f"  plain SDL, splash SVG 540x960 {m[1]:6.1f} ms +-{sd[1]:.1f}")
+print(f"  game, first frame             {m[2]:6.1f} ms +-{sd[2]:.1f}")
+for name, k in (("PNG", 0), ("SVG", 1)):
+    print(f"  game / plain ({name} floor) = {m[2]/m[k]:.2f}  {'ok' if m[2] <= 1.5 * m[k] else 'MISSED'}")
+print("  (hyperfine means, %d runs each after 3 warm-up runs, in one run)" % len(r[0]["times"]))
+EOF2
 else
-  python3 - "$RUNS" "${PLAIN[*]}" "${GAMEC[*]}" <<'EOF'
+  python3 - "$RUNS" "$C_PNG" "$C_SVG" "$C_GAME" <<'EOF2'
 import subprocess, sys, time, statistics
-runs, cmds = int(sys.argv[1]), [sys.argv[2].split(), sys.argv[3].split()]
-t = [[], []]
+runs, cmds = int(sys.argv[1]), [c.split() for c in sys.argv[2:]]
+t = [[] for _ in cmds]
 for i in range(runs + 3):
-    for k in (0, 1):
-        s = time.perf_counter(); subprocess.run(cmds[k], check=True); e = time.perf_counter() - s
+    for k, c in enumerate(cmds):
+        s = time.perf_counter(); subprocess.run(c, check=True); e = time.perf_counter() - s
         if i >= 3: t[k].append(e * 1000)
-p, g = statistics.median(t[0]), statistics.median(t[1])
-print(f"  plain SDL {p:.1f} ms, game {g:.1f} ms, ratio {g/p:.2f}  {'ok' if g <= 1.5 * p else 'MISSED'}   (medians)")
-EOF
+m = [statistics.median(x) for x in t]
+print(f"  plain SDL PNG {m[0]:.1f} ms, plain SDL SVG {m[1]:.1f} ms, game {m[2]:.1f} ms (medians)")
+for name, k in (("PNG", 0), ("SVG", 1)):
+    print(f"  game / plain ({name} floor) = {m[2]/m[k]:.2f}  {'ok' if m[2] <= 1.5 * m[k] else 'MISSED'}")
+EOF2
 fi
+
 
 echo
 echo "== 3b. peak resident memory: title, list, level, bonus round on the desktop platform (goal <= 64 MB)"
@@ -162,7 +177,8 @@ print(f'  desktop (SDL, dummy driver) {d:.1f} MB  {\"ok\" if d <= 64 else \"MISS
 echo
 echo "== 3c. CPU time of the autoplay run of the whole game (goal <= 5 s)"
 rm -rf "$DATA" && DATA=$(mktemp -d)
-if "$GAME" --help 2>&1 | grep -q -- --autoplay; then
+USAGE=$("$GAME" --help 2>&1 || true)
+if [[ $USAGE == *--autoplay* ]]; then
   python3 - "$GAME" --headless --autoplay --data-dir "$DATA" --seed 1 <<'EOF'
 import resource, subprocess, sys
 p = subprocess.run(sys.argv[1:], stdout=subprocess.PIPE, text=True)
