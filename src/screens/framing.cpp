@@ -6,6 +6,7 @@
 #include "runtime/real.h"
 #include "runtime/world.h"
 #include "screens/back_keys.h"
+#include "quiz/quiz.h"
 #include "screens/views.h"
 
 namespace rebusan {
@@ -197,6 +198,26 @@ void obzembra2::on_draw() {
   w.draw_text(w.room_width() / 2, 5920, st::kCredits);
 }
 
+void btn_quiz::on_create() {
+  Base::on_create();
+  best = quiz_stored_best(world().platform());
+}
+
+void btn_quiz::on_draw() {
+  draw_self();
+  rb::World& w = world();
+  w.set_font("fen_01");
+  w.draw_state().halign = rb::HAlign::Center;
+  w.draw_state().valign = rb::VAlign::Middle;
+  const double s = scale;
+  w.draw_text_colour(x + 36 * s, y - (best > 0 ? 14 : 0) * s, st::kQuizButton, 0xffffff, 1, 0.62 * s, 0.62 * s);
+  if (best > 0) w.draw_text_colour(x + 36 * s, y + 28 * s, "Rekor: " + rb::real_text(best), 0xfff2d8, 1, 0.4 * s, 0.4 * s);
+}
+
+void btn_quiz::act() {
+  if (rb::truthy(G(*this).Gcanplay)) world().goto_room("rmQuiz");
+}
+
 void btn_back_title::act() {
   if (rb::truthy(G(*this).Gcanplay)) world().goto_room(kTitleRoom);
 }
@@ -235,6 +256,7 @@ void register_framing_types(rb::World& w) {
   w.set_type_defaults(ogame::static_type(), "spogame", 0);
   w.set_type_defaults(ogame2::static_type(), "spogame2", 0);
   w.set_type_defaults(btn_back_title::static_type(), "spbtn_back", -10);
+  w.set_type_defaults(btn_quiz::static_type(), "spbtn_quiz", 0);
   w.set_type_defaults(obg::static_type(), "spbg_level", 1000);
   w.set_type_defaults(obg_info::static_type(), "spbg_info", 1000);
   menu_defaults<1>(w);
@@ -266,7 +288,8 @@ rb::RoomDef room_title() {
       .place<objudulnya>(540, 545)
       .place<okakek>(440, 860)
       .place<okw>(760, 760)
-      .place<btn_play_PAPA>(540, 1150)
+      .place<btn_play_PAPA>(540, 1130)
+      .place<btn_quiz>(540, 1300)
       .place<ogame>(300, 1470)
       .place<ogame2>(780, 1470)
       .place<oiklan>(540, 1630)

@@ -153,6 +153,19 @@ class omenutile : public rb::Entity {
   void on_create() override;
 };
 
+// The way into the timed quiz, with the best step reached so far.
+class btn_quiz : public btn_play_PAPA {
+  RB_ENTITY(btn_quiz, btn_play_PAPA)
+  void on_create() override;
+  void on_draw() override;
+  RB_FIELDS(best)
+
+  double best = 0;
+
+ protected:
+  void act() override;
+};
+
 // A back button for the screens reached from the title.
 class btn_back_title : public btn_play_PAPA {
   RB_ENTITY(btn_back_title, btn_play_PAPA)

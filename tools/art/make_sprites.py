@@ -572,6 +572,15 @@ def btn_play(f):
     return s
 
 
+def btn_quiz(f):
+    # The title's way into the timed quiz; the game writes its name beside the clock.
+    s = Svg(440, 120)
+    cx, cy = button(s, 0, 0, 440, 120, 'violet', lip=10)
+    s.add(circle(62, cy, 38, PAL['violet'][2], op=0.45))
+    put_icon(s, 'clock', 62, cy, 58, WHITE)
+    return s
+
+
 def round_btn(col, ic, size=110):
     def make(f):
         s = Svg(size, size)
@@ -687,6 +696,7 @@ SPRITES = [
     ('spobjudulnya', 1, 'center', 'objudulnya: subtitle ribbon', objudulnya),
     ('spokw', 1, 'center', 'okw: title decoration', okw),
     ('spbtn_play_PAPA', 1, 'center', 'btn_play_PAPA: play', btn_play),
+    ('spbtn_quiz', 1, 'center', 'btn_quiz: the timed quiz, from the title', btn_quiz),
     ('spoprivas', 1, 'center', 'oprivas: privacy', round_btn('violet', 'shield')),
     ('sposhare', 1, 'center', 'oshare: share', round_btn('teal', 'share')),
     ('spoiklan', 4, 'center', "oiklan: the maker's other game", promo('pink', 'face', ['cream', 'yellow', 'sky', 'green'])),
