@@ -63,5 +63,6 @@ const char* const kCredits =
     "Dibuat dengan C++ dan SDL2, gambar Twemoji (CC-BY 4.0)";
 const char* const kContinueHint = "Sentuh layar untuk lanjut";
 const char* const kHowToTitle = "Cara Bermain";
+const char* const kQuizButton = "Kuis Lawan Waktu";
 
 }  // namespace rebusan::settings

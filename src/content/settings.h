@@ -17,5 +17,6 @@ extern const char* const kPrivacy;       // the privacy statement; '#' breaks a 
 extern const char* const kCredits;       // three lines
 extern const char* const kContinueHint;  // under the description
 extern const char* const kHowToTitle;    // over it
+extern const char* const kQuizButton;    // the title\'s way into the timed quiz
 
 }  // namespace rebusan::settings

@@ -3,10 +3,10 @@
 
 #include "content/settings.h"
 #include "core/globals.h"
+#include "quiz/quiz.h"
 #include "runtime/real.h"
 #include "runtime/world.h"
 #include "screens/back_keys.h"
-#include "quiz/quiz.h"
 #include "screens/views.h"
 
 namespace rebusan {
@@ -211,7 +211,8 @@ void btn_quiz::on_draw() {
   w.draw_state().valign = rb::VAlign::Middle;
   const double s = scale;
   w.draw_text_colour(x + 36 * s, y - (best > 0 ? 14 : 0) * s, st::kQuizButton, 0xffffff, 1, 0.62 * s, 0.62 * s);
-  if (best > 0) w.draw_text_colour(x + 36 * s, y + 28 * s, "Rekor: " + rb::real_text(best), 0xfff2d8, 1, 0.4 * s, 0.4 * s);
+  if (best > 0)
+    w.draw_text_colour(x + 36 * s, y + 28 * s, "Rekor: " + rb::real_text(best), 0xfff2d8, 1, 0.4 * s, 0.4 * s);
 }
 
 void btn_quiz::act() {

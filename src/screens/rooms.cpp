@@ -2,6 +2,7 @@
 #include "screens/rooms.h"
 
 #include "core/startup.h"
+#include "quiz/quiz.h"
 #include "screens/framing.h"
 #include "screens/layouts.h"
 
@@ -34,6 +35,7 @@ void add_rooms(rb::World& w) {
   w.add_room(with_controller(room_lvl0()));
   w.add_room(with_controller(room_rm1()));
   w.add_room(with_controller(room_privacy()));
+  w.add_room(with_controller(room_quiz()));
 }
 
 void register_types(rb::World& w) {
@@ -41,6 +43,7 @@ void register_types(rb::World& w) {
   register_bonus_types(w);
   register_list_types(w);
   register_framing_types(w);
+  register_quiz_types(w);
 }
 
 }  // namespace rebusan
