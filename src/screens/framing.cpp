@@ -210,7 +210,7 @@ void btn_quiz::on_draw() {
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;
   const double s = scale;
-  w.draw_text_colour(x + 36 * s, y - (best > 0 ? 14 : 0) * s, st::kQuizButton, 0xffffff, 1, 0.62 * s, 0.62 * s);
+  w.draw_text_colour(x + 40 * s, y - (best > 0 ? 14 : 0) * s, st::kQuizButton, 0xffffff, 1, 0.5 * s, 0.5 * s);
   if (best > 0)
     w.draw_text_colour(x + 36 * s, y + 28 * s, "Rekor: " + rb::real_text(best), 0xfff2d8, 1, 0.4 * s, 0.4 * s);
 }
