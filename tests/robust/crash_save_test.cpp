@@ -23,6 +23,7 @@ extern char** environ;
 namespace rebusan {
 namespace {
 
+#ifdef REBUSAN_EXE
 // Coins of a new player who has passed `level` levels and bought no hints.
 double coins_at(int level) {
   double coins = 50;
@@ -31,7 +32,6 @@ double coins_at(int level) {
   return coins;
 }
 
-#ifdef REBUSAN_EXE
 pid_t start_game(const std::string& dir, int seed) {
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
