@@ -64,5 +64,8 @@ const char* const kCredits =
 const char* const kContinueHint = "Sentuh layar untuk lanjut";
 const char* const kHowToTitle = "Cara Bermain";
 const char* const kQuizButton = "Kuis Lawan Waktu";
+const char* const kOtherGameCaption = "Coba juga!";
+const char* const kOtherGamesCaption1 = "Game seru lain";
+const char* const kOtherGamesCaption2 = "Lebih banyak game";
 
 }  // namespace rebusan::settings

@@ -12,11 +12,14 @@ extern const char* const kOtherGames2;
 extern const char* const kShareMessage;
 extern const char* const kTitle;  // drawn over the title's logo plate
 extern const char* const kSubtitle;
-extern const char* const kDescription;   // one paragraph, typed out on the how-to-play screen
-extern const char* const kPrivacy;       // the privacy statement; '#' breaks a line
-extern const char* const kCredits;       // three lines
-extern const char* const kContinueHint;  // under the description
-extern const char* const kHowToTitle;    // over it
-extern const char* const kQuizButton;    // the title\'s way into the timed quiz
+extern const char* const kDescription;       // one paragraph, typed out on the how-to-play screen
+extern const char* const kPrivacy;           // the privacy statement; '#' breaks a line
+extern const char* const kCredits;           // three lines
+extern const char* const kContinueHint;      // under the description
+extern const char* const kHowToTitle;        // over it
+extern const char* const kOtherGameCaption;  // under the promotion buttons
+extern const char* const kOtherGamesCaption1;
+extern const char* const kOtherGamesCaption2;
+extern const char* const kQuizButton;  // the title\'s way into the timed quiz
 
 }  // namespace rebusan::settings

@@ -168,6 +168,22 @@ void oiklan::on_touch_release() {
   world().platform().open_link(st::kOtherGameLink);
 }
 
+namespace {
+// The promotion buttons carry pictures only; a caption under each says what it is.
+void caption(rb::Entity& e, const char* text) {
+  e.draw_self();
+  rb::World& w = e.world();
+  w.set_font("fen_01");
+  w.draw_state().halign = rb::HAlign::Center;
+  w.draw_state().valign = rb::VAlign::Middle;
+  w.draw_text_colour(e.x, e.y + 80, text, 0x7a3b1d, 1, 0.42, 0.42);
+}
+}  // namespace
+
+void oiklan::on_draw() { caption(*this, st::kOtherGameCaption); }
+void ogame::on_draw() { caption(*this, st::kOtherGamesCaption1); }
+void ogame2::on_draw() { caption(*this, st::kOtherGamesCaption2); }
+
 void ogame::on_touch_press() {
   frame = 0;
   world().platform().show_message(st::kOtherGames1);

@@ -97,18 +97,21 @@ class oiklan : public rb::Entity {
   RB_ENTITY(oiklan, rb::Entity)
   void on_create() override;
   void on_touch_release() override;
+  void on_draw() override;
 };
 
 class ogame : public rb::Entity {
   RB_ENTITY(ogame, rb::Entity)
   void on_create() override { frame_speed = 0; }
   void on_touch_press() override;
+  void on_draw() override;
 };
 
 class ogame2 : public rb::Entity {
   RB_ENTITY(ogame2, rb::Entity)
   void on_create() override { frame_speed = 0; }
   void on_touch_press() override;
+  void on_draw() override;
 };
 
 class okakek : public rb::Entity {
