@@ -2,6 +2,7 @@
 // allocations each frame makes once the scene is running.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -90,14 +91,18 @@ struct Scene {
   virtual ~Scene() = default;
   virtual bool setup(std::string* why) = 0;
   virtual void step() { sim.frames(1); }
+  // Still the scene it set out to be, after the measured frames.
+  virtual bool still(std::string* why) { return expect_room(sim, room.c_str(), why); }
   test::Sim sim{&bench_assets()};
-};
+  std::string room;
 
-bool expect_room(const test::Sim& sim, const char* room, std::string* why) {
-  if (sim.room() == room) return true;
-  *why = std::string("expected screen ") + room + ", got " + sim.room();
-  return false;
-}
+  bool expect_room(const test::Sim& s, const char* name, std::string* why) {
+    room = name;
+    if (s.room() == name) return true;
+    *why = std::string("expected screen ") + name + ", got " + s.room();
+    return false;
+  }
+};
 
 // Level 0 in play: the picture has slid in, nothing touched.
 struct LevelScene : Scene {
@@ -159,12 +164,24 @@ struct BonusScene : Scene {
       });
     }
     clear = centre(*sim.world.first<oHAPUS>());
-    for (int i = 0; i < 400; ++i) step();  // every key has been pressed and every text drawn
-    if (sim.g().text.empty() && typed % 12 != 0) {
+    size_t longest = 0;
+    for (int i = 0; i < 400; ++i) {  // every key has been pressed and every text drawn
+      step();
+      longest = std::max(longest, sim.g().text.size());
+    }
+    if (longest < 10) {
       *why = "the taps type nothing";
       return false;
     }
+    if (!sim.world.exists<oTimer2>()) {
+      *why = "the round's clock is not running";
+      return false;
+    }
     return expect_room(sim, "rm1", why);
+  }
+  bool still(std::string* why) override {
+    if (!sim.world.exists<oTimer2>()) return (*why = "the round's clock stopped", false);
+    return Scene::still(why);
   }
   void step() override {
     Globals& g = sim.g();
@@ -237,6 +254,7 @@ void run_scene(benchmark::State& state) {
   state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draw_calls"] = double(scene->sim.rec.drawn().size());
   state.counters["entities"] = double(scene->sim.world.live_count());
+  if (!scene->still(&why)) state.SkipWithError(("the scene changed while measured: " + why).c_str());
 }
 
 }  // namespace
