@@ -264,7 +264,7 @@ void oimage41::on_draw() {
   rb::World& w = world();
   const Globals& g = G(w);
   if (!rb::truthy(g.zzz) || g.soal < 1 - rb::kEpsilon || g.soal > 4 + rb::kEpsilon) return;
-  const std::string q = bonus_question(level_of(g), int(std::lround(g.soal)));
+  const std::string& q = bonus_question(level_of(g), int(std::lround(g.soal)));
   if (q.empty()) return;
   font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
   w.draw_text(x, kQuestionY, q, 1, 1, 30, 500);

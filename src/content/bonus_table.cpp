@@ -279,9 +279,10 @@ std::optional<double> bonus_lookup(double cat, double level, int q, const std::s
   return bonus_score(*bq, answer);
 }
 
-std::string bonus_question(double level, int q) {
+const std::string& bonus_question(double level, int q) {
+  static const std::string none;
   const BonusQuestion* bq = question(level, q);
-  return bq ? bq->text : "";
+  return bq ? bq->text : none;
 }
 
 bool bonus_has_table(double level) { return bonus_table(level) != nullptr; }

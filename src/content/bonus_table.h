@@ -36,7 +36,7 @@ std::optional<double> bonus_score(const BonusQuestion& q, const std::string& ans
 std::optional<double> bonus_lookup(double cat, double level, int q, const std::string& answer);
 
 // The question text of each question (for the question card and for tests), "" when none.
-std::string bonus_question(double level, int q);
+const std::string& bonus_question(double level, int q);
 
 bool bonus_has_table(double level);
 

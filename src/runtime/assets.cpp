@@ -1,10 +1,11 @@
 // assets.cpp: reads the three manifests and answers name and size look-ups.
 #include "runtime/assets.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <string_view>
 
 namespace rb {
 
@@ -41,10 +42,24 @@ bool parse_length(const std::string& s, double* out) {
   return true;
 }
 
+// The value of ` name = "..."` (either quote) in a tag, the first one. A plain scan: a regex
+// built for every call cost more than the rest of start-up put together.
 std::string attribute(const std::string& tag, const char* name) {
-  std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-  std::smatch m;
-  return std::regex_search(tag, m, re) ? m[1].str() : std::string();
+  const std::string_view t(tag), n(name);
+  auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  for (size_t at = t.find(n); at != std::string_view::npos; at = t.find(n, at + 1)) {
+    if (at == 0 || !space(t[at - 1])) continue;
+    size_t i = at + n.size();
+    while (i < t.size() && space(t[i])) ++i;
+    if (i >= t.size() || t[i] != '=') continue;
+    for (++i; i < t.size() && space(t[i]); ++i) {
+    }
+    if (i >= t.size() || (t[i] != '"' && t[i] != '\'')) continue;
+    const size_t begin = ++i;
+    while (i < t.size() && t[i] != '"' && t[i] != '\'') ++i;
+    if (i < t.size()) return std::string(t.substr(begin, i - begin));
+  }
+  return {};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // real.cpp: how reals turn into text for drawing and for files.
 #include "runtime/real.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace rb {
@@ -10,7 +11,9 @@ std::string real_text(double v) {
   if (v == 0) return "0";
   char buf[40];
   if (v == std::floor(v) && std::fabs(v) < 1e15) {
-    std::snprintf(buf, sizeof buf, "%.0f", v);
+    // Whole numbers are most of what is drawn (scores, levels, seconds): the same digits as
+    // "%.0f", without printf's arbitrary-precision path.
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr);
   } else {
     std::snprintf(buf, sizeof buf, "%.15g", v);
   }

@@ -3,6 +3,14 @@
 
 namespace rb {
 
+namespace {
+template <class T>
+void note(std::vector<T>& list, T entry) {
+  if (list.size() >= Recorder::kKeep) list.erase(list.begin(), list.begin() + long(Recorder::kKeep / 2));
+  list.push_back(std::move(entry));
+}
+}  // namespace
+
 void Recorder::begin_frame(uint32_t clear_colour) {
   view_ = -1;
   drawn_used_ = 0;
@@ -50,12 +58,12 @@ void Recorder::end_frame() {
 }
 
 void Recorder::play_sound(int sound, double priority, bool loop) {
-  sounds.push_back({true, sound, priority, loop});
+  note(sounds, SoundCall{true, sound, priority, loop});
   inner_.play_sound(sound, priority, loop);
 }
 
 void Recorder::stop_sound(int sound) {
-  sounds.push_back({false, sound, 0, false});
+  note(sounds, SoundCall{false, sound, 0, false});
   inner_.stop_sound(sound);
 }
 
@@ -64,34 +72,34 @@ bool Recorder::write_file_atomic(const std::string& name, const std::string& dat
 }
 
 void Recorder::show_message(const std::string& text) {
-  messages.push_back({false, text});
-  open_messages.push_back({false, text});
+  note(messages, Message{false, text});
+  note(open_messages, Message{false, text});
   inner_.show_message(text);
 }
 
 void Recorder::show_modal(const std::string& text) {
-  messages.push_back({true, text});
-  open_messages.push_back({true, text});
+  note(messages, Message{true, text});
+  note(open_messages, Message{true, text});
   inner_.show_modal(text);
 }
 
 void Recorder::ad_init(const std::string& game_id, bool test_mode) {
-  calls.push_back({"ad_init", game_id + (test_mode ? " test" : "")});
+  note(calls, ServiceCall{"ad_init", game_id + (test_mode ? " test" : "")});
   inner_.ad_init(game_id, test_mode);
 }
 
 void Recorder::ad_show() {
-  calls.push_back({"ad_show", {}});
+  note(calls, ServiceCall{"ad_show", {}});
   inner_.ad_show();
 }
 
 void Recorder::ad_remove_banner() {
-  calls.push_back({"ad_remove_banner", {}});
+  note(calls, ServiceCall{"ad_remove_banner", {}});
   inner_.ad_remove_banner();
 }
 
 bool Recorder::ad_online() {
-  calls.push_back({"ad_online", {}});
+  note(calls, ServiceCall{"ad_online", {}});
   return inner_.ad_online();
 }
 
@@ -102,12 +110,12 @@ void Recorder::poll_ad_events(std::vector<AdEvent>& out) {
 }
 
 void Recorder::share_text(const std::string& text) {
-  calls.push_back({"share", text});
+  note(calls, ServiceCall{"share", text});
   inner_.share_text(text);
 }
 
 void Recorder::open_link(const std::string& url) {
-  calls.push_back({"open_link", url});
+  note(calls, ServiceCall{"open_link", url});
   inner_.open_link(url);
 }
 

@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/platform.h"
@@ -22,7 +23,7 @@ class Recorder final : public Platform {
     std::string text;
   };
   struct ServiceCall {
-    std::string what;  // ad_init, ad_show, ad_remove_banner, ad_online, share, open_link
+    std::string_view what;  // a literal: ad_init, ad_show, ad_remove_banner, ad_online, share, open_link
     std::string arg;
   };
   struct Drawn {
@@ -71,6 +72,8 @@ class Recorder final : public Platform {
     if (!open_messages.empty()) open_messages.pop_back();
   }
 
+  // Each record keeps the most recent kKeep entries, so a long run that nobody reads stays small.
+  static constexpr size_t kKeep = 1 << 14;
   std::vector<SoundCall> sounds;
   std::vector<Message> messages;       // every message shown, in order
   std::vector<Message> open_messages;  // not yet dismissed
