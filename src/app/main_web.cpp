@@ -50,13 +50,19 @@ void tick() {
   App& a = *app;
   const double now = emscripten_get_now();
   const bool waiting = !a.platform->later_ready() && !boot_screen(a.world->room_name());
-  if (a.platform->hidden() || waiting || a.last_ms < 0) {
+  if (a.last_ms < 0) {
+    if (a.platform->hidden() || !a.platform->pictures_ready()) return;  // the splash is still decoding
+    a.last_ms = now;
+    // The start-up screen draws nothing: its frame and the splash's first go out together, at once.
+    a.owed_ms = 2 * kFrameMs;
+  } else if (a.platform->hidden() || waiting) {
     a.last_ms = now;  // no catching up on what passed while hidden or loading
     a.owed_ms = kFrameMs;
     return;
+  } else {
+    a.owed_ms += now - a.last_ms;
+    a.last_ms = now;
   }
-  a.owed_ms += now - a.last_ms;
-  a.last_ms = now;
   if (a.owed_ms > 8 * kFrameMs) a.owed_ms = kFrameMs;  // stalled (an alert, a slow phone): start afresh
   // A little slack, so a 60 Hz screen whose ticks arrive a hair early still gets every second one.
   for (int n = 0; n < 2 && a.owed_ms >= kFrameMs - 2; ++n) {

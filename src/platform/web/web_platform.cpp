@@ -11,6 +11,8 @@ extern "C" {
 void rbweb_init();
 int rbweb_ready();
 int rbweb_later_ready();
+int rbweb_pictures_ready();
+int rbweb_file_whole(const char* path);  // the file is there and is no stub of the later package
 void rbweb_missed();
 void rbweb_ad_open(const char* picture_json);
 void rbweb_ad_mascot(int sprite, int frame, double x, double y, double w, double h);
@@ -65,9 +67,13 @@ void WebPlatform::init() {
   rbweb_init();
   sent_.resize(assets_.sprite_count());
   // The first screens' pictures start decoding now, so the first frame that draws them finds them ready.
-  for (int i = 0; i < assets_.sprite_count(); ++i)
-    if (!assets_.sprite_def(i).make_svg)
-      for (int k = 0; k < assets_.sprite_def(i).frames; ++k) send_sprite(i, k);
+  // The page tells which files are whole (it reads the file system far faster than a stream here).
+  for (int i = 0; i < assets_.sprite_count(); ++i) {
+    const SpriteDef& def = assets_.sprite_def(i);
+    if (def.make_svg) continue;
+    for (int k = 0; k < def.frames && k < int(def.files.size()); ++k)
+      if (rbweb_file_whole(assets_.path(def.files[k]).c_str())) send_sprite(i, k);
+  }
 }
 
 bool WebPlatform::later_ready() {
@@ -84,6 +90,7 @@ bool WebPlatform::later_ready() {
   return rbweb_ready() != 0;
 }
 
+bool WebPlatform::pictures_ready() const { return rbweb_pictures_ready() != 0; }
 bool WebPlatform::hidden() const { return rbweb_hidden() != 0; }
 
 // ---------------------------------------------------------------- drawing

@@ -21,6 +21,7 @@ class WebPlatform final : public Platform {
   // The later package (other pictures, emoji, fonts, sounds) has landed and its fonts have loaded:
   // screens past the first ones may run. Loads its fonts and sounds the first time it finds it there.
   bool later_ready();
+  bool pictures_ready() const;  // every picture sent so far has decoded (or failed)
   bool hidden() const;  // the page is not shown: run no frames
 
   void begin_frame(uint32_t clear_colour) override;

@@ -507,7 +507,7 @@ var LibraryRebusanWeb = {
   rbweb_init: function() {
     RB.init();
     RB.initMessages();
-    RB.audio();
+    // No audio context yet: making one can take tens of milliseconds, and the sounds come later anyway.
   },
 
   rbweb_ready__deps: ['$RB'],
@@ -515,6 +515,19 @@ var LibraryRebusanWeb = {
 
   rbweb_later_ready__deps: ['$RB'],
   rbweb_later_ready: function() { return RB.later === 2 ? 1 : 0; },
+
+  rbweb_pictures_ready__deps: ['$RB'],
+  rbweb_pictures_ready: function() {
+    var all = true;
+    RB.sprites.forEach(function(e) { if (!e.ready && !e.failed) all = false; });
+    return all ? 1 : 0;
+  },
+
+  rbweb_file_whole__deps: ['$FS'],
+  rbweb_file_whole: function(path) {
+    try { return FS.readFile(UTF8ToString(path), {encoding: 'utf8'}).indexOf('<!--rebusan:later-->') < 0 ? 1 : 0; }
+    catch (err) { return 0; }
+  },
 
   rbweb_missed__deps: ['$RB'],
   rbweb_missed: function() { RB.missed++; },
