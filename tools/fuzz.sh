@@ -15,8 +15,10 @@ if [[ ! -f $REBUSAN_ASSETS/sprites.txt ]]; then
 fi
 
 mkdir -p "$out/obj" "$out/corpus"
+# FUZZ_FLAGS adds compiler flags, e.g. -fno-sanitize=float-cast-overflow to fuzz past a known finding
+# (use a fresh FUZZ_OUT then: the objects are not rebuilt when only the flags change).
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
-       -fno-omit-frame-pointer -Isrc "-DREBUSAN_ASSET_DIR=\"$REBUSAN_ASSETS\"")
+       -fno-omit-frame-pointer -Isrc "-DREBUSAN_ASSET_DIR=\"$REBUSAN_ASSETS\"" ${FUZZ_FLAGS:-})
 objs=()
 jobs=$(nproc)
 for src in src/runtime/*.cpp src/core/*.cpp src/content/*.cpp src/picture/*.cpp src/bonus/*.cpp \
@@ -38,4 +40,4 @@ big=$out/corpus/one_long_line.ini
 "$out/ini_fuzz" "$big" fuzz/corpus/*
 echo "fuzzing for $seconds s ..."
 "$out/ini_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 -dict=fuzz/ini.dict "$out/corpus" fuzz/corpus
+  -print_final_stats=1 -artifact_prefix="$out/" -dict=fuzz/ini.dict "$out/corpus" fuzz/corpus

@@ -223,10 +223,11 @@ std::string Monkey::broken() {
     if (int(lvl) > r_.levels) r_.levels = int(lvl);
   }
   // A letter past the cap shows for two frames; once nothing types and the text stands still,
-  // the cap holds.
+  // the cap holds. The text line enforces it, so only where the line stands: a screen left within
+  // those two frames keeps the 41st letter until the next keyboard screen clears the text.
   const size_t len = g.text.size();
   if (len > kMaxText + kOvershoot) return "typed text of " + std::to_string(len) + " characters";
-  if (len > kMaxText && typed_recently_ >= 3 && g.text == text_before_)
+  if (len > kMaxText && typed_recently_ >= 3 && g.text == text_before_ && w.exists<oControlTts>())
     return "typed text stays at " + std::to_string(len) + " characters";
   text_before_ = g.text;
   const int live = w.live_count();
