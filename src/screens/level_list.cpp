@@ -1,7 +1,9 @@
 // level_list.cpp: the list screen. It keeps no state: every entry rebuilds it from the progress.
 #include "screens/level_list.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/globals.h"
 #include "core/startup.h"
@@ -75,7 +77,24 @@ void controller_Map::on_create() {
   });
   if (dc >= g.Gcatno) w.create<btn_back>(80, 80);
   g.Gcanplay = 1;
+  scroll_to_where_the_player_was(w);
 }
+
+// Every release over a finished row reloads the list, and a drag that scrolls the list ends in
+// such a release: without this the list would jump back to its top after every scroll. The first
+// visit shows the row of the current level.
+void controller_Map::scroll_to_where_the_player_was(rb::World& w) {
+  Globals& g = G(w);
+  rb::View& v = w.view(0);
+  double y = g.map_view_y;
+  if (y < 0) {
+    const double row = std::floor(std::min(cur_level(g), 129.0) / 5);
+    y = 550 + 170 * row - v.h / 2;
+  }
+  v.y = std::max(0.0, std::min(y, w.room_height() - v.h));
+}
+
+void controller_Map::on_room_end() { G(*this).map_view_y = world().view(0).y; }
 
 void controller_Map::on_key_press(int key) {
   Globals& g = G(*this);

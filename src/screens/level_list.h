@@ -11,9 +11,13 @@ class controller_Map : public rb::Entity {
   RB_ENTITY(controller_Map, rb::Entity)
   void on_create() override;
   void on_key_press(int key) override;
+  void on_room_end() override;
   RB_FIELDS(dc)
 
   double dc = 0;  // finished categories, counted when the screen starts
+
+ private:
+  static void scroll_to_where_the_player_was(rb::World& w);
 };
 
 // The category tile: a tap selects an unfinished category and opens its level.

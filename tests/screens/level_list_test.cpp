@@ -276,3 +276,29 @@ TEST(LevelList, AnotherCategoryLeavesOnlyRowOneActive) {
 
 }  // namespace
 }  // namespace rebusan
+
+namespace rebusan {
+namespace {
+
+TEST(LevelListScroll, TheListShowsTheCurrentRowAndKeepsItsScrollWhenItReloads) {
+  test::Sim sim;
+  sim.start();
+  sim.g().Gcatlvl[0] = 60;  // row 13, at y 2590
+  sim.world.goto_room("lvlMap");
+  sim.frames(1);
+  EXPECT_EQ(sim.world.view(0).y, 2590 - 960);
+  // Scroll up by a drag that ends over a finished row: the list reloads where it was.
+  sim.press(540, 500);
+  sim.frames(1);
+  sim.move(540, 900);
+  sim.frames(1);
+  const double scrolled = sim.world.view(0).y;
+  EXPECT_EQ(scrolled, 2590 - 960 - 400);
+  sim.release();
+  sim.frames(2);
+  EXPECT_EQ(sim.room(), "lvlMap");
+  EXPECT_EQ(sim.world.view(0).y, scrolled);
+}
+
+}  // namespace
+}  // namespace rebusan
