@@ -102,6 +102,7 @@ var LibraryRebusanWeb = {
           FS.writeFile(f.filename, bytes.subarray(f.start, f.end));
         });
         RB.later = 2;
+        window.dispatchEvent(new Event('rebusan:loaded'));
       }).catch(function(err) {
         console.warn('rebusan: later package: ' + err);
         RB.later = 0;
