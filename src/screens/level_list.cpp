@@ -86,11 +86,9 @@ void controller_Map::on_create() {
 void controller_Map::scroll_to_where_the_player_was(rb::World& w) {
   Globals& g = G(w);
   rb::View& v = w.view(0);
-  double y = g.map_view_y;
-  if (y < 0) {  // a finished list opens at its top, where its back button stands
-    const double level = cur_level(g);
-    y = level >= g.Gimgno.at(size_t(g.Gtgcat)) ? 0 : 550 + 170 * std::floor(level / 5) - v.h / 2;
-  }
+  const double level = cur_level(g);
+  double y = g.map_view_y >= 0 ? g.map_view_y : 550 + 170 * std::floor(level / 5) - v.h / 2;
+  if (level >= g.Gimgno.at(size_t(g.Gtgcat))) y = 0;  // finished: the top, where the back button stands
   v.y = std::max(0.0, std::min(y, w.room_height() - v.h));
 }
 
