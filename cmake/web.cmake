@@ -100,6 +100,7 @@ set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
 set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-Oz -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 # The sprites the first screens draw (studio and game splash, loading dots): they travel in the boot package.
+# Keep in step with boot_screen() in src/app/main_web.cpp.
 set(WEB_BOOT_SPRITES "spobawall2,spobawalll,spobloading")
 
 file(GLOB WEB_SRC CONFIGURE_DEPENDS

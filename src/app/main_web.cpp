@@ -33,7 +33,8 @@ struct App {
 
 App* app = nullptr;  // the page's one game; the browser calls back into it
 
-// The screens drawn from the boot package alone; the others wait until the later package is in.
+// The screens drawn from the boot package alone (their sprites: WEB_BOOT_SPRITES in cmake/web.cmake);
+// the others wait until the later package is in.
 bool boot_screen(const std::string& room) { return room == "lvlMaster" || room == "lvlLogo" || room == "lvlLoading"; }
 
 // fonts.txt names files of the build machine; the package carries them as fonts/<file name>.
