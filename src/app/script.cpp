@@ -24,12 +24,6 @@ bool parse_number(const std::string& s, double* out) {
   return true;
 }
 
-bool type_matches(const rb::Entity& e, const std::string& name) {
-  for (const rb::TypeInfo* t = &e.type(); t; t = t->base)
-    if (name == t->name) return true;
-  return false;
-}
-
 // A plain file name of the storage area: no folders, nothing hidden behind "..".
 bool plain_file_name(const std::string& name) {
   return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos && name != "." &&
@@ -168,34 +162,11 @@ void Driver::ad(const Args& a) {
   host_.recorder.inject_ad_event(ev);
 }
 
-void Driver::state() {
-  const rb::World& w = host_.world;
-  std::string globals;
-  if (const rb::GlobalsBase* g = w.globals_base()) {
-    JsonFields sink(globals, w);
-    g->fields(sink);
-  }
-  out_ << "{\"frame\":" << w.frame_number() << ",\"room\":" << json_string(w.room_name()) << ",\"globals\":{" << globals
-       << "}}\n";
-}
+void Driver::state() { out_ << state_json(host_.world) << "\n"; }
 
 void Driver::entities(const Args& a) {
-  const rb::World& w = host_.world;
-  for (const rb::Entity* e : w.live_entities()) {
-    if (a.size() == 2 && !type_matches(*e, a[1])) continue;
-    std::string o;
-    JsonFields sink(o, w);
-    sink.field("id", double(e->id()));
-    sink.field("type", std::string(e->type().name));
-    sink.field("x", e->x);
-    sink.field("y", e->y);
-    sink.field("depth", e->depth);
-    sink.field("scale", e->scale);
-    sink.field("alpha", e->alpha);
-    sink.field("frame", std::floor(e->frame));
-    e->fields(sink);
-    out_ << "{" << o << "}\n";
-  }
+  for (const rb::Entity* e : host_.world.live_entities())
+    if (a.size() < 2 || entity_is(*e, a[1])) out_ << entity_json(*e, host_.world) << "\n";
 }
 
 void Driver::sounds() {
