@@ -89,6 +89,12 @@ void oControlTts::on_step() {
   world().platform().ad_remove_banner();
 }
 
+// Leaving within two frames of a 41st letter would carry it past the cap: trim it here.
+void oControlTts::on_room_end() {
+  std::string& text = G(*this).text;
+  if (text.size() > kMaxLength) text.resize(kMaxLength);
+}
+
 void oControlTts::on_draw() {
   rb::World& w = world();
   const std::string& text = G(*this).text;

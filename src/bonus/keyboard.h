@@ -111,6 +111,7 @@ class oControlTts : public rb::Entity {
   void on_room_start() override;
   void on_step() override;
   void on_draw() override;
+  void on_room_end() override;
   RB_FIELDS(limit)
 
   double limit = 0;

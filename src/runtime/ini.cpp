@@ -28,7 +28,9 @@ std::string unquote(std::string v) {
 }  // namespace
 
 IniText::IniText(const std::string& text) {
-  std::istringstream in(text);
+  // An editor may save a UTF-8 byte-order mark; it must not hide the first section header.
+  const bool bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
+  std::istringstream in(bom ? text.substr(3) : text);
   std::string raw, section;
   while (std::getline(in, raw)) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();

@@ -372,8 +372,10 @@ void World::draw_sprite(int sprite, double frame, double x, double y, double xsc
                         double alpha) {
   if (sprite < 0 || sprite >= assets_.sprite_count()) return;
   int count = assets_.sprite_def(sprite).frames;
-  int f = int(std::floor(frame)) % count;
-  if (f < 0) f += count;
+  // Wrapped as a real first: a frame taken from a stored level can lie far outside int's range.
+  double wrapped = std::fmod(std::floor(frame), double(count));
+  if (!(wrapped >= 0)) wrapped = wrapped < 0 ? wrapped + count : 0;  // negative, or not a number
+  const int f = std::min(int(wrapped), count - 1);
   sprite_cmds_.push_back({sprite, f, x, y, xscale, yscale, rotation, alpha});
   draw_order_.push_back({false, sprite_cmds_.size() - 1});
 }

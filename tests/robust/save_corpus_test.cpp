@@ -20,22 +20,35 @@ struct Case {
 // Not a finite number, or not a number at all: the default (50 coins, level 0). Anything finite
 // is used unchanged; the last of two equal keys counts.
 const Case kCases[] = {
-    {"empty.ini", 50, 0},           {"good.ini", 85, 7},
-    {"truncated_header.ini", 50, 0}, {"truncated_key.ini", 50, 12},
-    {"truncated_value.ini", 6, 0},   {"huge_numbers.ini", 1e308, 1e23},
-    {"overflow.ini", 50, 0},         {"negative.ini", -40, -3},
-    {"fraction.ini", 12.5, 129.5},   {"tiny.ini", 4.9e-324, 0},
-    {"nan.ini", 50, 0},              {"inf.ini", 50, 0},
-    {"duplicate_keys.ini", 20, 4},   {"duplicate_sections.ini", 10, 9},
-    {"missing_section.ini", 50, 0},  {"other_section.ini", 50, 0},
-    {"crlf.ini", 60, 2},             {"cr_only.ini", 50, 0},
-    {"spaces_quotes.ini", 70, 8},    {"garbage_values.ini", 16, 0},  // 0x10 reads as hex
-    {"empty_values.ini", 50, 0},     {"no_equals.ini", 50, 0},
-    {"nul_bytes.ini", 7, 0},  // a value ends at a NUL byte
-    // An editor's byte-order mark hides the first header, so the keys stand in no section.
-    {"utf8_bom.ini", 50, 0},
-    {"bonus_level.ini", 70, 4},      {"finished.ini", 580, 130},
-    {"past_the_end.ini", 10, 5000},  {"binary.ini", 50, 0},
+    {"empty.ini", 50, 0},
+    {"good.ini", 85, 7},
+    {"truncated_header.ini", 50, 0},
+    {"truncated_key.ini", 50, 12},
+    {"truncated_value.ini", 6, 0},
+    {"huge_numbers.ini", 1e308, 1e23},
+    {"overflow.ini", 50, 0},
+    {"negative.ini", -40, -3},
+    {"fraction.ini", 12.5, 129.5},
+    {"tiny.ini", 4.9e-324, 0},
+    {"nan.ini", 50, 0},
+    {"inf.ini", 50, 0},
+    {"duplicate_keys.ini", 20, 4},
+    {"duplicate_sections.ini", 10, 9},
+    {"missing_section.ini", 50, 0},
+    {"other_section.ini", 50, 0},
+    {"crlf.ini", 60, 2},
+    {"cr_only.ini", 50, 0},
+    {"spaces_quotes.ini", 70, 8},
+    {"garbage_values.ini", 16, 0},  // 0x10 reads as hex
+    {"empty_values.ini", 50, 0},
+    {"no_equals.ini", 50, 0},
+    {"nul_bytes.ini", 7, 0},                  // a value ends at a NUL byte
+    {"utf8_bom.ini", 90, 1},                  // an editor's byte-order mark
+    {"negative_huge_level.ini", 50, -1e300},  // a level far outside int's range, drawn as a frame
+    {"bonus_level.ini", 70, 4},
+    {"finished.ini", 580, 130},
+    {"past_the_end.ini", 10, 5000},
+    {"binary.ini", 50, 0},
     {"binary_after_header.ini", 33, 0},
 };
 
