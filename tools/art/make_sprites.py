@@ -659,7 +659,9 @@ SPRITES = [
     ('sphud_lvlno', 1, 'center', 'hud_lvlno: level number badge', hud_lvlno),
     ('sphud_coin_red', 1, 'center', 'hud_coin_red: coin counter', hud_coin('coral')),
     ('sphud_coin_blue', 1, 'center', 'hud_coin_blue: prize counter on the win overlay', hud_coin('blue')),
-    ('spHUD_coin', 1, 'center', 'coin icon drawn by the coin counters', HUD_coin),
+    # The counters draw the icon at x - 40 and their number centred at x + 5: the origin lies right
+    # of the art, so the icon stands clear of the number.
+    ('spHUD_coin', 1, '58,28', 'coin icon drawn by the coin counters', HUD_coin),
     ('sphud_bck_win', 1, 'topleft', 'hud_bck_win: win backdrop', hud_bck_win),
     ('sphud_baloon_smith_win', 1, 'center', 'hud_baloon_smith_win: win balloon', hud_baloon_smith_win),
     ('sphud_baloon_call', 3, '128,27', 'hud_baloon_call: hint balloon (offer, wait, letter)', hud_baloon_call),
