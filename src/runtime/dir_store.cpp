@@ -83,4 +83,10 @@ std::string DirStore::default_dir() {
   return "rebusan-data";
 }
 
+std::string DirStore::default_cache_dir() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/rebusan";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/rebusan";
+  return {};
+}
+
 }  // namespace rb

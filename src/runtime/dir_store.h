@@ -19,6 +19,8 @@ class DirStore {
 
   // The folder the desktop keeps saves in: $XDG_DATA_HOME/rebusan, else ~/.local/share/rebusan.
   static std::string default_dir();
+  // Where throw-away caches go: $XDG_CACHE_HOME/rebusan, else ~/.cache/rebusan.
+  static std::string default_cache_dir();
 
  private:
   std::string path(const std::string& name) const;

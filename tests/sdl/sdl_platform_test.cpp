@@ -221,3 +221,62 @@ TEST_F(SdlPlatformTest, SavesGoToTheDataFolderAtomically) {
 
 }  // namespace
 }  // namespace rb
+
+namespace rb {
+namespace {
+
+// Large pictures are rasterised once and then read back from the cache: the same pixels.
+TEST(SdlRasterCache, ALargeSpriteIsKeptAsPngAndDrawnTheSameFromIt) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  char tmpl[] = "/tmp/rb_raster_test_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  Assets assets;
+  SpriteDef big{"big", 1, 1080, 1920, 0, 0, {}, nullptr};
+  big.make_svg = [](int) {
+    return std::string(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920">)"
+        R"(<rect width="1080" height="960" fill="#ff0000"/><rect y="960" width="1080" height="960" fill="#0000ff"/></svg>)");
+  };
+  const int id = assets.add_sprite(big);
+  auto draw = [&](uint32_t* top, uint32_t* bottom) {
+    SdlOptions opt;
+    opt.assets = &assets;
+    opt.data_dir = dir + "/saves";
+    opt.offscreen = true;
+    opt.audio = false;
+    opt.raster_cache_dir = dir + "/raster";
+    SdlPlatform p(opt);
+    std::string error;
+    ASSERT_TRUE(p.init(&error)) << error;
+    p.begin_frame(0);
+    p.begin_view({});
+    p.draw_sprite({id, 0, 0, 0, 1, 1, 0, 1});
+    p.end_frame();
+    ASSERT_TRUE(p.save_screenshot(dir + "/shot.png"));
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(IMG_Load((dir + "/shot.png").c_str()), SDL_PIXELFORMAT_RGB24, 0);
+    ASSERT_NE(s, nullptr);
+    auto at = [&](int y) {
+      const uint8_t* px = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + 270 * 3;
+      return uint32_t(px[0]) << 16 | uint32_t(px[1]) << 8 | px[2];
+    };
+    *top = at(100);
+    *bottom = at(860);
+    SDL_FreeSurface(s);
+  };
+  uint32_t top1 = 0, bottom1 = 0, top2 = 0, bottom2 = 0;
+  draw(&top1, &bottom1);
+  size_t cached = 0;
+  for (auto& f : std::filesystem::directory_iterator(dir + "/raster")) cached += f.path().extension() == ".png";
+  EXPECT_EQ(cached, 1u);
+  draw(&top2, &bottom2);
+  EXPECT_EQ(top1, 0xff0000u);
+  EXPECT_EQ(bottom1, 0x0000ffu);
+  EXPECT_EQ(top2, top1);
+  EXPECT_EQ(bottom2, bottom1);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace rb

@@ -29,6 +29,7 @@ struct SdlOptions {
   std::optional<uint64_t> seed;    // fixed random seed (--seed)
   std::vector<HouseAd> house_ads;  // the cards shown in place of adverts, in turn
   int house_ad_gap_frames = 0;     // after a card closes, requests within this many frames show none
+  std::string raster_cache_dir;    // large sprites rasterised once are kept here as PNG ("": none)
 };
 
 class SdlPlatform final : public Platform {
