@@ -92,8 +92,7 @@ void oquiz::on_draw() {
   w.draw_text(526, 34, "Rekor " + whole(g.high), 0.62, 0.62);
 
   font(w, "soall", rb::HAlign::Center, kPale);
-  if (single || groups)
-    w.draw_text(cx, kStepY, single ? "SOAL " + whole(n) : "SOAL TERAKHIR", 0.7, 0.7);
+  if (single || groups) w.draw_text(cx, kStepY, single ? "SOAL " + whole(n) : "SOAL TERAKHIR", 0.7, 0.7);
 
   font(w, "fnKb", rb::HAlign::Center, kWhite);
   if (single) w.draw_text(cx, kQuestionY, single->question, 1, 1, 30, kWrap);
@@ -151,6 +150,9 @@ void ocekquiz::submit() {
   if (!w.exists<oTimer>() || G(w).text.empty()) return;
   w.play_sound("snklik", 10, false);
   quiz_check(w);
+  // The lookups leave a single answer on the line; a player who pressed check wants it taken,
+  // as the bonus round's check button takes it, so the next answer starts on an empty line.
+  G(w).text.clear();
 }
 
 void ocekquiz::on_touch_press() {

@@ -1,11 +1,12 @@
 // The timed quiz: the clock, time-over, the lookups, the check button and the way back.
+#include "quiz/quiz.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "content/quiz_table.h"
 #include "bonus/keyboard.h"
-#include "quiz/quiz.h"
+#include "content/quiz_table.h"
 #include "runtime/ini.h"
 #include "support/sim.h"
 
@@ -73,7 +74,7 @@ std::vector<std::string> clock_texts(const Quiz& q) {
 
 TEST(QuizClock, ReadsMinutesAndSecondsUntilItIsRemovedAtZero) {
   Quiz q;
-  const std::map<int, std::string> want = {{1, "9:59"},    {29, "9:59"},    {30, "9:58"},   {1620, "9:05"},
+  const std::map<int, std::string> want = {{1, "9:59"},    {29, "9:59"},   {30, "9:58"},    {1620, "9:05"},
                                            {1650, "9:04"}, {1800, "8:59"}, {17940, "0:01"}, {17969, "0:01"}};
   for (int f = 1; f <= 17969; ++f) {
     q.sim.frames(1);
@@ -182,7 +183,7 @@ TEST(QuizLookups, TheCheckAtEachKindOfStep) {
     Quiz q;
     q.at(c.step);
     q.g().text = c.text;
-    q.press_check();
+    quiz_check(q.sim.world);  // the lookups themselves; the check button also empties the line
     const Globals& g = q.g();
     EXPECT_DOUBLE_EQ(g.skor, c.skor);
     EXPECT_EQ(g.text, c.text_after == "=" ? c.text : c.text_after);
@@ -239,10 +240,11 @@ TEST(QuizScreen, TheCheckButtonChecksAtOnceWhileTheClockRuns) {
   EXPECT_TRUE(q.sim.played("snTrue"));
   EXPECT_DOUBLE_EQ(q.g().high, 2);  // and the new best is in the file in the same frame
   EXPECT_EQ(rb::IniText(q.sim.read("xyz.ini")).read_real("score", "highscore", 0), 2);
+  EXPECT_EQ(q.g().text, "");  // the answer is taken: the next starts on an empty line
   q.sim.release();
   q.sim.frames(1);
 
-  q.tap_key('!');  // clear: an empty line checks nothing
+  // An empty line checks nothing.
   q.sim.clear_records();
   q.press_check();
   EXPECT_EQ(q.sim.world.count<oFalse>(), 0);
