@@ -209,6 +209,7 @@ struct ListScene : Scene {
     sim.world.goto_room("lvlMap");
     sim.frames(2);
     if (!expect_room(sim, "lvlMap", why)) return false;
+    sim.world.view(0).y = 0;  // the list opens at the current row; scroll from its top
     const double target = (sim.world.room_height() - sim.world.view(0).h) / 2;
     // Two drags upwards of half the way each; a display pixel is a room pixel here.
     for (int d = 0; d < 2; ++d) {
