@@ -256,7 +256,7 @@ def hud_baloon_call(f):
 
 def smith_win(f):
     s = Svg(320, 320)
-    mascot(s, 160, 200, 0.92, ['cheer0', 'cheer1', 'cheer2', 'cheer0'][f])  # low in its box: the balloon sits above
+    mascot(s, 160, 232, 0.86, ['cheer0', 'cheer1', 'cheer2', 'cheer0'][f])  # low in its box: the balloon sits above
     return s
 
 
