@@ -165,19 +165,6 @@ TEST(BonusTable, TiersAreTriedInListOrderAndTheFirstThatListsTheAnswerWins) {
 
 // ---------------------------------------------------------------- pictures
 
-std::vector<std::string> emoji_list() {
-  std::ifstream in(std::string(REBUSAN_SOURCE_DIR) + "/assets/emoji_bonus.txt");
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// A stand-in for a Twemoji file: one shape inside a 36 x 36 root.
-void write_fake_emoji(const rebusan::test::TempDir& dir, const std::string& stem) {
-  std::ofstream(dir.file(stem + ".svg")) << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 36 36\">"
-                                         << "<circle fill=\"#FFCC4D\" cx=\"18\" cy=\"18\" r=\"18\"/></svg>";
-}
-
 TEST(BonusPictures, FourFramesPerBonusLevelInOrder) {
   struct Case {
     int level, q, frame;
@@ -190,7 +177,7 @@ TEST(BonusPictures, FourFramesPerBonusLevelInOrder) {
 }
 
 TEST(BonusPictures, EveryFrameHasOneListedEmoji) {
-  const std::vector<std::string> listed = emoji_list();
+  const std::vector<std::string> listed = rebusan::test::source_lines("assets/emoji_bonus.txt");
   ASSERT_FALSE(listed.empty());
   EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
   const std::set<std::string> listed_set(listed.begin(), listed.end());
@@ -237,7 +224,7 @@ void expect_drawable(const std::string& svg, const std::string& what) {
 TEST(BonusPictures, CardsAre540By300AndUseOnlyShapesBothRenderersDraw) {
   rebusan::test::TempDir dir;
   for (int frame = 0; frame < rebusan::kBonusPictureFrames; ++frame)
-    write_fake_emoji(dir, rebusan::bonus_picture_emoji(frame)[0]);
+    rebusan::test::write_fake_emoji(dir, rebusan::bonus_picture_emoji(frame)[0]);
 
   for (int frame = 0; frame < rebusan::kBonusPictureFrames; ++frame) {
     const std::string svg = rebusan::bonus_picture_svg(frame, dir.path());
@@ -262,7 +249,7 @@ TEST(BonusPictures, AMissingEmojiFileGivesNoCard) {
 // The real Twemoji files, where the build has copied them: each must stay within the shapes we draw.
 TEST(BonusPictures, ChosenTwemojiStayWithinTheDrawnSubset) {
   const std::string emoji_dir = std::string(REBUSAN_BUILD_DIR) + "/assets/emoji";
-  for (const std::string& stem : emoji_list()) {
+  for (const std::string& stem : rebusan::test::source_lines("assets/emoji_bonus.txt")) {
     std::ifstream in(emoji_dir + "/" + stem + ".svg");
     if (!in) GTEST_SKIP() << "Twemoji files not copied into the build";
     const std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

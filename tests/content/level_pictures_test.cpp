@@ -20,21 +20,8 @@ using rebusan::kLevelCount;
 using rebusan::level_picture_emoji;
 using rebusan::level_picture_svg;
 
-std::vector<std::string> emoji_txt() {
-  std::ifstream in(std::string(REBUSAN_SOURCE_DIR) + "/assets/emoji.txt");
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// A stand-in for a Twemoji file: one shape inside a 36 x 36 root.
-void write_fake_emoji(const rebusan::test::TempDir& dir, const std::string& stem) {
-  std::ofstream(dir.file(stem + ".svg")) << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 36 36\">"
-                                         << "<circle fill=\"#FFCC4D\" cx=\"18\" cy=\"18\" r=\"18\"/></svg>";
-}
-
 TEST(LevelPictures, EveryLevelUsesOneToThreeListedEmoji) {
-  const std::vector<std::string> listed = emoji_txt();
+  const std::vector<std::string> listed = rebusan::test::source_lines("assets/emoji.txt");
   ASSERT_FALSE(listed.empty());
   EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
   const std::set<std::string> listed_set(listed.begin(), listed.end());
@@ -64,7 +51,7 @@ TEST(LevelPictures, LevelsOutsideTheTableHaveNoPicture) {
 TEST(LevelPictures, CardsAre900By700AndUseOnlyShapesBothRenderersDraw) {
   rebusan::test::TempDir dir;
   for (int level = 0; level < kLevelCount; ++level)
-    for (const std::string& s : level_picture_emoji(level)) write_fake_emoji(dir, s);
+    for (const std::string& s : level_picture_emoji(level)) rebusan::test::write_fake_emoji(dir, s);
 
   const std::set<std::string> allowed{"svg",  "defs",    "linearGradient", "radialGradient", "stop",
                                       "g",    "path",    "rect",           "circle",         "ellipse",
@@ -93,7 +80,7 @@ TEST(LevelPictures, AMissingEmojiFileGivesNoPicture) {
   rebusan::test::TempDir dir;
   const std::vector<std::string> stems = level_picture_emoji(51);
   ASSERT_GE(stems.size(), 2u);
-  write_fake_emoji(dir, stems[0]);
+  rebusan::test::write_fake_emoji(dir, stems[0]);
   EXPECT_EQ(level_picture_svg(51, dir.path()), "");
 }
 

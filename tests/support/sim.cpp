@@ -36,6 +36,18 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
+std::vector<std::string> source_lines(const std::string& path) {
+  std::ifstream in(std::string(REBUSAN_SOURCE_DIR) + "/" + path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+void write_fake_emoji(const TempDir& dir, const std::string& stem) {
+  std::ofstream(dir.file(stem + ".svg")) << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 36 36\">"
+                                         << "<circle fill=\"#FFCC4D\" cx=\"18\" cy=\"18\" r=\"18\"/></svg>";
+}
+
 Sim::Sim(const rb::Assets* assets, uint64_t seed)
     : platform(dir.path(), seed), rec(platform), world(rec, assets ? *assets : game_assets()) {}
 

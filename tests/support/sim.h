@@ -27,6 +27,11 @@ class TempDir {
   std::string path_;
 };
 
+// The lines of a text file of the repository (path below its root); empty when unreadable.
+std::vector<std::string> source_lines(const std::string& path);
+// A stand-in for a Twemoji file in dir: one shape inside a 36 x 36 root.
+void write_fake_emoji(const TempDir& dir, const std::string& stem);
+
 class Sim {
  public:
   // A world on the game's assets (or the given ones), seed 1, empty data folder; not started.
