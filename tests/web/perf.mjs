@@ -9,20 +9,15 @@
 //   heap         the JS heap in use (CDP Runtime.getHeapUsage, after a garbage collection) once the
 //                title screen runs, with the later package loaded (the wasm memory, outside it, is
 //                printed too)
-import { execFileSync } from 'node:child_process';
-import { createRequire } from 'node:module';
 import path from 'node:path';
-import { serve } from './serve.mjs';
+import { launch_chromium, serve } from './serve.mjs';
 
-const modules = process.env.REBUSAN_NODE_MODULES || path.resolve('build-web/node/node_modules');
-const { chromium } = createRequire(path.join(modules, 'x.js'))('playwright-core');
 
 const site = process.argv[2] || 'build-web/site';
 const runs = Number(process.argv[3] || 10);
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-const browser = await chromium.launch({executablePath: execFileSync('which', ['chromium']).toString().trim(), args});
+const browser = await launch_chromium();
 
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);

@@ -3,13 +3,9 @@
 // then a reload keeps the progress and an offline reload still starts. node play.mjs [SITE_DIR [OUT_DIR]]
 // The page's read-only hook (window.rebusan.state() and .entities(type), the script driver's data)
 // says where the tiles are; every touch is a real touch event on the canvas.
-import { execFileSync } from 'node:child_process';
-import { createRequire } from 'node:module';
 import path from 'node:path';
-import { serve } from './serve.mjs';
+import { launch_chromium, serve } from './serve.mjs';
 
-const modules = process.env.REBUSAN_NODE_MODULES || path.resolve('build-web/node/node_modules');
-const { chromium } = createRequire(path.join(modules, 'x.js'))('playwright-core');
 
 const site = process.argv[2] || 'build-web/site';
 const out = process.argv[3] || path.dirname(path.resolve(site));
@@ -22,11 +18,7 @@ const check = (ok, what) => {
 
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-const browser = await chromium.launch({
-  executablePath: execFileSync('which', ['chromium']).toString().trim(),
-  args: [...args, '--autoplay-policy=user-gesture-required'],
-});
+const browser = await launch_chromium(['--autoplay-policy=user-gesture-required']);
 
 try {
   const context = await browser.newContext({

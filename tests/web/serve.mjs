@@ -1,5 +1,8 @@
-// serve.mjs: a tiny static file server for the web build (node serve.mjs DIR [PORT]); smoke.mjs imports it.
+// serve.mjs: a tiny static file server for the web build (node serve.mjs DIR [PORT]), and the browser
+// that the browser tests and the benchmark share.
+import { execFileSync } from 'node:child_process';
 import http from 'node:http';
+import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -9,6 +12,15 @@ const TYPES = {
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
   '.svg': 'image/svg+xml', '.png': 'image/png', '.json': 'application/json',
 };
+
+// Debian's chromium driven by playwright-core from the build folder (tools/web.sh installs it there);
+// never a downloaded browser. --no-sandbox only when run as root, where chromium needs it.
+export async function launch_chromium(extra = []) {
+  const modules = process.env.REBUSAN_NODE_MODULES || path.resolve('build-web/node/node_modules');
+  const { chromium } = createRequire(path.join(modules, 'x.js'))('playwright-core');
+  const root = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+  return chromium.launch({executablePath: execFileSync('which', ['chromium']).toString().trim(), args: [...root, ...extra]});
+}
 
 // Resolves with the listening server; port 0 picks a free one. Only 127.0.0.1 is served.
 export function serve(dir, port = 0) {

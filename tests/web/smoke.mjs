@@ -1,13 +1,9 @@
 // smoke.mjs: the web build in a real browser: it draws frames, takes a tap and the back gesture, keeps
 // its saves, and starts again with the network gone (service worker). node smoke.mjs [SITE_DIR [OUT_DIR]]
 // playwright-core comes from REBUSAN_NODE_MODULES (tools/web.sh installs it into the build folder).
-import { execFileSync } from 'node:child_process';
-import { createRequire } from 'node:module';
 import path from 'node:path';
-import { serve } from './serve.mjs';
+import { launch_chromium, serve } from './serve.mjs';
 
-const modules = process.env.REBUSAN_NODE_MODULES || path.resolve('build-web/node/node_modules');
-const { chromium } = createRequire(path.join(modules, 'x.js'))('playwright-core');
 
 const site = process.argv[2] || 'build-web/site';
 const out = process.argv[3] || path.dirname(path.resolve(site));
@@ -19,11 +15,7 @@ const check = (ok, what) => {
 
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-const browser = await chromium.launch({
-  executablePath: execFileSync('which', ['chromium']).toString().trim(),
-  args: [...args, '--autoplay-policy=user-gesture-required'],
-});
+const browser = await launch_chromium(['--autoplay-policy=user-gesture-required']);
 
 try {
   // A tall phone: the letterbox leaves bars above and below the 9:16 display.
