@@ -56,7 +56,8 @@ const char* const kPrivacy =
     "tersebut. Terakhir diperbarui: 22 Desember 2026.#"
     "#"
     "Kebijakan ini disusun oleh Studio Rebusan.#"
-    "https://play.google.com/store/apps/details?id=id.studiorebusan.rebusan";
+    "https://play.google.com/store/apps/#"
+    "details?id=id.studiorebusan.rebusan";
 const char* const kCredits =
     "Studio Rebusan#"
     "Rebusan | Bandung | 2026#"

@@ -251,6 +251,15 @@ class obg_info : public rb::Entity {
   RB_ENTITY(obg_info, rb::Entity)
 };
 
+// The same backdrop held still on the display while the privacy statement scrolls under it.
+class obg_info_fixed : public obg_info {
+  RB_ENTITY(obg_info_fixed, obg_info)
+  void on_step() override {
+    x = world().view(0).x;
+    y = world().view(0).y;
+  }
+};
+
 template <int K>
 void menu_defaults(rb::World& w) {
   w.set_type_defaults(omenutile<K>::static_type(), "spmenu" + std::to_string(K), 10);
@@ -338,8 +347,10 @@ rb::RoomDef room_privacy() {
   rb::RoomDef room{"room7", 1080, 2400};
   room.background = 0xe8f4ff;
   room.views[0] = rb::View{true, 0, 0, 1080, 1920, 0, 0, rb::kDisplayW, rb::kDisplayH};
-  room.place<obg_info>(0, 0).place<opriv>(0, 0).place<btn_back_title>(80, 80).place<oback_title>(0, 0);
-  room.place<ovieww>(0, 0);  // the statement is taller than the display: drag to read it
+  // The statement is taller than the display: drag to read it. The drag steps before the backdrop
+  // that follows the view, so the backdrop is never a frame behind.
+  room.place<ovieww>(0, 0).place<obg_info_fixed>(0, 0).place<opriv>(0, 0);
+  room.place<btn_back_title>(80, 80).place<oback_title>(0, 0);
   return room;
 }
 
