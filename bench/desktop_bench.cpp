@@ -164,8 +164,8 @@ struct Floor {
         const rb::SpriteCall& c = d.sprite;
         const rb::SpriteDef& def = assets.sprite_def(c.sprite);
         const double ax = std::fabs(c.xscale) * sx, ay = std::fabs(c.yscale) * sy;
-        const double k = box * std::max(v.port_w / v.w, v.port_h / v.h) *
-                         step(std::max(std::fabs(c.xscale), std::fabs(c.yscale)));
+        const double k =
+            box * std::max(v.port_w / v.w, v.port_h / v.h) * step(std::max(std::fabs(c.xscale), std::fabs(c.yscale)));
         const int rw = std::max(1, int(std::ceil(def.width * k - 1e-6)));
         const int rh = std::max(1, int(std::ceil(def.height * k - 1e-6)));
         SDL_Texture*& tex = sprite_tex[{c.sprite, c.frame, rw, rh}];
@@ -184,9 +184,16 @@ struct Floor {
         const double cx = fx ? w - def.origin_x * ax : def.origin_x * ax;
         const double cy = fy ? h - def.origin_y * ay : def.origin_y * ay;
         const int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
-        copies.push_back({tex, {float(px - cx), float(py - cy), float(w), float(h)}, {float(cx), float(cy)},
-                          -c.rotation, SDL_RendererFlip(flip), 255, 255, 255,
-                          Uint8(std::lround(std::min(1.0, c.alpha) * 255)), d.view});
+        copies.push_back({tex,
+                          {float(px - cx), float(py - cy), float(w), float(h)},
+                          {float(cx), float(cy)},
+                          -c.rotation,
+                          SDL_RendererFlip(flip),
+                          255,
+                          255,
+                          255,
+                          Uint8(std::lround(std::min(1.0, c.alpha) * 255)),
+                          d.view});
       } else {
         const rb::TextCall& c = d.label;
         if (c.text.empty() || c.font < 0) continue;
@@ -197,37 +204,8 @@ struct Floor {
         if (!font) font = TTF_OpenFont(assets.path(assets.font_def(c.font).file).c_str(), px);
         if (!font) return (*why = "cannot open font " + assets.font_def(c.font).file, false);
         // One texture a line (wrapped texts are split at the same width as the platform does).
-        std::vector<std::string> lines;
-        size_t start = 0;
-        while (true) {
-          const size_t nl = c.text.find('\n', start);
-          std::string para = c.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-          if (c.wrap_w < 0) {
-            lines.push_back(para);
-          } else {
-            const int wrap = int(std::lround(c.wrap_w * k));
-            std::string line;
-            size_t pos = 0;
-            while (pos <= para.size()) {
-              size_t sp = para.find(' ', pos);
-              if (sp == std::string::npos) sp = para.size();
-              const std::string word = para.substr(pos, sp - pos);
-              const std::string wider = line.empty() ? word : line + " " + word;
-              int tw = 0, th = 0;
-              TTF_SizeUTF8(font, wider.c_str(), &tw, &th);
-              if (!line.empty() && tw > wrap) {
-                lines.push_back(line);
-                line = word;
-              } else {
-                line = wider;
-              }
-              pos = sp + 1;
-            }
-            lines.push_back(line);
-          }
-          if (nl == std::string::npos) break;
-          start = nl + 1;
-        }
+        const std::vector<std::string> lines =
+            rb::wrap_lines(font, c.text, c.wrap_w < 0 ? -1 : int(std::lround(c.wrap_w * k)));
         const int skip = c.line_sep >= 0 ? int(std::lround(c.line_sep * k)) : TTF_FontLineSkip(font);
         const int height = TTF_FontHeight(font);
         struct Line {
@@ -259,12 +237,17 @@ struct Floor {
                                                           : block_w - made[i].w;
           const double x0 = ax + (bx + lx) * fx, y0 = ay + (by + double(i) * skip) * fy;
           const double w = made[i].w * fx, h = made[i].h * fy;
-          copies.push_back({made[i].tex,
-                            {float(w < 0 ? x0 + w : x0), float(h < 0 ? y0 + h : y0), float(std::fabs(w)),
-                             float(std::fabs(h))},
-                            {0, 0}, 0, SDL_FLIP_NONE, Uint8(c.colour & 0xff), Uint8((c.colour >> 8) & 0xff),
-                            Uint8((c.colour >> 16) & 0xff), Uint8(std::lround(std::min(1.0, c.alpha) * 255)),
-                            d.view});
+          copies.push_back(
+              {made[i].tex,
+               {float(w < 0 ? x0 + w : x0), float(h < 0 ? y0 + h : y0), float(std::fabs(w)), float(std::fabs(h))},
+               {0, 0},
+               0,
+               SDL_FLIP_NONE,
+               Uint8(c.colour & 0xff),
+               Uint8((c.colour >> 8) & 0xff),
+               Uint8((c.colour >> 16) & 0xff),
+               Uint8(std::lround(std::min(1.0, c.alpha) * 255)),
+               d.view});
         }
       }
     }

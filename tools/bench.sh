@@ -19,40 +19,8 @@ mkdir -p "$BUILD"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software  # no GL anywhere
 
 # ---------------------------------------------------------------- build
-# The desktop benchmark and the plain SDL program need three CMake lines (README, Benchmarks).
-# Until CMakeLists.txt has them, configure from a copy of the tree that does: links to every
-# top-level entry, and a patched CMakeLists.txt.
-CMAKE_SRC=$SRC
-if ! grep -q REBUSAN_BENCH_SDL "$SRC/CMakeLists.txt"; then
-  CMAKE_SRC=$BUILD/src
-  mkdir -p "$CMAKE_SRC"
-  for e in "$SRC"/*; do
-    [[ $(basename "$e") == CMakeLists.txt ]] || ln -sfn "$e" "$CMAKE_SRC/$(basename "$e")"
-  done
-  python3 - "$SRC/CMakeLists.txt" "$CMAKE_SRC/CMakeLists.txt" <<'EOF'
-import sys
-text = open(sys.argv[1]).read()
-loop = "    foreach(src ${BENCH_SRC})\n"
-end = "    endforeach()\n  endif()\nendif()"
-assert loop in text and end in text, "CMakeLists.txt: benchmark section not recognised"
-text = text.replace(loop, '    list(FILTER BENCH_SRC EXCLUDE REGEX "/plain_sdl_start\\\\.cpp$")\n' + loop, 1)
-text = text.replace(end, """    endforeach()
-    if(REBUSAN_DESKTOP)
-      target_link_libraries(desktop_bench PRIVATE rebusan_sdl)
-      target_compile_definitions(desktop_bench PRIVATE REBUSAN_BENCH_SDL=1)
-      pkg_check_modules(PLAIN_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
-      add_executable(plain_sdl_start bench/plain_sdl_start.cpp)
-      target_link_libraries(plain_sdl_start PRIVATE PkgConfig::PLAIN_SDL)
-      target_compile_definitions(plain_sdl_start PRIVATE REBUSAN_BENCH_SDL=1)
-    endif()
-  endif()
-endif()""", 1)
-open(sys.argv[2], "w").write(text)
-EOF
-fi
-# GCC 12 at -O3 warns falsely (-Wrestrict) inside std::string; the build treats warnings as errors.
-cmake -S "$CMAKE_SRC" -B "$BUILD/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DREBUSAN_DESKTOP=ON \
-  -DREBUSAN_BENCH=ON -DCMAKE_CXX_FLAGS=-Wno-restrict >"$BUILD/cmake.log" 2>&1 || {
+cmake -S "$SRC" -B "$BUILD/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DREBUSAN_DESKTOP=ON \
+  -DREBUSAN_BENCH=ON >"$BUILD/cmake.log" 2>&1 || {
   cat "$BUILD/cmake.log"
   exit 1
 }

@@ -207,6 +207,13 @@ double raster_step(double scale) {
   return std::exp2(std::ceil(std::log2(scale) * 4 - 1e-6) / 4);
 }
 
+std::string hash_breaks(std::string text) {
+  std::replace(text.begin(), text.end(), '#', '\n');
+  return text;
+}
+
+}  // namespace
+
 std::vector<std::string> wrap_lines(TTF_Font* font, const std::string& text, int wrap) {
   std::vector<std::string> lines;
   size_t start = 0;
@@ -240,13 +247,6 @@ std::vector<std::string> wrap_lines(TTF_Font* font, const std::string& text, int
   }
   return lines;
 }
-
-std::string hash_breaks(std::string text) {
-  std::replace(text.begin(), text.end(), '#', '\n');
-  return text;
-}
-
-}  // namespace
 
 struct SdlPlatform::TextBlock {
   struct Line {

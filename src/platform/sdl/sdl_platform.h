@@ -16,9 +16,14 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Cursor;
+struct _TTF_Font;
 union SDL_Event;
 
 namespace rb {
+
+// Lines of a text as the platform lays them out: '\n' breaks a line, and with wrap >= 0 pixels a
+// line breaks between words before it grows wider. Shared with the desktop benchmark's floor.
+std::vector<std::string> wrap_lines(_TTF_Font* font, const std::string& text, int wrap);
 
 struct SdlOptions {
   const Assets* assets = nullptr;  // sprites, fonts, sounds; must outlive the platform
