@@ -46,18 +46,6 @@ constexpr int kAsked = static_cast<int>(std::size(kEmoji));
 constexpr const char* kUnused = "2753";
 
 constexpr double kEmojiSize = 190;
-constexpr const char* kInk = "#3b2f6e";
-
-struct Palette {
-  const char* top;
-  const char* bottom;
-};
-// Soft backgrounds, cycled by level so that neighbouring rounds look different; the four
-// questions of one round share one.
-constexpr Palette kPalettes[] = {
-    {"#fff6d8", "#ffd98a"}, {"#e4f6ff", "#a9dcff"}, {"#eafbe4", "#b8eba2"},
-    {"#fff0f4", "#ffc2d3"}, {"#f1ecff", "#cdbcff"}, {"#fff1e3", "#ffc999"},
-};
 
 }  // namespace
 
@@ -77,7 +65,7 @@ std::string bonus_picture_svg(int frame, const std::string& emoji_dir) {
   std::string doc, body;
   if (!read_text_file(emoji_dir + "/" + stems[0] + ".svg", &doc) || !svg_body(doc, &body)) return "";
 
-  const Palette& p = kPalettes[(frame / 4) % std::size(kPalettes)];
+  const CardPalette& p = kCardPalettes[(frame / 4) % std::size(kCardPalettes)];
   const double cx = 270, cy = 146;
   std::ostringstream out;
   // Gradient ends in percentages: SDL_image reads plain fractions as user units.
@@ -86,7 +74,7 @@ std::string bonus_picture_svg(int frame, const std::string& emoji_dir) {
       << "<stop offset=\"0\" stop-color=\"" << p.top << "\"/>"
       << "<stop offset=\"1\" stop-color=\"" << p.bottom << "\"/>"
       << "</linearGradient></defs>"
-      << "<rect x=\"8\" y=\"8\" width=\"524\" height=\"284\" rx=\"40\" fill=\"url(#card)\" stroke=\"" << kInk
+      << "<rect x=\"8\" y=\"8\" width=\"524\" height=\"284\" rx=\"40\" fill=\"url(#card)\" stroke=\"" << kCardInk
       << "\" stroke-width=\"8\"/>"
       << "<rect x=\"22\" y=\"22\" width=\"496\" height=\"256\" rx=\"28\" fill=\"none\" stroke=\"#ffffff\" "
          "stroke-opacity=\"0.7\" stroke-width=\"4\"/>"

@@ -154,17 +154,6 @@ constexpr double kWidth = 900, kHeight = 700;
 constexpr double kMidY = 345;         // a touch above centre: the shadow sits below the parts
 constexpr double kUsableWidth = 720;  // the card less its border and a margin
 constexpr double kMaxEmoji = 420;     // a lone emoji fills most of the card, no more
-constexpr const char* kInk = "#3b2f6e";
-
-struct Palette {
-  const char* top;
-  const char* bottom;
-};
-// Soft card backgrounds, cycled by level so that neighbouring levels look different.
-constexpr Palette kPalettes[] = {
-    {"#fff6d8", "#ffd98a"}, {"#e4f6ff", "#a9dcff"}, {"#eafbe4", "#b8eba2"},
-    {"#fff0f4", "#ffc2d3"}, {"#f1ecff", "#cdbcff"}, {"#fff1e3", "#ffc999"},
-};
 
 struct Swatch {
   std::string_view name;
@@ -216,12 +205,12 @@ double part_width(Kind kind) {
 }
 
 void draw_card(std::ostringstream& out, int level) {
-  const Palette& p = kPalettes[level % std::size(kPalettes)];
+  const CardPalette& p = kCardPalettes[level % std::size(kCardPalettes)];
   out << "<defs><linearGradient id=\"card\" x1=\"0%\" y1=\"0%\" x2=\"0%\" y2=\"100%\">"
       << "<stop offset=\"0\" stop-color=\"" << p.top << "\"/>"
       << "<stop offset=\"1\" stop-color=\"" << p.bottom << "\"/>"
       << "</linearGradient></defs>"
-      << "<rect x=\"18\" y=\"18\" width=\"864\" height=\"664\" rx=\"72\" fill=\"url(#card)\" stroke=\"" << kInk
+      << "<rect x=\"18\" y=\"18\" width=\"864\" height=\"664\" rx=\"72\" fill=\"url(#card)\" stroke=\"" << kCardInk
       << "\" stroke-width=\"14\"/>"
       << "<rect x=\"42\" y=\"42\" width=\"816\" height=\"616\" rx=\"52\" fill=\"none\" "
          "stroke=\"#ffffff\" stroke-opacity=\"0.7\" stroke-width=\"6\"/>";
@@ -238,14 +227,14 @@ void draw_plus(std::ostringstream& out, double cx, double e) {
   const double ys[] = {-a, -a, -t, -t, t, t, a, a, t, t, -t, -t};
   out << "<polygon points=\"";
   for (int i = 0; i < 12; ++i) out << (i ? " " : "") << svg_num(cx + xs[i]) << "," << svg_num(kMidY + ys[i]);
-  out << "\" fill=\"#ff8a1f\" stroke=\"" << kInk << "\" stroke-width=\"" << svg_num(e * 0.028)
+  out << "\" fill=\"#ff8a1f\" stroke=\"" << kCardInk << "\" stroke-width=\"" << svg_num(e * 0.028)
       << "\" stroke-linejoin=\"round\"/>";
 }
 
 void draw_tile(std::ostringstream& out, double cx, double s, const char* fill) {
   out << "<rect x=\"" << svg_num(cx - s / 2) << "\" y=\"" << svg_num(kMidY - s / 2) << "\" width=\"" << svg_num(s)
       << "\" height=\"" << svg_num(s) << "\" rx=\"" << svg_num(s * 0.2) << "\" fill=\"" << fill << "\" stroke=\""
-      << kInk << "\" stroke-width=\"" << svg_num(s * 0.035) << "\"/>";
+      << kCardInk << "\" stroke-width=\"" << svg_num(s * 0.035) << "\"/>";
 }
 
 void draw_arrow(std::ostringstream& out, double cx, double e, std::string_view dir) {
