@@ -1,0 +1,213 @@
+// sdl_input.cpp: the desktop platform's input: SDL events to the game's pointer and key events, past the overlays.
+#include "platform/sdl/sdl_internal.h"
+
+namespace rb {
+
+using namespace sdl;
+
+namespace sdl {
+
+// Windows virtual-key codes, which is what the game's key handlers compare against.
+int key_code(const SDL_Keysym& k) {
+  const SDL_Scancode sc = k.scancode;
+  if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return 97 + (sc - SDL_SCANCODE_KP_1);
+  switch (sc) {
+    case SDL_SCANCODE_KP_0:
+      return 96;
+    case SDL_SCANCODE_KP_MULTIPLY:
+      return 106;
+    case SDL_SCANCODE_KP_PLUS:
+      return 107;
+    case SDL_SCANCODE_KP_COMMA:
+      return 108;
+    case SDL_SCANCODE_KP_MINUS:
+      return 109;
+    case SDL_SCANCODE_KP_PERIOD:
+      return 110;
+    case SDL_SCANCODE_KP_DIVIDE:
+      return 111;
+    case SDL_SCANCODE_KP_ENTER:
+      return 13;
+    default:
+      break;
+  }
+  switch (k.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return 8;  // the phone's back key
+    case SDLK_SPACE:
+      return 32;
+    case SDLK_BACKSPACE:
+      return 264;  // not 8: that one means "back"
+    case SDLK_DELETE:
+      return 46;
+    case SDLK_RETURN:
+      return 13;
+    default:
+      break;
+  }
+  if (k.sym >= SDLK_a && k.sym <= SDLK_z) return 'A' + (k.sym - SDLK_a);
+  if (k.sym >= SDLK_0 && k.sym <= SDLK_9) return '0' + (k.sym - SDLK_0);
+  // Layouts whose letter keys are not Latin still send the key's position.
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return 'A' + (sc - SDL_SCANCODE_A);
+  return 0;
+}
+
+}  // namespace sdl
+
+// ---------------------------------------------------------------- events
+
+bool SdlPlatform::pump() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle_event(e);
+  const bool hidden = window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+  if (hidden != paused_) {
+    paused_ = hidden;
+    if (audio_ready_) hidden ? Mix_Pause(-1) : Mix_Resume(-1);
+  }
+  return !quit_;
+}
+
+bool SdlPlatform::paused() const { return paused_; }
+
+void SdlPlatform::handle_event(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      handle_window_event(e);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      handle_key(e);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the finger events already said it
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (e.button.button == SDL_BUTTON_RIGHT) right_button(down, e.button.x, e.button.y);
+      if (e.button.button != SDL_BUTTON_LEFT) break;
+      if (down && pointer_ == Source::None) {
+        pointer_ = Source::Mouse;
+        pointer_press(e.button.x, e.button.y);
+      } else if (!down && pointer_ == Source::Mouse) {
+        pointer_release(e.button.x, e.button.y);
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID && pointer_ != Source::Finger) pointer_move(e.motion.x, e.motion.y);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // The first finger down is the pointer; others are ignored until it lifts.
+      int ww = 0, wh = 0;
+      if (window_)
+        SDL_GetWindowSize(window_, &ww, &wh);
+      else
+        SDL_GetRendererOutputSize(renderer_, &ww, &wh);
+      const double x = e.tfinger.x * ww, y = e.tfinger.y * wh;
+      if (e.type == SDL_FINGERDOWN && pointer_ == Source::None) {
+        pointer_ = Source::Finger;
+        finger_ = e.tfinger.fingerId;
+        pointer_press(x, y);
+      } else if (pointer_ == Source::Finger && finger_ == e.tfinger.fingerId) {
+        e.type == SDL_FINGERUP ? pointer_release(x, y) : pointer_move(x, y);
+      }
+      break;
+    }
+    case SDL_RENDER_DEVICE_RESET:
+      if (caches_) caches_->drop_textures();
+      if (frame_target_) SDL_DestroyTexture(frame_target_);
+      frame_target_ = nullptr;
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::handle_window_event(const SDL_Event& e) {
+  if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+}
+
+void SdlPlatform::handle_key(const SDL_Event& e) {
+  if (e.key.repeat) return;
+  const bool down = e.type == SDL_KEYDOWN;
+  if (e.key.keysym.sym == SDLK_F11) {
+    if (down && window_) {
+      const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+      SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    return;
+  }
+  const int key = key_code(e.key.keysym);
+  // The back key belongs to an open card (it closes it once the button shows), never to the game behind.
+  if (key == 8 && (down ? ad_.open() : back_for_card_)) {
+    back_for_card_ = down;
+    if (down) ad_.back_key();
+    return;
+  }
+  if (key) input_.push_back({down ? InputEvent::KeyDown : InputEvent::KeyUp, 0, 0, key});
+}
+
+void SdlPlatform::window_to_display(double wx, double wy, double* dx, double* dy) const {
+  double ratio_x = 1, ratio_y = 1;  // window points to output pixels (high-DPI screens differ)
+  if (window_) {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (ww > 0 && wh > 0) ratio_x = double(ow) / ww, ratio_y = double(oh) / wh;
+  }
+  const Letterbox box = current_letterbox();
+  *dx = (wx * ratio_x - box.x) / box.scale;
+  *dy = (wy * ratio_y - box.y) / box.scale;
+}
+
+// The topmost of the message boxes and the card takes the press; the game gets none while either shows.
+void SdlPlatform::pointer_press(double wx, double wy) {
+  double x, y;
+  window_to_display(wx, wy, &x, &y);
+  press_owner_ = card_on_top() ? Owner::Card : !messages_.empty() ? Owner::Message : Owner::Game;
+  if (press_owner_ == Owner::Card) press_target_ = ad_.hit(x, y);
+  if (press_owner_ == Owner::Game) input_.push_back({InputEvent::PointerDown, x, y, 0});
+}
+
+void SdlPlatform::pointer_move(double wx, double wy) {
+  if (press_owner_ != Owner::Game || overlay_open()) return;
+  double x, y;
+  window_to_display(wx, wy, &x, &y);
+  input_.push_back({InputEvent::PointerMove, x, y, 0});
+}
+
+void SdlPlatform::pointer_release(double wx, double wy) {
+  pointer_ = Source::None;
+  const Owner owner = press_owner_;
+  press_owner_ = Owner::Game;
+  double x, y;
+  window_to_display(wx, wy, &x, &y);
+  if (owner == Owner::Message) {  // a tap on the message closes it and goes no further
+    if (!messages_.empty()) messages_.pop_back();
+  } else if (owner == Owner::Card) {
+    if (card_on_top()) ad_.tap(press_target_, x, y);
+  } else {
+    // A press the game saw gets its release even if a message or the card opened meanwhile.
+    input_.push_back({InputEvent::PointerUp, x, y, 0});
+  }
+}
+
+void SdlPlatform::right_button(bool down, double wx, double wy) {
+  if (down ? (right_down_ || overlay_open()) : !right_down_) return;
+  right_down_ = down;
+  double x, y;
+  window_to_display(wx, wy, &x, &y);
+  input_.push_back({down ? InputEvent::RightDown : InputEvent::RightUp, x, y, 0});
+}
+
+void SdlPlatform::poll_input(std::vector<InputEvent>& out) {
+  out.insert(out.end(), input_.begin(), input_.end());
+  input_.clear();
+}
+
+}  // namespace rb

@@ -1,0 +1,125 @@
+// sdl_overlays.cpp: the desktop platform's overlays: player messages and the house advertisement card, drawn above the
+// game.
+#include <cmath>
+#include <cstdio>
+
+#include "platform/sdl/sdl_internal.h"
+
+namespace rb {
+
+using namespace sdl;
+
+// An SVG whose viewBox is in display units, rasterised at the pixel size it lands on.
+void SdlPlatform::draw_svg(const std::string& svg, double x, double y, double w, double h) {
+  const int pw = std::max(1, int(std::lround(w * box_.scale))), ph = std::max(1, int(std::lround(h * box_.scale)));
+  const std::string key = std::to_string(pw) + "x" + std::to_string(ph) + svg;
+  TexturePtr* tex = caches_->panels.find(key);
+  if (!tex) tex = &caches_->panels.put(key, svg_texture(renderer_, svg, pw, ph), size_t(pw) * size_t(ph) * 4);
+  if (!*tex) return;
+  const SDL_FRect dst{float(box_.x + x * box_.scale), float(box_.y + y * box_.scale), float(pw), float(ph)};
+  SDL_RenderCopyF(renderer_, tex->get(), nullptr, &dst);
+}
+
+// A rounded box in display coordinates.
+void SdlPlatform::draw_panel(double x, double y, double w, double h, double radius, uint32_t fill, uint32_t edge) {
+  char svg[512];
+  const double stroke = 6;
+  std::snprintf(svg, sizeof svg,
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %g %g\">"
+                "<rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" rx=\"%g\" fill=\"#%06x\" stroke=\"#%06x\" "
+                "stroke-width=\"%g\"/></svg>",
+                w, h, stroke / 2, stroke / 2, w - stroke, h - stroke, radius, unsigned(fill), unsigned(edge), stroke);
+  draw_svg(svg, x, y, w, h);
+}
+
+void SdlPlatform::dim_display(double alpha) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+  const SDL_FRect display{float(box_.x), float(box_.y), float(kDisplayW * box_.scale), float(kDisplayH * box_.scale)};
+  SDL_RenderFillRectF(renderer_, &display);
+}
+
+// In the order they opened: messages from before the card beneath it, messages opened since above it.
+void SdlPlatform::draw_overlays() {
+  if (!overlay_open()) return;
+  begin_view(ViewXform{});
+  const size_t under = ad_.open() ? std::min(ad_under_, messages_.size()) : messages_.size();
+  if (under > 0) draw_message(messages_[under - 1]);
+  if (!ad_.open()) return;
+  ad_.tick();
+  draw_house_ad();
+  if (messages_.size() > under) draw_message(messages_.back());
+}
+
+void SdlPlatform::draw_house_ad() {
+  const HouseAdOverlay::Picture p = ad_.picture();
+  dim_display(p.dim);
+  for (const HouseAdOverlay::Shape& s : p.shapes) draw_svg(s.svg, s.x, s.y, s.w, s.h);
+  const int mascot = opt_.assets->sprite(p.mascot);
+  if (mascot >= 0) {
+    SpriteCall call;
+    call.sprite = mascot;
+    call.frame = p.mascot_frame % std::max(1, opt_.assets->sprite_def(mascot).frames);
+    call.x = p.mascot_x;
+    call.y = p.mascot_y;
+    call.xscale = call.yscale = p.mascot_scale;
+    draw_sprite(call);
+  }
+  // The game's faces: the round display face for headlines, the text face for sentences; any font will do.
+  const int display = opt_.assets->font("fen_01"), body = opt_.assets->font("font2");
+  const int fallback = display >= 0 ? display : body >= 0 ? body : opt_.assets->font_count() > 0 ? 0 : -1;
+  const int faces[2] = {display >= 0 ? display : fallback, body >= 0 ? body : fallback};
+  for (const HouseAdOverlay::Label& l : p.labels) {
+    TextCall text;
+    text.font = faces[l.face];
+    if (text.font < 0) return;
+    text.text = l.text;
+    text.x = l.x;
+    text.y = l.y;
+    text.halign = HAlign::Center;
+    text.valign = VAlign::Middle;
+    text.colour = l.colour;
+    double size = l.size, k = 1;
+    if (l.wrap_w > 0 && l.min_size > 0 && l.min_size < size) {
+      // Shrink a little rather than leave a word alone on a line of its own.
+      if (const TextBlock* block = text_block(text, size, &k); block && block->w / k > l.wrap_w)
+        size = std::max(l.min_size, size * 0.97 * l.wrap_w / (block->w / k));  // a hair under: sizes round
+    }
+    text.wrap_w = l.wrap_w;
+    draw_text_sized(text, size);
+  }
+}
+
+void SdlPlatform::draw_message(const std::string& message) {
+  dim_display(150 / 255.0);
+
+  const int named = opt_.assets->font("fen_01");
+  TextCall text;
+  text.font = named >= 0 ? named : opt_.assets->font_count() > 0 ? 0 : -1;
+  text.text = message;
+  text.halign = HAlign::Center;
+  text.colour = 0x3c2a1e;  // dark slate blue-grey
+  text.wrap_w = 760;
+  const double font_size = 54, pad = 70, button_w = 260, button_h = 110;
+  double text_h = 0, k = 1;
+  if (text.font >= 0)
+    if (const TextBlock* block = text_block(text, font_size, &k)) text_h = block->h / k;
+  const double panel_w = 900, panel_h = pad + text_h + 50 + button_h + pad * 0.8;
+  const double panel_y = (kDisplayH - panel_h) / 2;
+  draw_panel((kDisplayW - panel_w) / 2, panel_y, panel_w, panel_h, 48, 0xfffaf0, 0x5a4632);
+  const double button_y = panel_y + pad + text_h + 50;
+  draw_panel((kDisplayW - button_w) / 2, button_y, button_w, button_h, 40, 0x3cb371, 0x2e8b57);
+  if (text.font < 0) return;
+  text.x = kDisplayW / 2;
+  text.y = panel_y + pad;
+  draw_text_sized(text, font_size);
+  TextCall ok = text;
+  ok.text = "OK";
+  ok.wrap_w = -1;
+  ok.y = button_y + button_h / 2;
+  ok.valign = VAlign::Middle;
+  ok.colour = 0xffffff;
+  draw_text_sized(ok, 60);
+}
+
+}  // namespace rb

@@ -1,0 +1,16 @@
+// sdl_storage.cpp: the desktop's private storage area: the save files in their folder, written atomically.
+#include "platform/sdl/sdl_internal.h"
+
+namespace rb {
+
+using namespace sdl;
+
+// ---------------------------------------------------------------- storage
+
+bool SdlPlatform::file_exists(const std::string& name) { return store_.exists(name); }
+std::optional<std::string> SdlPlatform::read_file(const std::string& name) { return store_.read(name); }
+bool SdlPlatform::write_file_atomic(const std::string& name, const std::string& data) {
+  return store_.write_atomic(name, data);
+}
+
+}  // namespace rb

@@ -1,0 +1,119 @@
+// sdl_text.cpp: text on the desktop: TTF lines wrapped between words, rasterised white once and tinted as drawn.
+#include "platform/sdl/sdl_internal.h"
+
+namespace rb {
+
+using namespace sdl;
+
+std::vector<std::string> wrap_lines(TTF_Font* font, const std::string& text, int wrap) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (true) {
+    const size_t nl = text.find('\n', start);
+    const std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    if (wrap < 0) {
+      lines.push_back(para);
+    } else {
+      std::string line;
+      size_t pos = 0;
+      while (pos <= para.size()) {
+        size_t sp = para.find(' ', pos);
+        if (sp == std::string::npos) sp = para.size();
+        const std::string word = para.substr(pos, sp - pos);
+        const std::string wider = line.empty() ? word : line + " " + word;
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, wider.c_str(), &w, &h);
+        if (!line.empty() && w > wrap) {
+          lines.push_back(line);
+          line = word;
+        } else {
+          line = wider;
+        }
+        pos = sp + 1;
+      }
+      lines.push_back(line);
+    }
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+
+const SdlPlatform::TextBlock* SdlPlatform::text_block(const TextCall& c, double font_size, double* raster_per_room) {
+  const int px = std::max(1, int(std::lround(font_size * view_.port_h / view_.room_h * raster_scale_)));
+  const double k = px / font_size;
+  *raster_per_room = k;
+  const FontKey fkey{c.font, px};
+  FontPtr* font = caches_->fonts.find(fkey);
+  if (!font) {
+    const std::string file = opt_.assets->path(opt_.assets->font_def(c.font).file);
+    FontPtr opened(TTF_OpenFont(file.c_str(), px));
+    if (!opened) warn_once("cannot open font " + file);
+    font = &caches_->fonts.put(fkey, std::move(opened), 1);
+  }
+  if (!*font) return nullptr;
+  TTF_Font* f = font->get();
+  TextKey key{c.font,
+              px,
+              c.wrap_w >= 0 ? int(std::lround(c.wrap_w * k)) : -1,
+              c.line_sep >= 0 ? int(std::lround(c.line_sep * k)) : -1,
+              c.halign,
+              c.text};
+  if (TextBlock* hit = caches_->texts.find(key)) return hit;
+  TextBlock block;
+  block.skip = key.skip >= 0 ? key.skip : TTF_FontLineSkip(f);
+  const int height = TTF_FontHeight(f);
+  size_t cost = 64;
+  for (const std::string& text : wrap_lines(f, c.text, key.wrap)) {
+    TextBlock::Line line;
+    line.h = height;
+    // White, so one raster serves every colour through the colour modulation.
+    if (SDL_Surface* s =
+            text.empty() ? nullptr : TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+      line.tex.reset(SDL_CreateTextureFromSurface(renderer_, s));
+      line.w = s->w, line.h = s->h;
+      cost += size_t(s->w) * size_t(s->h) * 4;
+      SDL_FreeSurface(s);
+      if (line.tex) SDL_SetTextureBlendMode(line.tex.get(), SDL_BLENDMODE_BLEND);
+    }
+    block.w = std::max(block.w, line.w);
+    block.lines.push_back(std::move(line));
+  }
+  for (auto& line : block.lines)
+    line.x = c.halign == HAlign::Left ? 0 : c.halign == HAlign::Center ? (block.w - line.w) / 2 : block.w - line.w;
+  block.h = int(block.lines.size() - 1) * block.skip + height;
+  return &caches_->texts.put(key, std::move(block), cost);
+}
+
+void SdlPlatform::draw_text(const TextCall& c) {
+  if (c.font < 0 || c.font >= opt_.assets->font_count()) return;
+  draw_text_sized(c, opt_.assets->font_def(c.font).size);
+}
+
+void SdlPlatform::draw_text_sized(const TextCall& c, double font_size) {
+  if (!renderer_ || c.text.empty() || c.alpha <= 0 || font_size <= 0) return;
+  double k = 1;
+  const TextBlock* block = text_block(c, font_size, &k);
+  if (!block) return;
+  double ax, ay;
+  view_to_output(c.x, c.y, &ax, &ay);
+  const double fx = view_.port_w / view_.room_w * box_.scale * c.xscale / k;  // output pixels per raster pixel
+  const double fy = view_.port_h / view_.room_h * box_.scale * c.yscale / k;
+  const double bx = c.halign == HAlign::Left ? 0 : c.halign == HAlign::Center ? -block->w / 2.0 : -block->w;
+  const double by = c.valign == VAlign::Top ? 0 : -block->h / 2.0;
+  const Uint8 alpha = Uint8(std::lround(std::min(1.0, c.alpha) * 255));
+  const int flip = (fx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (fy < 0 ? SDL_FLIP_VERTICAL : 0);
+  for (size_t i = 0; i < block->lines.size(); ++i) {
+    const TextBlock::Line& line = block->lines[i];
+    if (!line.tex) continue;
+    const double x0 = ax + (bx + line.x) * fx, y0 = ay + (by + double(i) * block->skip) * fy;
+    const double w = line.w * fx, h = line.h * fy;
+    const SDL_FRect dst{float(w < 0 ? x0 + w : x0), float(h < 0 ? y0 + h : y0), float(std::fabs(w)),
+                        float(std::fabs(h))};
+    SDL_SetTextureColorMod(line.tex.get(), c.colour & 0xff, (c.colour >> 8) & 0xff, (c.colour >> 16) & 0xff);
+    SDL_SetTextureAlphaMod(line.tex.get(), alpha);
+    SDL_RenderCopyExF(renderer_, line.tex.get(), nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+  }
+}
+
+}  // namespace rb
