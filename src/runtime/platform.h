@@ -93,6 +93,7 @@ class Platform {
   // Other outside services: fire and forget.
   virtual void share_text(const std::string& text) = 0;
   virtual void open_link(const std::string& url) = 0;
+  virtual void vibrate(int ms) = 0;  // a short buzz where the device has one; nothing elsewhere
 
   // Input arrives in the frame loop: appends what happened since the last call.
   virtual void poll_input(std::vector<InputEvent>& out) = 0;

@@ -119,6 +119,11 @@ void Recorder::open_link(const std::string& url) {
   inner_.open_link(url);
 }
 
+void Recorder::vibrate(int ms) {
+  note(calls, ServiceCall{"vibrate", std::to_string(ms)});
+  inner_.vibrate(ms);
+}
+
 void Recorder::poll_input(std::vector<InputEvent>& out) {
   inner_.poll_input(out);
   out.insert(out.end(), pending_input_.begin(), pending_input_.end());

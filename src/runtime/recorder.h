@@ -23,7 +23,7 @@ class Recorder final : public Platform {
     std::string text;
   };
   struct ServiceCall {
-    std::string_view what;  // a literal: ad_init, ad_show, ad_remove_banner, ad_online, share, open_link
+    std::string_view what;  // a literal: ad_init, ad_show, ad_remove_banner, ad_online, share, open_link, vibrate
     std::string arg;
   };
   struct Drawn {
@@ -58,6 +58,7 @@ class Recorder final : public Platform {
   void poll_ad_events(std::vector<AdEvent>& out) override;
   void share_text(const std::string& text) override;
   void open_link(const std::string& url) override;
+  void vibrate(int ms) override;
 
   void poll_input(std::vector<InputEvent>& out) override;
   void set_cursor(Cursor c) override;

@@ -449,7 +449,18 @@ void World::run_draw() {
 // ---------------------------------------------------------------- services
 
 void World::play_sound(const std::string& name, double priority, bool loop) {
+  if (!sound_on_) return;
   if (int id = assets_.sound(name); id >= 0) platform_.play_sound(id, priority, loop);
+}
+
+void World::set_sound_on(bool on) {
+  sound_on_ = on;
+  if (!on)
+    for (int id = 0; id < assets_.sound_count(); ++id) platform_.stop_sound(id);
+}
+
+void World::vibrate(int ms) {
+  if (sound_on_) platform_.vibrate(ms);
 }
 
 void World::stop_sound(const std::string& name) {

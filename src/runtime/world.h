@@ -161,6 +161,10 @@ class World {
   void play_sound(const std::string& name, double priority = 10, bool loop = false);
   void stop_sound(const std::string& name);
   void stop_sound_number(int number);
+  // The player's sound switch: off stops every sound now playing and keeps new ones (and buzzes) silent.
+  void set_sound_on(bool on);
+  bool sound_on() const { return sound_on_; }
+  void vibrate(int ms);                      // a short buzz on a success, only while the sound is on
   int irandom(int lo, int hi);               // uniform whole number in [lo, hi]
   double random_real(double lo, double hi);  // uniform real in [lo, hi)
   template <class G>
@@ -225,6 +229,7 @@ class World {
 
   std::mt19937_64 rng_;
   double frame_rate_ = 30;
+  bool sound_on_ = true;
   uint64_t frame_number_ = 0;
 };
 

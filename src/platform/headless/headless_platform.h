@@ -31,6 +31,7 @@ class HeadlessPlatform final : public Platform {
   void poll_ad_events(std::vector<AdEvent>&) override {}
   void share_text(const std::string&) override {}
   void open_link(const std::string&) override {}
+  void vibrate(int) override {}
   void poll_input(std::vector<InputEvent>&) override {}
   void set_cursor(Cursor) override {}
   void keep_screen_on() override {}

@@ -38,6 +38,7 @@ void rbweb_alert(const char* text);
 int rbweb_online();
 void rbweb_share(const char* text);
 void rbweb_open(const char* url);
+void rbweb_vibrate(int ms);
 int rbweb_poll_input(double* out, int max_events);  // 4 numbers an event: kind, x, y, key
 void rbweb_cursor(int move);
 void rbweb_wake_lock();
@@ -231,6 +232,7 @@ void WebPlatform::show_ad() {
 
 void WebPlatform::share_text(const std::string& text) { rbweb_share(text.c_str()); }
 void WebPlatform::open_link(const std::string& url) { rbweb_open(url.c_str()); }
+void WebPlatform::vibrate(int ms) { rbweb_vibrate(ms); }
 
 // ---------------------------------------------------------------- input and device
 

@@ -17,12 +17,12 @@ class WebPlatform final : public Platform {
   // assets must outlive the platform; cards are the house advertisement's, shown in turn.
   WebPlatform(const Assets& assets, std::vector<HouseAd> cards);
 
-  void init();          // canvas, listeners; starts decoding the pictures of the boot package
+  void init();  // canvas, listeners; starts decoding the pictures of the boot package
   // The later package (other pictures, emoji, fonts, sounds) has landed and its fonts have loaded:
   // screens past the first ones may run. Loads its fonts and sounds the first time it finds it there.
   bool later_ready();
   bool pictures_ready() const;  // every picture sent so far has decoded (or failed)
-  bool hidden() const;  // the page is not shown: run no frames
+  bool hidden() const;          // the page is not shown: run no frames
 
   void begin_frame(uint32_t clear_colour) override;
   void begin_view(const ViewXform& view) override;
@@ -48,6 +48,7 @@ class WebPlatform final : public Platform {
 
   void share_text(const std::string& text) override;
   void open_link(const std::string& url) override;
+  void vibrate(int ms) override;
 
   void poll_input(std::vector<InputEvent>& out) override;
   void set_cursor(Cursor cursor) override;

@@ -720,6 +720,9 @@ var LibraryRebusanWeb = {
     else copy();
   },
 
+  rbweb_vibrate: function(ms) {
+    if (navigator.vibrate) navigator.vibrate(ms);
+  },
   rbweb_open: function(url) { window.open(UTF8ToString(url), '_blank', 'noopener'); },
 
   rbweb_poll_input__deps: ['$RB'],
