@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bonus/keyboard.h"
+#include "bonus/text_fit.h"
 #include "content/bonus_pictures.h"
 #include "content/bonus_table.h"
 #include "core/globals.h"
@@ -18,8 +19,14 @@ namespace rebusan {
 namespace {
 
 constexpr uint32_t kWhite = 16777215, kRed = 255;
+// Verdict colours on the result card's dark face (red in the low byte); each reads at 5:1 or more.
+constexpr uint32_t kPassInk = 0x7EE08E, kRetryInk = 0x6BB4FF, kPale = 0xF0D8D0, kGold = 0x3FD2FF;
 constexpr double kTick = 30;  // frames in one clock second
 constexpr int kStripFrames = 120;
+constexpr int kEnter = 13;
+constexpr int kPassBuzz = 80;  // ms
+// An answer stands between its row's number badge and its score.
+constexpr double kRowTextW = 240, kBadgeDigitScale = 0.85;
 
 std::string whole(double v) { return std::to_string(std::llround(v)); }
 
@@ -67,7 +74,7 @@ int bonus_frame(double level, double q) {
 void ocek2::on_create() {
   rb::World& w = world();
   Globals& g = G(w);
-  w.create<ook>(w.room_width() / 2, 150);
+  w.create<ook>(w.room_width() / 2, kButtonY);
   g.zzz = g.xxx = g.nomor = 0;
   frame_speed = 0;
   a = 1;
@@ -88,7 +95,7 @@ void ocek2::on_step() {
   Globals& g = G(w);
   const double level = level_of(g);
   if (rb::req(g.Gtgcat, 0) && level >= 1 - rb::kEpsilon && level <= 129 + rb::kEpsilon) g.nomor = 5;
-  if (rb::req(g.soal, 5)) {
+  if (rb::req(g.soal, 5) && !rb::truthy(bdone)) {
     // Held here every frame: the reveal starts only once soal moves past 5.
     frame = 2;
     const double starts[5] = {3, 60, 120, 180, 240};
@@ -104,35 +111,58 @@ void ocek2::on_step() {
   breathe(*this, a);
 }
 
-const rb::TypeInfo* ocek2::contact_type() const { return &ob_point::static_type(); }
-
-void ocek2::on_contact(rb::Entity& marker) {
-  frame = 1;
-  park(marker);
-  Globals& g = G(*this);
-  g.soal += 1;
-  g.text.clear();
-}
-
-void ocek2::on_release_any() { frame = 0; }
-
 void ocek2::on_timer(int n) {
-  if (n < 0 || n > 4) return;
+  if (n < 0 || n > 4 || rb::truthy(bdone)) return;
   rb::World& w = world();
   t = n + 1;
   if (n < 4) {
     w.play_sound("benar", 10, false);
     return;
   }
+  bdone = 1;
   Globals& g = G(w);
-  const double x = w.room_width() / 2 + 14;
-  if (g.nilai >= 100 - rb::kEpsilon) {
-    w.create<oyes>(x, 150);
+  // The start button has gone by now, so the verdict button takes the band's middle alone.
+  const double x = w.room_width() / 2;
+  const bool pass = g.nilai >= kPassMark - rb::kEpsilon;
+  if (pass) {
+    w.create<oyes>(x, kButtonY);
     cur_level(g) += 1;
     progress_write_bonus(w);
+    w.vibrate(kPassBuzz);
   } else {
-    w.create<otdk>(x, 150);
+    w.create<otdk>(x, kButtonY);
   }
+  w.create<ohasil>(kPictureX, kPictureY).show(g.nilai);
+}
+
+void ocek2::press() {
+  frame = 1;
+  rb::World& w = world();
+  Globals& g = G(w);
+  // Enter arrives before the step that copies the typed text: take it here, so a letter typed in
+  // the same frame still counts.
+  for (int k = 1; k <= 4; ++k)
+    if (rb::req(g.soal, k)) answer(g, k) = g.text;
+  g.soal += 1;
+  g.text.clear();
+  if (g.soal >= 5 - rb::kEpsilon) w.remove_all<ook>();
+}
+
+void ocek2::on_key_press(int key) {
+  if (key == kEnter) press();
+}
+
+void ocek2::on_key_release(int key) {
+  if (key == kEnter) frame = 0;
+}
+
+void ocek2::on_release_any() { frame = 0; }
+
+const rb::TypeInfo* ocek2::contact_type() const { return &ob_point::static_type(); }
+
+void ocek2::on_contact(rb::Entity& marker) {
+  park(marker);
+  press();
 }
 
 void ocek2::on_draw() {
@@ -141,7 +171,13 @@ void ocek2::on_draw() {
   Globals& g = G(w);
   font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
   w.draw_text(480, 30, whole(g.nomor) + "/5");
-  for (int k = 1; k <= 4; ++k) w.draw_text(72, kRowY[k - 1], std::to_string(k));
+  for (int k = 1; k <= 4; ++k) w.draw_text(72, kRowY[k - 1], std::to_string(k), kBadgeDigitScale, kBadgeDigitScale);
+  if (rb::req(g.soal, 5) && !rb::truthy(bdone)) {
+    // All questions closed: the scores wait for one more press of the check button.
+    w.draw_state().colour = kGold;
+    w.draw_text(w.room_width() / 2, kButtonY, "Cek skor Anda!");
+    w.draw_state().colour = kWhite;
+  }
   w.draw_state().halign = rb::HAlign::Right;
   for (int k = 1; k <= 4; ++k)
     if (t >= k - rb::kEpsilon) w.draw_text(450, kRowY[k - 1], whole(score(g, k)));
@@ -151,8 +187,11 @@ void ocek2::on_draw() {
   if (t >= 1 - rb::kEpsilon) w.draw_text(280, 35, "Jumlah Skor", kTotalScale, kTotalScale);
   if (t >= 5 - rb::kEpsilon) w.draw_text(312, 35, whole(g.nilai), kTotalScale, kTotalScale);
   font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
-  for (int k = 1; k <= 4; ++k)
-    if (g.soal > k + rb::kEpsilon) w.draw_text(w.room_width() / 2, kRowY[k - 1], answer(g, k));
+  for (int k = 1; k <= 4; ++k) {
+    if (g.soal <= k + rb::kEpsilon) continue;
+    const std::string& a = answer(g, k);
+    w.draw_text(w.room_width() / 2, kRowY[k - 1], a, fit_xscale(w, "fnKb", a, kRowTextW), 1);
+  }
 }
 
 // ---------------------------------------------------------------- start button and rows
@@ -165,6 +204,31 @@ void ook::on_touch_release() {
 }
 
 void ook::on_release_any() { scale = 1; }
+
+// ---------------------------------------------------------------- result card
+
+void ohasil::on_create() { frame_speed = 0; }
+
+void ohasil::show(double round_total) {
+  total = round_total;
+  bpass = total >= kPassMark - rb::kEpsilon ? 1 : 0;
+  frame = rb::truthy(bpass) ? 0 : 1;
+  title = rb::truthy(bpass) ? "Lulus!" : "Belum lulus";
+  line = "Skor " + whole(total) + " / " + whole(kPassMark);
+  note = rb::truthy(bpass) ? "Batas lulus " + whole(kPassMark) + " poin"
+                           : "Kurang " + whole(kPassMark - total) + " poin untuk lulus";
+}
+
+void ohasil::on_draw() {
+  draw_self();
+  rb::World& w = world();
+  font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, rb::truthy(bpass) ? kPassInk : kRetryInk);
+  w.draw_text(x, y - 56, title, 1.3, 1.3);
+  font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
+  w.draw_text(x, y - 3, line, 1.5, 1.5);
+  font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kPale);
+  w.draw_text(x, y + 50, note, 0.8, 0.8);
+}
 
 void ojawaban::on_draw() {
   // Created at y 100..250 in steps of 50; the art belongs on the score board's rows.
@@ -260,8 +324,9 @@ void oimage41::on_step() {
 }
 
 void oimage41::on_draw() {
-  draw_self();
   rb::World& w = world();
+  if (w.exists<ohasil>()) return;  // the result card stands in the picture's place
+  draw_self();
   const Globals& g = G(w);
   if (!rb::truthy(g.zzz) || g.soal < 1 - rb::kEpsilon || g.soal > 4 + rb::kEpsilon) return;
   const std::string& q = bonus_question(level_of(g), int(std::lround(g.soal)));
@@ -283,6 +348,7 @@ void register_bonus_types(rb::World& w) {
   w.set_type_defaults(oTimer2b::static_type(), "", 0);
   w.set_type_defaults(oyes::static_type(), "spoyes", -30);
   w.set_type_defaults(otdk::static_type(), "spotdk", -30);
+  w.set_type_defaults(ohasil::static_type(), "spohasil", 20);
 }
 
 rb::RoomDef room_rm1() {

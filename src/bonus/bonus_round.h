@@ -14,23 +14,30 @@ void add_bonus_sprites(rb::Assets& assets);
 // index that has no pictures.
 int bonus_frame(double level, double q);
 
-// Controller, check button and score board.
+// Controller, check button and score board. Enter on a desktop keyboard presses it too.
 class ocek2 : public rb::Entity {
   RB_ENTITY(ocek2, rb::Entity)
   void on_create() override;
   void on_room_start() override;
   void on_step() override;
+  void on_timer(int n) override;
+  void on_key_press(int key) override;
+  void on_key_release(int key) override;
+  void on_release_any() override;
   const rb::TypeInfo* contact_type() const override;
   void on_contact(rb::Entity& marker) override;
-  void on_release_any() override;
-  void on_timer(int n) override;
   void on_draw() override;
-  RB_FIELDS(t, a)
+  RB_FIELDS(t, a, bdone)
+
+  // One press: the open question takes the typed text as it stands, and the next one opens.
+  void press();
 
   double t = 0, a = 1;
+  double bdone = 0;  // the verdict is given: a visit gives one
 };
 
-// Start button: its release starts the clock.
+// Start button: its release starts the clock. The press that closes the questions removes it:
+// there is nothing left to start.
 class ook : public rb::Entity {
   RB_ENTITY(ook, rb::Entity)
   void on_touch_press() override;
@@ -77,6 +84,19 @@ class otdk : public rb::Entity {
   void on_release_any() override;
 };
 
+// The result card over the question picture: passed or not, the total and the pass mark.
+class ohasil : public rb::Entity {
+  RB_ENTITY(ohasil, rb::Entity)
+  void on_create() override;
+  void on_draw() override;
+  RB_FIELDS(total, bpass, title, line, note)
+
+  void show(double round_total);  // the verdict and its lines, made once
+
+  double total = 0, bpass = 0;
+  std::string title, line, note;
+};
+
 // The open question's picture, with its text above the card.
 class oimage41 : public rb::Entity {
   RB_ENTITY(oimage41, rb::Entity)
@@ -97,5 +117,8 @@ inline constexpr double kPictureX = 270, kPictureY = 290, kPictureScale = 0.66;
 // countdown and verdict show while no question is open.
 inline constexpr double kQuestionY = 127;
 inline constexpr double kKeyboardTop = 640;
+// The start, pass and retry buttons share the band above the picture; one of them at a time.
+inline constexpr double kButtonY = 150;
+inline constexpr double kPassMark = 100;
 
 }  // namespace rebusan

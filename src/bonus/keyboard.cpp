@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "bonus/text_fit.h"
 #include "core/globals.h"
 #include "runtime/real.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr double kPitch = 52, kRowPitch = 58, kWideW = 69, kSpaceW = 230;
 constexpr double kLeft = 13;  // (540 - (10 keys + 9 gaps)) / 2
+// The typed line and its field (320 wide, centred on the line) end left of the check button.
+constexpr double kLineY = 555, kFieldTextW = 292;
 
 template <class T>
 void put(rb::RoomDef& room, double x, double y) {
@@ -98,15 +101,15 @@ void oControlTts::on_room_end() {
 void oControlTts::on_draw() {
   rb::World& w = world();
   const std::string& text = G(*this).text;
+  const double x = w.room_width() / 2.5;
+  w.draw_sprite("spoisian", 0, x, kLineY);
   w.set_font("fontJawaban");
   auto& ds = w.draw_state();
   ds.halign = rb::HAlign::Center;
   ds.valign = rb::VAlign::Middle;
   ds.colour = 16777215;
-  // Long texts are squeezed so the line never runs under the check button or off the screen.
-  constexpr size_t kRoomy = 18;  // about 330 px of this font
-  const double sx = text.size() > kRoomy ? double(kRoomy) / double(text.size()) : 1.0;
-  w.draw_text(w.room_width() / 2.5, 555, text, sx, 1);
+  // A long text is squeezed into its field, so it never runs under the check button.
+  w.draw_text(x, kLineY, text, fit_xscale(w, "fontJawaban", text, kFieldTextW), 1);
 }
 
 // ---------------------------------------------------------------- desktop keys

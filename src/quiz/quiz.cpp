@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "quiz/table.h"
 #include "core/globals.h"
+#include "quiz/table.h"
 #include "runtime/real.h"
 
 namespace rebusan {
 
 namespace {
 
-constexpr double kTick = 30;        // frames in one clock second
+constexpr double kTick = 30;  // frames in one clock second
 constexpr double kTimeOverWait = 85;
 constexpr double kCheckWait = 100;
 constexpr double kGiveUpWait = 5;
@@ -27,6 +27,7 @@ bool holds(const std::vector<std::string>& answers, const std::string& text) {
 
 template <class Marker>
 void place_marker(rb::World& w) {
+  w.remove_all<quiz_marker>();
   w.create<Marker>(w.room_width() / 2, w.room_height() / 2);
 }
 
@@ -120,6 +121,17 @@ void omembuktikan::on_timer(int n) {
   }
 }
 
+// ---------------------------------------------------------------- markers
+
+void quiz_marker::on_step() {
+  age += 1;
+  if (age >= kHold + kFade - rb::kEpsilon) {
+    world().remove(*this);
+    return;
+  }
+  alpha = age <= kHold ? 1 : 1 - (age - kHold) / kFade;
+}
+
 // ---------------------------------------------------------------- lookups
 
 void quiz_single_lookup(rb::World& w, const std::vector<std::string>& answers) {
@@ -140,6 +152,7 @@ int quiz_group_lookup(rb::World& w, const QuizGroups& groups) {
     if (!holds(groups[size_t(k - 1)], g.text)) continue;
     *flag(g, k) = 1;
     g.text.clear();
+    w.remove_all<quiz_marker>();  // an older cross would read as this answer's verdict
     w.play_sound("snTrue", 10, false);
     return k;
   }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/framing.h"
 #include "runtime/world.h"
+#include "screens/framing.h"
 
 namespace rebusan {
 
@@ -41,12 +41,21 @@ class omembuktikan : public rb::Entity {
   void on_timer(int n) override;
 };
 
-// Verdict markers, art only; they stay until the screen ends.
-class oTrue : public rb::Entity {
-  RB_ENTITY(oTrue, rb::Entity)
+// A verdict marker shows for about a second, then fades and leaves, so the next answer typed
+// over it always reads. A newer verdict replaces it at once.
+class quiz_marker : public rb::Entity {
+  RB_ENTITY(quiz_marker, rb::Entity)
+  void on_step() override;
+  RB_FIELDS(age)
+
+  double age = 0;  // frames shown
+  static constexpr double kHold = 30, kFade = 10;
 };
-class oFalse : public rb::Entity {
-  RB_ENTITY(oFalse, rb::Entity)
+class oTrue : public quiz_marker {
+  RB_ENTITY(oTrue, quiz_marker)
+};
+class oFalse : public quiz_marker {
+  RB_ENTITY(oFalse, quiz_marker)
 };
 
 // ---------------------------------------------------------------- lookups
@@ -89,12 +98,12 @@ class oquiz : public rb::Entity {
   // the typed text, or 0 for a right or wrong single answer.
   void note_check(int group, const std::string& text);
 
-  double shown = 0;       // the step the found groups belong to
-  double best_seen = -1;  // the best as this screen last saw it; -1 before the first step
-  double banner = 0;      // frames left of "Rekor baru!"
-  double note = 0;        // frames left of "Ketemu!"
-  double flash = 0, flash_group = 0;  // the row just found grows for a moment
-  double rang = 0;        // the record sound has played on this visit
+  double shown = 0;                            // the step the found groups belong to
+  double best_seen = -1;                       // the best as this screen last saw it; -1 before the first step
+  double banner = 0;                           // frames left of "Rekor baru!"
+  double note = 0;                             // frames left of "Ketemu!"
+  double flash = 0, flash_group = 0;           // the row just found grows for a moment
+  double rang = 0;                             // the record sound has played on this visit
   std::string found1, found2, found3, found4;  // what the player typed for each found group
 };
 

@@ -183,8 +183,7 @@ void oquiz_back::on_draw() {
 void register_quiz_types(rb::World& w) {
   register_keyboard_types(w);
   w.set_type_defaults(obg_quiz::static_type(), "spbg_bonus", 1000);
-  // Behind every text, so the typed line and the notes read over them; equal art at one point,
-  // so the newest verdict covers the older ones.
+  // Behind every text, so the typed line and the notes read over them.
   w.set_type_defaults(oTrue::static_type(), "spoTrue", 30);
   w.set_type_defaults(oFalse::static_type(), "spoFalse", 30);
   w.set_type_defaults(ocekquiz::static_type(), "spocek2", 0);

@@ -5,6 +5,7 @@
 
 #include "bonus/bonus_round.h"
 #include "bonus/keyboard.h"
+#include "bonus/text_fit.h"
 #include "content/bonus_table.h"
 #include "support/sim.h"
 
@@ -41,6 +42,27 @@ struct Round {
       if (d.text && d.label.font == id && (colour < 0 || d.label.colour == uint32_t(colour)))
         out.push_back(d.label.text);
     return out;
+  }
+  const rb::Recorder::Drawn* text_at_y(const char* font, double y) {
+    const int id = sim.world.assets().font(font);
+    for (const auto& d : sim.rec.drawn())
+      if (d.text && d.label.font == id && d.label.y == y) return &d;
+    return nullptr;
+  }
+  bool drew(const std::string& text) {
+    auto all = sim.texts();
+    return std::find(all.begin(), all.end(), text) != all.end();
+  }
+  bool drew_sprite(const char* name) {
+    const int id = sim.world.assets().sprite(name);
+    for (const auto& d : sim.rec.drawn())
+      if (!d.text && d.sprite.sprite == id) return true;
+    return false;
+  }
+  bool buzzed(const std::string& ms) {
+    for (const auto& c : sim.rec.calls)
+      if (c.what == "vibrate" && c.arg == ms) return true;
+    return false;
   }
   bool beeped() {
     int id = sim.world.assets().sound("sound0");
@@ -138,6 +160,9 @@ TEST(BonusRound, TheRevealWaitsForTheFifthPressThenRunsOnItsFrames) {
 struct Verdict {
   double n1;
   bool pass;
+  const char* title;
+  const char* line;
+  const char* note;
 };
 
 class Verdicts : public ::testing::TestWithParam<Verdict> {};
@@ -149,6 +174,10 @@ TEST_P(Verdicts, AHundredPassesAndStoresTheNextLevelLessRetries) {
   for (int k = 0; k < 5; ++k) r.check();
   r.sim.frames(240);
   EXPECT_EQ(r.g().nilai, GetParam().n1);
+  // The result card takes the picture's place and says what happened and what passes.
+  for (const char* s : {GetParam().title, GetParam().line, GetParam().note}) EXPECT_TRUE(r.drew(s)) << s;
+  EXPECT_FALSE(r.drew_sprite("spbonus_strip"));
+  EXPECT_EQ(r.buzzed("80"), GetParam().pass);
   if (GetParam().pass) {
     ASSERT_TRUE(r.sim.world.exists<oyes>());
     EXPECT_FALSE(r.sim.world.exists<otdk>());
@@ -179,7 +208,106 @@ TEST_P(Verdicts, AHundredPassesAndStoresTheNextLevelLessRetries) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Totals, Verdicts, ::testing::Values(Verdict{100, true}, Verdict{99, false}));
+INSTANTIATE_TEST_SUITE_P(Totals, Verdicts,
+                         ::testing::Values(Verdict{100, true, "Lulus!", "Skor 100 / 100", "Batas lulus 100 poin"},
+                                           Verdict{99, false, "Belum lulus", "Skor 99 / 100",
+                                                   "Kurang 1 poin untuk lulus"}));
+
+// Live buttons whose box holds a point, the backdrop aside.
+std::vector<std::string> buttons_at(rb::World& w, double x, double y) {
+  std::vector<std::string> out;
+  w.each<rb::Entity>([&](rb::Entity& e) {
+    if (!e.is<obg_bonus>() && e.visible && e.hit(x, y)) out.push_back(e.type().name);
+  });
+  return out;
+}
+
+TEST(BonusRound, AClosedRoundGivesOneVerdictAndShowsOnlyWhatCanBePressed) {
+  Round r(4);
+  r.type("KATAK");
+  for (int k = 0; k < 4; ++k) r.check();    // before the start, as the keyboard allows
+  EXPECT_FALSE(r.sim.world.exists<ook>());  // nothing is left to start
+  EXPECT_TRUE(r.drew("Cek skor Anda!"));
+  r.check();
+  r.sim.frames(240);
+  ASSERT_TRUE(r.sim.world.exists<oyes>());
+  EXPECT_EQ(r.g().Gcatlvl.at(0), 5);
+  const rb::Entity& pass = *r.sim.world.first<oyes>();
+  EXPECT_EQ(buttons_at(r.sim.world, pass.x, pass.y), std::vector<std::string>{"oyes"});
+  EXPECT_EQ(buttons_at(r.sim.world, 270, 150), std::vector<std::string>{"oyes"});  // where the start stood
+
+  // Long after, more checks: no clock, no time-out, no second reveal or verdict.
+  r.sim.clear_records();
+  r.sim.frames(1100);
+  r.check();
+  r.check();
+  r.sim.frames(300);
+  EXPECT_FALSE(r.sim.world.exists<oTimer2>());
+  EXPECT_FALSE(r.sim.played("habis"));
+  EXPECT_FALSE(r.sim.played("benar"));
+  EXPECT_TRUE(r.sim.rec.messages.empty());
+  EXPECT_EQ(r.sim.world.count<oyes>(), 1);
+  EXPECT_EQ(r.sim.world.count<otdk>(), 0);
+  EXPECT_EQ(r.g().Gcatlvl.at(0), 5);
+  EXPECT_NE(r.sim.read("data.ini").find("lv0=5\n"), std::string::npos);
+
+  r.tap_on<oyes>();
+  r.sim.frames(5);
+  EXPECT_EQ(r.sim.room(), "lvl0");  // the picture level after the round, not skipped
+  EXPECT_EQ(r.g().Gcatlvl.at(0), 5);
+}
+
+TEST(BonusRound, EnterPressesTheCheckButton) {
+  Round r(4);
+  r.type("KATA");
+  // The last letter and Enter in the same frame: the letter still belongs to the answer.
+  r.sim.rec.inject_input({rb::InputEvent::KeyDown, 0, 0, 'K'});
+  r.sim.rec.inject_input({rb::InputEvent::KeyDown, 0, 0, 13});
+  r.sim.frames(1);
+  const ocek2& check = *r.sim.world.first<ocek2>();
+  EXPECT_EQ(r.g().soal, 2);
+  EXPECT_EQ(r.g().text1, "KATAK");
+  EXPECT_EQ(r.g().text, "");
+  EXPECT_EQ(check.frame, 1);
+  r.sim.rec.inject_input({rb::InputEvent::KeyUp, 0, 0, 'K'});
+  r.sim.rec.inject_input({rb::InputEvent::KeyUp, 0, 0, 13});
+  r.sim.frames(1);
+  EXPECT_EQ(check.frame, 0);
+  for (int k = 0; k < 4; ++k) r.sim.key(13);  // the other three, then the reveal
+  r.sim.frames(240);
+  EXPECT_EQ(r.g().n1, bonus_lookup(0, 4, 1, "KATAK").value_or(-1));
+  EXPECT_TRUE(r.sim.world.exists<oyes>());
+}
+
+// Left and right ends of a text as drawn, from its centre and horizontal scale.
+std::pair<double, double> extent(rb::World& w, const rb::Recorder::Drawn& d) {
+  const double half = caps_width(d.label.text, w.assets().font_def(d.label.font).size) * d.label.xscale / 2;
+  return {d.label.x - half, d.label.x + half};
+}
+
+TEST(BonusRound, LongAnswersAreSqueezedIntoTheirRowsAndTheTypedField) {
+  Round r(4);
+  const std::string longest(40, 'W');
+  r.type(longest);
+  const auto* typed = r.text_at_y("fontJawaban", 555);
+  ASSERT_TRUE(typed && typed->label.text == longest);
+  const auto [tl, tr] = extent(r.sim.world, *typed);
+  const rb::Entity& check = *r.sim.world.first<ocek2>();
+  EXPECT_LT(tr, check.x - check.sprite_width() / 2);  // clear of the check button
+  EXPECT_GT(tl, 13);                                  // and of the screen's edge
+  r.check();
+  r.type("KUDA");
+  r.check();
+  r.sim.frames(1);
+  const auto* row1 = r.text_at_y("fnKb", 414);
+  const auto* row2 = r.text_at_y("fnKb", 442);
+  ASSERT_TRUE(row1 && row2);
+  EXPECT_EQ(row1->label.text, longest);
+  const auto [l, rr] = extent(r.sim.world, *row1);
+  EXPECT_GT(l, 72 + 14);             // right of the number badge
+  EXPECT_LT(rr, 450 - 3 * 17);       // left of a three-digit score
+  EXPECT_EQ(row2->label.xscale, 1);  // a short answer keeps its shape
+}
 
 TEST(BonusRound, TheScoreBoardShowsRowsCounterAndTotal) {
   Round r(39);

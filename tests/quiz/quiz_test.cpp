@@ -261,6 +261,54 @@ TEST(QuizScreen, TheCheckButtonChecksAtOnceWhileTheClockRuns) {
   EXPECT_DOUBLE_EQ(q.g().skor, 3);
 }
 
+// The marker's opacity frame by frame from the press of the check button; -1 once it is gone.
+std::vector<double> marker_alphas(Quiz& q, int n) {
+  std::vector<double> out;
+  for (int f = 0; f < n; ++f) {
+    const quiz_marker* m = q.sim.world.first<quiz_marker>();
+    out.push_back(m ? m->alpha : -1);
+    q.sim.frames(1);
+  }
+  return out;
+}
+
+TEST(QuizMarkers, AVerdictShowsForASecondThenFadesAway) {
+  Quiz q;
+  q.g().text = "KUCING";
+  q.sim.press(2 * 456, 2 * 555);
+  q.sim.frames(1);  // the check's frame
+  q.sim.release();
+  const std::vector<double> a = marker_alphas(q, 45);
+  for (int f = 0; f < 30; ++f) EXPECT_EQ(a[size_t(f)], 1) << "frame " << f;
+  for (int f = 30; f < 38; ++f) {
+    EXPECT_LT(a[size_t(f)], a[size_t(f - 1)]) << "frame " << f;
+    EXPECT_GT(a[size_t(f)], 0) << "frame " << f;
+  }
+  for (int f = 39; f < 45; ++f) EXPECT_EQ(a[size_t(f)], -1) << "frame " << f;
+}
+
+TEST(QuizMarkers, ANewerVerdictReplacesTheOlderOne) {
+  Quiz q;
+  q.g().text = "KUCING";
+  q.press_check();
+  q.g().text = answer(1);
+  q.press_check();
+  EXPECT_EQ(q.sim.world.count<oFalse>(), 0);
+  EXPECT_EQ(q.sim.world.count<oTrue>(), 1);
+
+  // The last step's four groups found straight after a wrong answer: the praise stands alone.
+  q.at(82);
+  q.g().text = "KUCING";
+  q.press_check();
+  ASSERT_EQ(q.sim.world.count<oFalse>(), 1);
+  for (int k = 0; k < 4; ++k) {
+    q.g().text = (*quiz_groups(82))[size_t(k)].front();
+    q.press_check();
+  }
+  EXPECT_TRUE(q.drew("Hebat, semua terjawab!"));
+  EXPECT_EQ(q.sim.world.count<quiz_marker>(), 0);
+}
+
 TEST(QuizScreen, TheBackKeyAndButtonLeadToTheTitle) {
   {
     Quiz q;

@@ -199,6 +199,7 @@ TEST_F(SdlPlatformTest, KeysArriveAsTheGameCodes) {
       {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 264}, {SDLK_DELETE, SDL_SCANCODE_DELETE, 46},
       {SDLK_SPACE, SDL_SCANCODE_SPACE, 32},          {SDLK_KP_0, SDL_SCANCODE_KP_0, 96},
       {SDLK_KP_9, SDL_SCANCODE_KP_9, 105},           {SDLK_KP_MULTIPLY, SDL_SCANCODE_KP_MULTIPLY, 106},
+      {SDLK_RETURN, SDL_SCANCODE_RETURN, 13},        {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 13},
   };
   for (const Case& c : cases) {
     const auto got = push_and_poll({key(c.sym, c.sc), key(c.sym, c.sc, true)});

@@ -421,9 +421,38 @@ def big_btn(col, icon_name):
 
 
 def ojawaban(f):
-    s = Svg(440, 26)
-    s.add(rect(0, 0, 440, 26, 13, PAL['indigo'][2], op=0.6))
-    s.add(circle(22, 13, 11, PAL['violet'][1]))
+    # The number badge is the row's full height, a little taller than the bar, so its digit has
+    # room all round.
+    s = Svg(440, 28)
+    s.add(rect(0, 3, 440, 22, 11, PAL['indigo'][2], op=0.6))
+    s.add(circle(22, 14, 13, PAL['violet'][1], PAL['violet'][0], 1.5))
+    return s
+
+
+def oisian(f):
+    """The well the typed answer stands in: dark, so the white letters read, with a bright rim."""
+    s = Svg(320, 50)
+    I = PAL['indigo']
+    s.add(rect(SW2 / 2, SW2 / 2, 320 - SW2, 50 - SW2, R2, s.lin(I[2], I[1]), PAL['sky'][0], SW2))
+    s.add(rect(SW2 + 8, SW2 + 3, 320 - 2 * SW2 - 16, 5, 2.5, '#000000', op=0.22))
+    return s
+
+
+def ohasil(f):
+    """The round's result card (passed, not passed): a rim in the verdict's colour round a dark face."""
+    w, h, lip = 356, 198, 6
+    s = Svg(w, h)
+    light, face, dark = PAL['green' if f == 0 else 'orange']
+    I = PAL['indigo']
+    s.add(rect(SW2 / 2, SW2 / 2 + lip, w - SW2, h - SW2 - lip, R2 + 4, dark, INK, SW2))
+    s.add(rect(SW2 / 2, SW2 / 2, w - SW2, h - SW2 - lip, R2 + 4, s.lin(light, face), INK, SW2))
+    s.add(rect(11, 11, w - 22, h - 22 - lip, R2 - 2, s.lin(I[1], I[2]), INK, SW2 / 2))
+    if f == 0:
+        for x, y, r in ((30, 30, 9), (w - 30, 30, 9), (30, h - lip - 30, 7), (w - 30, h - lip - 30, 7)):
+            s.add(sparkle(x, y, r, PAL['gold'][0]))
+    else:
+        for x, y in ((28, 28), (w - 28, 28), (28, h - lip - 28), (w - 28, h - lip - 28)):
+            s.add(circle(x, y, 4, light, op=0.8))
     return s
 
 
@@ -687,6 +716,8 @@ SPRITES = [
     ('spotdk', 1, 'center', 'otdk: bonus failed, try again', big_btn('orange', 'retry')),
     ('spojawaban', 1, 'center', 'ojawaban: one answer row of the score board', ojawaban),
     ('spoTimer2', 1, 'center', 'clock panel of the bonus round', oTimer2),
+    ('spoisian', 1, 'center', 'answer field behind the typed text of the keyboard screens', oisian),
+    ('spohasil', 2, 'center', 'ohasil: result card of the bonus round (passed, not passed)', ohasil),
     ('spob_point', 1, 'center', 'ob_point: touch marker (invisible)', ob_point),
     ('spbg_bonus', 1, 'topleft', 'bonus round background', bg_bonus),
     ('spoTrue', 1, 'center', 'oTrue: right answer marker', marker(True)),
