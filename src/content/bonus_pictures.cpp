@@ -19,6 +19,7 @@ struct Card {
   const char* stem;
   const char* note;
   const char* ground = nullptr;  // set for a scene: the emoji stands in two rows on this ground
+  const char* disc = nullptr;    // a coloured disc behind a pale emoji (a cloud, an egg) instead of white
 };
 
 // Frames 0..103: the questions of levels 4 to 129, four per level, in the order of the answer tables.
@@ -32,7 +33,7 @@ const Card kCards[] = {
     {"1f4cb", "papan klip berisi lembar kertas"},
     {"1f35e", "roti tawar"},
     {"1f3df", "stadion olahraga"},
-    {"2601", "awan putih di langit"},
+    {.stem = "2601", .note = "awan putih di langit", .disc = "#5fa8e8"},
     // 14
     {"1fae7", "gelembung udara"},
     {"1f616", "wajah mengernyit"},
@@ -45,12 +46,12 @@ const Card kCards[] = {
     {"1f6b8", "rambu anak menyeberang jalan"},
     // 24
     {"1f971", "wajah menguap"},
-    {"1f95a", "sebutir telur"},
+    {.stem = "1f95a", .note = "sebutir telur", .disc = "#e8945a"},
     {"2b55", "lingkaran merah"},
     {"1f454", "kemeja berdasi"},
     // 29
     {"1f52d", "teleskop di atas kaki tiga"},
-    {"1f9ca", "es batu"},
+    {.stem = "1f9ca", .note = "es batu", .disc = "#4d8fd8"},
     {"1f46a", "keluarga"},
     {"1f7e5", "kotak warna merah"},
     // 34
@@ -104,7 +105,7 @@ const Card kCards[] = {
     {"1fab5", "potongan kayu"},
     {"1f381", "kado berpita"},
     // 84
-    {"1f319", "bulan sabit"},
+    {.stem = "1f319", .note = "bulan sabit", .disc = "#34407a"},
     {"1f920", "wajah bertopi koboi"},
     {"1fab1", "cacing tanah"},
     {"1f470", "pengantin wanita bercadar putih"},
@@ -121,7 +122,7 @@ const Card kCards[] = {
     // 99
     {"1f3eb", "gedung sekolah"},
     {"1f514", "lonceng"},
-    {"1f90d", "hati putih"},
+    {.stem = "1f90d", .note = "hati putih", .disc = "#e2574c"},
     {"1f4ac", "gelembung percakapan"},
     // 104
     {"2744", "kepingan salju"},
@@ -171,10 +172,10 @@ void place(std::ostringstream& out, const std::string& body, double cx, double c
       << svg_num(size / 36) << ")\">" << body << "</g>";
 }
 
-// One emoji on a pale disc, with a soft shadow under it.
-void single(std::ostringstream& out, const std::string& body) {
-  out << "<circle cx=\"" << svg_num(kCx) << "\" cy=\"" << svg_num(kCy)
-      << "\" r=\"118\" fill=\"#ffffff\" fill-opacity=\"0.55\"/>"
+// One emoji on a disc, with a soft shadow under it.
+void single(std::ostringstream& out, const std::string& body, const char* disc) {
+  out << "<circle cx=\"" << svg_num(kCx) << "\" cy=\"" << svg_num(kCy) << "\" r=\"118\" fill=\""
+      << (disc ? disc : "#ffffff") << "\" fill-opacity=\"" << (disc ? "0.9" : "0.55") << "\"/>"
       << "<ellipse cx=\"" << svg_num(kCx) << "\" cy=\"" << svg_num(kCy + kEmojiSize * 0.53) << "\" rx=\""
       << svg_num(kEmojiSize * 0.36) << "\" ry=\"" << svg_num(kEmojiSize * 0.05)
       << "\" fill=\"#000000\" fill-opacity=\"0.12\"/>";
@@ -234,7 +235,7 @@ std::string bonus_picture_svg(int frame, const std::string& emoji_dir) {
   if (c->ground)
     scene(out, body, c->ground);
   else
-    single(out, body);
+    single(out, body, c->disc);
   out << "</svg>";
   return out.str();
 }
