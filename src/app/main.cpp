@@ -171,6 +171,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!o.contact_sheet.empty()) return run_sheet(o, assets, rebusan::contact_sheet_room(), o.contact_sheet);
+  if (!o.bonus_sheet.empty()) return run_sheet(o, assets, rebusan::bonus_sheet_room(), o.bonus_sheet);
   if (o.style_sheet) return run_sheet(o, assets, rebusan::style_sheet_room(assets), o.screenshot);
   return o.headless ? run_headless(o, assets) : run_desktop(o, assets);
 }

@@ -22,7 +22,8 @@ std::string usage() {
   return "usage: rebusan [--headless] [--data-dir DIR] [--seed N] [--debug] [--assets DIR]\n"
          "               [--script FILE|-] [--screenshot FILE.png] [--frames N] [--window WxH]\n"
          "       rebusan --headless --autoplay | --monkey FRAMES [--data-dir DIR] [--seed N]\n"
-         "       rebusan --contact-sheet FILE.png | --screenshot FILE.png --style-sheet | --list-sounds\n";
+         "       rebusan --contact-sheet FILE.png | --bonus-sheet FILE.png | --list-sounds\n"
+         "       rebusan --screenshot FILE.png --style-sheet\n";
 }
 
 bool parse_options(int argc, char** argv, Options* o, std::string* error) {
@@ -50,6 +51,8 @@ bool parse_options(int argc, char** argv, Options* o, std::string* error) {
       if (!value(&o->script)) return false;
     } else if (arg == "--contact-sheet") {
       if (!value(&o->contact_sheet)) return false;
+    } else if (arg == "--bonus-sheet") {
+      if (!value(&o->bonus_sheet)) return false;
     } else if (arg == "--style-sheet") {
       o->style_sheet = true;
     } else if (arg == "--list-sounds") {

@@ -18,6 +18,7 @@ struct Options {
   int frames = -1;          // run this many frames and stop (-1: play until closed)
   int window_w = 540, window_h = 960;
   std::string contact_sheet;  // write every level's picture into this PNG and stop
+  std::string bonus_sheet;    // write every bonus question's picture into this PNG and stop
   bool style_sheet = false;   // with --screenshot: every sprite and font instead of the game
   bool list_sounds = false;   // print the sounds and stop
   bool autoplay = false;      // with --headless: the bot plays the whole game

@@ -1,4 +1,4 @@
-// sheets.cpp: the contact sheet, the style sheet and the sound list, for reviewing content.
+// sheets.cpp: the contact sheets, the style sheet and the sound list, for reviewing content.
 #include "app/sheets.h"
 
 #include <algorithm>
@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/bonus_pictures.h"
+#include "content/bonus_table.h"
 #include "content/level_table.h"
 #include "runtime/real.h"
 
@@ -30,6 +32,29 @@ class ocontact_sheet : public rb::Entity {
   }
 };
 
+// Every question card of the bonus rounds at a little over half the size the bonus screen draws it
+// on a phone, with its level, question number and the note of what it shows: enough to judge at a
+// glance whether a picture fits its question and shows none of its answers.
+class obonus_sheet : public rb::Entity {
+  RB_ENTITY(obonus_sheet, rb::Entity)
+  void on_draw() override {
+    rb::World& w = world();
+    w.set_font("fen_01");
+    w.draw_state().halign = rb::HAlign::Center;
+    int cell = 0;
+    for (int level = 4; level <= 129; level += 5) {
+      for (int q = 1; q <= 4; ++q, ++cell) {
+        const double cx = 180 + 360 * (cell % 6), cy = 96 + 210 * (cell / 6);
+        w.draw_sprite("spbonus_strip", bonus_picture_frame(level, q), cx, cy, 0.55);
+        const std::string head = std::to_string(level) + "/" + std::to_string(q) + "  ";
+        w.draw_state().valign = rb::VAlign::Top;
+        w.draw_text_colour(cx, cy + 84, head + bonus_picture_note(bonus_picture_frame(level, q)), 0x202020, 1, 0.28,
+                           0.28, -1, 340 / 0.28);
+      }
+    }
+  }
+};
+
 class ostyle_sheet : public rb::Entity {
   RB_ENTITY(ostyle_sheet, rb::Entity)
   void on_draw() override {
@@ -40,7 +65,7 @@ class ostyle_sheet : public rb::Entity {
     int cell = 0;
     for (int s = 0; s < a.sprite_count(); ++s) {
       const rb::SpriteDef& def = a.sprite_def(s);
-      if (def.name.rfind("spstrip", 0) == 0 || def.name == "spbonus_strip") continue;  // on the contact sheet
+      if (def.name.rfind("spstrip", 0) == 0 || def.name == "spbonus_strip") continue;  // on the contact sheets
       const double fit = std::min({200 / def.width, 170 / def.height, 1.0});
       for (int f = 0; f < def.frames; ++f, ++cell) {
         const double cx = 120 + 240 * (cell % 9), cy = 110 + 250 * (cell / 9);
@@ -93,6 +118,14 @@ rb::RoomDef contact_sheet_room() {
   room.background = 0xf2f2f2;
   room.views[0] = rb::View{true, 0, 0, room.width, room.height, 0, 0, rb::kDisplayW, rb::kDisplayH};
   room.place<ocontact_sheet>(0, 0);
+  return room;
+}
+
+rb::RoomDef bonus_sheet_room() {
+  rb::RoomDef room{"bonusSheet", 2160, 2160 * rb::kDisplayH / rb::kDisplayW};
+  room.background = 0xf2f2f2;
+  room.views[0] = rb::View{true, 0, 0, room.width, room.height, 0, 0, rb::kDisplayW, rb::kDisplayH};
+  room.place<obonus_sheet>(0, 0);
   return room;
 }
 

@@ -1,4 +1,4 @@
-// bonus_pictures.cpp: bonus question cards; four frames per bonus level, one emoji each.
+// bonus_pictures.cpp: bonus question cards; four frames per bonus level, each a picture of its theme.
 #include "content/bonus_pictures.h"
 
 #include <cstdio>
@@ -12,40 +12,184 @@ namespace rebusan {
 
 namespace {
 
-// Frames 0..103: the questions of levels 4 to 129, four per level, in the order of the answer tables.
-constexpr const char* kEmoji[] = {
-    "1f33e", "1f34c", "1f373", "2614",   // 4
-    "270f",  "2615",  "26bd",  "1f426",  // 9
-    "1f6c1", "1f34b", "1f6b2", "1f41f",  // 14
-    "1f408", "1f96c", "1f3b8", "1f392",  // 19
-    "23f0",  "1f95a", "1f7e0", "1f46e",  // 24
-    "2601",  "1f9ca", "1f37d", "1f34e",  // 29
-    "1f3d6", "1f423", "1f9f9", "1f50c",  // 34
-    "1f418", "1f986", "1f36c", "1f68c",  // 39
-    "1f333", "1f3eb", "1f364", "1f9e2",  // 44
-    "1f9c4", "1f600", "1fa81", "1f6cb",  // 49
-    "1f3a3", "2708",  "1f52a", "1f3ca",  // 54
-    "1f3e5", "1f404", "2744",  "1f45b",  // 59
-    "1f35c", "1f40d", "1f41a", "1f48a",  // 64
-    "1f3aa", "1f6cf", "1f35a", "1f6a6",  // 69
-    "1f525", "1f412", "1f528", "1f339",  // 74
-    "1f3c4", "1f9e6", "1f577", "1f9f8",  // 79
-    "1f319", "1f40e", "1f955", "1f48d",  // 84
-    "1f388", "1f99c", "1f35f", "1f337",  // 89
-    "1f4da", "1f30c", "26fa",  "1f34a",  // 94
-    "1f514", "23f3",  "1f90d", "1f4f1",  // 99
-    "1f427", "1f33d", "1f526", "1f912",  // 104
-    "1f511", "1f993", "1f382", "1f326",  // 109
-    "1f349", "1f6a2", "1f3f8", "1f41c",  // 114
-    "231b",  "1f334", "1f9fa", "1f422",  // 119
-    "1f944", "1f327", "1f4e6", "1f411",  // 124
-    "1f6d2", "1fa90", "1f964", "1f393",  // 129
+// A card shows the theme of its question (a place, a scene, an action, a colour), never one of the
+// answers the question accepts: a player who names the picture must not pass the round by it. The
+// note says in a few words what the picture shows; a test holds it against the accepted answers.
+struct Card {
+  const char* stem;
+  const char* note;
+  const char* ground = nullptr;  // set for a scene: the emoji stands in two rows on this ground
+  const char* disc = nullptr;    // a coloured disc behind a pale emoji (a cloud, an egg) instead of white
 };
-constexpr int kAsked = static_cast<int>(std::size(kEmoji));
+
+// Frames 0..103: the questions of levels 4 to 129, four per level, in the order of the answer tables.
+const Card kCards[] = {
+    // 4
+    {"1f33e", "petak sawah dengan rumpun padi", "#8cc96a"},
+    {"1f7e8", "kotak warna kuning"},
+    {"1f525", "nyala api"},
+    {"1f327", "awan mendung yang menurunkan hujan"},
+    // 9
+    {"1f4cb", "papan klip berisi lembar kertas"},
+    {"1f35e", "roti tawar"},
+    {"1f3df", "stadion olahraga"},
+    {.stem = "2601", .note = "awan putih di langit", .disc = "#5fa8e8"},
+    // 14
+    {"1fae7", "gelembung udara"},
+    {"1f616", "wajah mengernyit"},
+    {"1f6de", "roda ban"},
+    {"1f93f", "masker dan snorkel untuk menyelam"},
+    // 19
+    {"1f43e", "jejak kaki hewan"},
+    {"1f7e9", "kotak warna hijau"},
+    {"1f3b6", "not musik"},
+    {"1f6b8", "rambu anak menyeberang jalan"},
+    // 24
+    {"1f971", "wajah menguap"},
+    {.stem = "1f95a", .note = "sebutir telur", .disc = "#e8945a"},
+    {"2b55", "lingkaran merah"},
+    {"1f454", "kemeja berdasi"},
+    // 29
+    {"1f52d", "teleskop di atas kaki tiga"},
+    {.stem = "1f9ca", .note = "es batu", .disc = "#4d8fd8"},
+    {"1f46a", "keluarga"},
+    {"1f7e5", "kotak warna merah"},
+    // 34
+    {"1f9f3", "koper perjalanan"},
+    {"1faba", "sarang berisi telur"},
+    {"2728", "kilau tanda bersih"},
+    {"1f50c", "steker listrik"},
+    // 39
+    {"1f3de", "taman nasional dengan sungai dan air terjun"},
+    {"1f3ca", "orang berenang"},
+    {"1f445", "lidah menjulur"},
+    {"1f68f", "tiang halte"},
+    // 44
+    {"1f333", "pepohonan yang lebat", "#6fae4f"},
+    {"1f64b", "murid mengacungkan tangan"},
+    {"1f9d1-200d-1f373", "juru masak memegang sendok kayu"},
+    {"1f487", "orang dipotong rambutnya"},
+    // 49
+    {"1f372", "semangkuk masakan berkuah"},
+    {"1fa9e", "cermin"},
+    {"1f938", "anak berjungkir balik"},
+    {"1f91d", "jabat tangan menyambut tamu"},
+    // 54
+    {"1f3a3", "joran pancing dengan ikan di kailnya"},
+    {"1f9d1-200d-2708-fe0f", "pilot berseragam"},
+    {"1fa79", "plester luka"},
+    {"1f30a", "gulungan ombak"},
+    // 59
+    {"1f3e5", "gedung rumah sakit"},
+    {"1f69c", "traktor"},
+    {"1f976", "wajah kedinginan"},
+    {"1f45b", "dompet"},
+    // 64
+    {"2668", "uap panas mengepul"},
+    {"1f3dc", "gurun pasir dengan kaktus"},
+    {"1f576", "kacamata hitam"},
+    {"1f9d1-200d-2695-fe0f", "petugas kesehatan dengan stetoskop"},
+    // 69
+    {"1f3aa", "tenda sirkus"},
+    {"1f634", "wajah tertidur"},
+    {"1f9d1-200d-1f33e", "petani bertopi dengan garpu rumput"},
+    {"1f6e3", "jalan tol"},
+    // 74
+    {"1f975", "wajah kepanasan"},
+    {"1f334", "pohon kelapa"},
+    {"1f477", "tukang bangunan berhelm"},
+    {"1f41d", "lebah"},
+    // 79
+    {"1f3dd", "pulau kecil berpohon kelapa"},
+    {"1f463", "jejak telapak kaki"},
+    {"1fab5", "potongan kayu"},
+    {"1f381", "kado berpita"},
+    // 84
+    {.stem = "1f319", .note = "bulan sabit", .disc = "#34407a"},
+    {"1f920", "wajah bertopi koboi"},
+    {"1fab1", "cacing tanah"},
+    {"1f470", "pengantin wanita bercadar putih"},
+    // 89
+    {"1f4c5", "kalender bulan Juli"},
+    {"1fab6", "sehelai bulu"},
+    {"1f961", "kotak makanan bawa pulang"},
+    {"1f9fa", "keranjang anyaman"},
+    // 94
+    {"1f913", "wajah berkacamata"},
+    {"1f30c", "langit malam berbintang"},
+    {"1f304", "matahari terbit di balik gunung"},
+    {"1f52a", "pisau dapur"},
+    // 99
+    {"1f3eb", "gedung sekolah"},
+    {"1f514", "lonceng"},
+    {.stem = "1f90d", .note = "hati putih", .disc = "#e2574c"},
+    {"1f4ac", "gelembung percakapan"},
+    // 104
+    {"2744", "kepingan salju"},
+    {"1f37d", "piring dengan garpu dan pisau"},
+    {"1f303", "gedung bertingkat di malam hari"},
+    {"1f912", "wajah demam dengan termometer"},
+    // 109
+    {"1f50d", "kaca pembesar"},
+    {"1f488", "tiang tukang cukur"},
+    {"1f389", "tabung konfeti"},
+    {"1f321", "termometer"},
+    // 114
+    {"1f331", "tunas kecil"},
+    {"2693", "jangkar"},
+    {"1f3c5", "medali"},
+    {"1f3e0", "rumah"},
+    // 119
+    {"231b", "jam pasir"},
+    {"1fa93", "kapak"},
+    {"1f455", "kaus"},
+    {"1f3c1", "bendera finis kotak kotak"},
+    // 124
+    {"1f60b", "wajah menikmati makanan"},
+    {"1f4a7", "tetesan air"},
+    {"1f7e6", "persegi biru"},
+    {"1f33f", "tangkai daun hijau"},
+    // 129
+    {"1f6d2", "troli belanja"},
+    {"1f680", "roket meluncur"},
+    {"1f964", "gelas minuman bersedotan"},
+    {"1f393", "topi wisuda"},
+};
+constexpr int kAsked = static_cast<int>(std::size(kCards));
 // Levels 134 to 149 lie past the last level and are never played; their frames show a plain "?".
-constexpr const char* kUnused = "2753";
+constexpr Card kUnused{"2753", "tanda tanya"};
+
+const Card* card(int frame) {
+  if (frame < 0 || frame >= kBonusPictureFrames) return nullptr;
+  return frame < kAsked ? &kCards[frame] : &kUnused;
+}
 
 constexpr double kEmojiSize = 190;
+constexpr double kCx = 270, kCy = 146;
+
+void place(std::ostringstream& out, const std::string& body, double cx, double cy, double size) {
+  out << "<g transform=\"translate(" << svg_num(cx - size / 2) << " " << svg_num(cy - size / 2) << ") scale("
+      << svg_num(size / 36) << ")\">" << body << "</g>";
+}
+
+// One emoji on a disc, with a soft shadow under it.
+void single(std::ostringstream& out, const std::string& body, const char* disc) {
+  out << "<circle cx=\"" << svg_num(kCx) << "\" cy=\"" << svg_num(kCy) << "\" r=\"118\" fill=\""
+      << (disc ? disc : "#ffffff") << "\" fill-opacity=\"" << (disc ? "0.9" : "0.55") << "\"/>"
+      << "<ellipse cx=\"" << svg_num(kCx) << "\" cy=\"" << svg_num(kCy + kEmojiSize * 0.53) << "\" rx=\""
+      << svg_num(kEmojiSize * 0.36) << "\" ry=\"" << svg_num(kEmojiSize * 0.05)
+      << "\" fill=\"#000000\" fill-opacity=\"0.12\"/>";
+  place(out, body, kCx, kCy, kEmojiSize);
+}
+
+// A place: the emoji repeated in a smaller back row and a larger front row on a band of ground, so
+// that rice plants read as a rice field and trees as a forest.
+void scene(std::ostringstream& out, const std::string& body, const char* ground) {
+  out << "<rect x=\"52\" y=\"150\" width=\"436\" height=\"112\" rx=\"44\" fill=\"" << ground << "\"/>"
+      << "<rect x=\"52\" y=\"150\" width=\"436\" height=\"26\" rx=\"13\" fill=\"#ffffff\" fill-opacity=\"0.3\"/>";
+  for (double x : {150.0, 230.0, 310.0, 390.0}) place(out, body, x, 126, 92);
+  for (double x : {110.0, 190.0, 270.0, 350.0, 430.0}) place(out, body, x, 186, 112);
+}
 
 }  // namespace
 
@@ -55,18 +199,23 @@ int bonus_picture_frame(int level, int q) {
 }
 
 std::vector<std::string> bonus_picture_emoji(int frame) {
-  if (frame < 0 || frame >= kBonusPictureFrames) return {};
-  return {frame < kAsked ? kEmoji[frame] : kUnused};
+  const Card* c = card(frame);
+  if (!c) return {};
+  return {c->stem};
+}
+
+std::string bonus_picture_note(int frame) {
+  const Card* c = card(frame);
+  return c ? c->note : "";
 }
 
 std::string bonus_picture_svg(int frame, const std::string& emoji_dir) {
-  const std::vector<std::string> stems = bonus_picture_emoji(frame);
-  if (stems.empty()) return "";
+  const Card* c = card(frame);
+  if (!c) return "";
   std::string doc, body;
-  if (!read_text_file(emoji_dir + "/" + stems[0] + ".svg", &doc) || !svg_body(doc, &body)) return "";
+  if (!read_text_file(emoji_dir + "/" + c->stem + ".svg", &doc) || !svg_body(doc, &body)) return "";
 
   const CardPalette& p = kCardPalettes[(frame / 4) % std::size(kCardPalettes)];
-  const double cx = 270, cy = 146;
   std::ostringstream out;
   // Gradient ends in percentages: SDL_image reads plain fractions as user units.
   out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"540\" height=\"300\" viewBox=\"0 0 540 300\">"
@@ -78,18 +227,16 @@ std::string bonus_picture_svg(int frame, const std::string& emoji_dir) {
       << "\" stroke-width=\"8\"/>"
       << "<rect x=\"22\" y=\"22\" width=\"496\" height=\"256\" rx=\"28\" fill=\"none\" stroke=\"#ffffff\" "
          "stroke-opacity=\"0.7\" stroke-width=\"4\"/>"
-      // A pale disc lifts the emoji off the card; confetti dots keep the corners from looking empty.
-      << "<circle cx=\"" << svg_num(cx) << "\" cy=\"" << svg_num(cy)
-      << "\" r=\"118\" fill=\"#ffffff\" fill-opacity=\"0.55\"/>"
+      // Confetti dots keep the corners from looking empty.
       << "<circle cx=\"70\" cy=\"64\" r=\"9\" fill=\"#ff8a1f\" fill-opacity=\"0.6\"/>"
       << "<circle cx=\"472\" cy=\"84\" r=\"7\" fill=\"#2f80ed\" fill-opacity=\"0.5\"/>"
       << "<circle cx=\"96\" cy=\"236\" r=\"6\" fill=\"#2eaa4a\" fill-opacity=\"0.5\"/>"
-      << "<circle cx=\"452\" cy=\"226\" r=\"10\" fill=\"#e53935\" fill-opacity=\"0.45\"/>"
-      << "<ellipse cx=\"" << svg_num(cx) << "\" cy=\"" << svg_num(cy + kEmojiSize * 0.53) << "\" rx=\""
-      << svg_num(kEmojiSize * 0.36) << "\" ry=\"" << svg_num(kEmojiSize * 0.05)
-      << "\" fill=\"#000000\" fill-opacity=\"0.12\"/>"
-      << "<g transform=\"translate(" << svg_num(cx - kEmojiSize / 2) << " " << svg_num(cy - kEmojiSize / 2)
-      << ") scale(" << svg_num(kEmojiSize / 36) << ")\">" << body << "</g></svg>";
+      << "<circle cx=\"452\" cy=\"226\" r=\"10\" fill=\"#e53935\" fill-opacity=\"0.45\"/>";
+  if (c->ground)
+    scene(out, body, c->ground);
+  else
+    single(out, body, c->disc);
+  out << "</svg>";
   return out.str();
 }
 

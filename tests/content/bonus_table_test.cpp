@@ -1,12 +1,17 @@
-// bonus_table_test.cpp: the bonus answer tables keep their scoring shapes and match answers exactly;
-// every bonus picture frame is a small plain-SVG card with one listed emoji.
+// bonus_table_test.cpp: the bonus answer tables keep their scores, totals and passes, hold up to five
+// typeable answers a tier, and match answers exactly; every bonus picture is a small plain-SVG card
+// of its question's theme that names none of the question's answers.
 #include "content/bonus_table.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,31 +26,44 @@ using rebusan::bonus_question;
 using rebusan::bonus_table;
 using rebusan::bonus_top_answer;
 
-struct TierShape {
-  int score;
-  size_t answers;
-};
-using QuestionShape = std::vector<TierShape>;
-
+// The scores of each question's tiers in list order, the best total the level allows and the fewest
+// answers that pass it (100 points). How many answers a tier lists is free, one to five.
 struct LevelShape {
   std::vector<int> levels;
-  std::array<QuestionShape, 4> questions;
+  std::array<std::vector<int>, 4> scores;
   int best_total;
+  int fewest_to_pass;
 };
 
 const std::vector<LevelShape> kShapes = {
-    {{4}, {{{{100, 2}, {30, 2}}, {{50, 5}}, {{100, 2}, {70, 2}}, {{100, 2}, {40, 3}}}}, 350},
-    {{9}, {{{{100, 4}}, {{100, 3}}, {{100, 2}, {34, 3}}, {{107, 2}, {27, 3}}}}, 407},
-    {{14}, {{{{100, 2}, {28, 3}}, {{100, 5}, {90, 1}}, {{100, 4}, {34, 1}}, {{100, 4}, {27, 2}}}}, 400},
-    {{19}, {{{{100, 2}, {28, 3}}, {{100, 5}, {40, 1}}, {{100, 4}, {34, 1}}, {{100, 4}, {27, 2}}}}, 400},
-    {{24}, {{{{80, 2}, {28, 3}}, {{80, 5}, {30, 1}}, {{80, 4}, {34, 1}}, {{80, 4}, {27, 2}}}}, 320},
-    {{29, 34}, {{{{80, 2}, {28, 3}}, {{80, 5}, {80, 1}}, {{80, 4}, {34, 1}}, {{80, 4}, {27, 2}}}}, 320},
+    {{4}, {{{100, 30}, {50}, {100, 70}, {100, 40}}}, 350, 1},
+    {{9}, {{{100}, {100}, {100, 34}, {107, 27}}}, 407, 1},
+    {{14}, {{{100, 28}, {100, 90}, {100, 34}, {100, 27}}}, 400, 1},
+    {{19}, {{{100, 28}, {100, 40}, {100, 34}, {100, 27}}}, 400, 1},
+    {{24}, {{{80, 28}, {80, 30}, {80, 34}, {80, 27}}}, 320, 2},
+    {{29, 34}, {{{80, 28}, {80, 80}, {80, 34}, {80, 27}}}, 320, 2},
     // 129 is our own table, shaped like the levels before it.
     {{39, 44, 49, 54, 59, 64, 69, 74, 79, 84, 89, 94, 99, 104, 109, 114, 119, 129},
-     {{{{36, 2}, {28, 3}}, {{38, 5}, {100, 1}}, {{40, 4}, {34, 1}}, {{37, 4}, {27, 2}}}},
-     213},
-    {{124}, {{{{33, 2}, {28, 3}}, {{30, 5}, {100, 1}}, {{40, 4}, {34, 1}}, {{37, 4}, {27, 2}}}}, 210},
+     {{{36, 28}, {38, 100}, {40, 34}, {37, 27}}},
+     213,
+     1},
+    {{124}, {{{33, 28}, {30, 100}, {40, 34}, {37, 27}}}, 210, 1},
 };
+
+// The fewest questions whose best answers reach the pass mark.
+int fewest_to_pass(const rebusan::BonusTable& table) {
+  std::vector<int> best;
+  for (const rebusan::BonusQuestion& q : table.questions) {
+    int top = 0;
+    for (const rebusan::BonusTier& tier : q.tiers) top = std::max(top, tier.score);
+    best.push_back(top);
+  }
+  std::sort(best.rbegin(), best.rend());
+  int sum = 0;
+  for (size_t k = 0; k < best.size(); ++k)
+    if ((sum += best[k]) >= 100) return static_cast<int>(k + 1);
+  return 0;
+}
 
 std::vector<int> table_levels() {
   std::vector<int> levels;
@@ -53,7 +71,7 @@ std::vector<int> table_levels() {
   return levels;
 }
 
-TEST(BonusTable, EveryBonusLevelHasTheShapeOfItsRow) {
+TEST(BonusTable, EveryBonusLevelKeepsTheScoresTotalAndPassOfItsRow) {
   std::set<int> seen;
   for (const LevelShape& row : kShapes) {
     for (int level : row.levels) {
@@ -64,16 +82,19 @@ TEST(BonusTable, EveryBonusLevelHasTheShapeOfItsRow) {
       int best_total = 0;
       for (int q = 0; q < 4; ++q) {
         const auto& tiers = table->questions[q].tiers;
-        ASSERT_EQ(tiers.size(), row.questions[q].size()) << "question " << q + 1;
-        for (size_t t = 0; t < tiers.size(); ++t) {
-          EXPECT_EQ(tiers[t].score, row.questions[q][t].score) << "question " << q + 1 << " tier " << t + 1;
-          EXPECT_EQ(tiers[t].answers.size(), row.questions[q][t].answers) << "question " << q + 1 << " tier " << t + 1;
+        std::vector<int> scores;
+        for (const rebusan::BonusTier& tier : tiers) {
+          scores.push_back(tier.score);
+          EXPECT_GE(tier.answers.size(), 1u) << "question " << q + 1;
+          EXPECT_LE(tier.answers.size(), 5u) << "question " << q + 1;
         }
+        EXPECT_EQ(scores, row.scores[q]) << "question " << q + 1;
         const std::optional<double> top = bonus_lookup(0, level, q + 1, bonus_top_answer(level, q + 1));
         ASSERT_TRUE(top.has_value()) << "question " << q + 1;
         best_total += static_cast<int>(*top);
       }
       EXPECT_EQ(best_total, row.best_total);
+      EXPECT_EQ(fewest_to_pass(*table), row.fewest_to_pass);
     }
   }
   const std::vector<int> levels = table_levels();
@@ -113,6 +134,43 @@ TEST(BonusTable, QuestionsAndAnswersAreTypeableAndTheirOwn) {
   EXPECT_EQ(bonus_question(4, 5), "");
 }
 
+// The score follows every text the player passes through while typing, so a listed answer that
+// extends another listed one (JAM, JAM TANGAN) must not score less than it: typing on never costs.
+TEST(BonusTable, TypingOnPastAListedAnswerNeverLowersTheScore) {
+  for (int level : table_levels()) {
+    for (int q = 1; q <= 4; ++q) {
+      const rebusan::BonusQuestion& question = bonus_table(level)->questions[q - 1];
+      for (const rebusan::BonusTier& tier : question.tiers)
+        for (const std::string& longer : tier.answers)
+          for (size_t n = 1; n < longer.size(); ++n) {
+            if (const auto shorter = rebusan::bonus_score(question, longer.substr(0, n))) {
+              EXPECT_GE(tier.score, *shorter) << level << " question " << q << ": " << longer;
+            }
+          }
+    }
+  }
+}
+
+TEST(BonusTable, CommonSecondSpellingsScoreAsTheFirst) {
+  struct Case {
+    int level, q;
+    std::string first, second;
+  };
+  const Case cases[] = {
+      {79, 2, "KAUS KAKI", "KAOS KAKI"}, {109, 1, "KAUS KAKI", "KAOS KAKI"},
+      {114, 4, "KECOAK", "KECOA"},       {99, 4, "HP", "HAPE"},
+      {99, 4, "TELEPON", "TELPON"},      {9, 3, "SEPAK BOLA", "SEPAKBOLA"},
+      {29, 4, "CABAI", "CABE"},          {39, 3, "COKELAT", "COKLAT"},
+      {104, 1, "PENGUIN", "PINGUIN"},    {74, 2, "MONYET", "KERA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.level << " question " << c.q << ": " << c.first << " / " << c.second);
+    const std::optional<double> first = bonus_lookup(0, c.level, c.q, c.first);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(bonus_lookup(0, c.level, c.q, c.second), first);
+  }
+}
+
 TEST(BonusTable, LookupIsExact) {
   struct Case {
     double cat, level;
@@ -123,7 +181,7 @@ TEST(BonusTable, LookupIsExact) {
   const Case cases[] = {
       {0, 4, 1, "KATAK", 100},
       {0, 4, 1, "KODOK", 100},
-      {0, 4, 1, "BELUT", 30},
+      {0, 4, 1, "KEONG", 30},
       {0, 4, 1, "KATAK ", std::nullopt},
       {0, 4, 1, " KATAK", std::nullopt},
       {0, 4, 1, "katak", std::nullopt},
@@ -176,31 +234,92 @@ TEST(BonusPictures, FourFramesPerBonusLevelInOrder) {
   for (const Case& c : cases) EXPECT_EQ(rebusan::bonus_picture_frame(c.level, c.q), c.frame) << c.level << " " << c.q;
 }
 
-TEST(BonusPictures, EveryFrameHasOneListedEmoji) {
+TEST(BonusPictures, EveryQuestionHasAPictureOfItsOwnFromTheListedEmoji) {
   const std::vector<std::string> listed = rebusan::test::source_lines("assets/emoji_bonus.txt");
   ASSERT_FALSE(listed.empty());
   EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
   const std::set<std::string> listed_set(listed.begin(), listed.end());
   EXPECT_EQ(listed_set.size(), listed.size()) << "emoji_bonus.txt repeats a stem";
 
-  std::set<std::string> used, asked;
+  std::set<std::string> used;
+  std::map<std::string, int> asked_at;  // emoji -> the frame of the question that shows it
   for (int frame = 0; frame < rebusan::kBonusPictureFrames; ++frame) {
     const std::vector<std::string> stems = rebusan::bonus_picture_emoji(frame);
-    ASSERT_EQ(stems.size(), 1u) << frame;
-    EXPECT_TRUE(std::regex_match(stems[0], std::regex("[0-9a-f]+(-[0-9a-f]+)*"))) << frame;
-    EXPECT_TRUE(listed_set.count(stems[0])) << frame << ": " << stems[0] << " missing from emoji_bonus.txt";
-    used.insert(stems[0]);
-    if (frame < 104) asked.insert(stems[0]);
+    ASSERT_FALSE(stems.empty()) << frame;
+    for (const std::string& stem : stems) {
+      EXPECT_TRUE(std::regex_match(stem, std::regex("[0-9a-f]+(-[0-9a-f]+)*"))) << frame;
+      EXPECT_TRUE(listed_set.count(stem)) << frame << ": " << stem << " missing from emoji_bonus.txt";
+      used.insert(stem);
+      if (frame < 104) {
+        const auto [at, fresh] = asked_at.emplace(stem, frame);
+        EXPECT_TRUE(fresh) << stem << " shown by frames " << at->second << " and " << frame;
+      }
+    }
   }
   EXPECT_EQ(used, listed_set) << "emoji_bonus.txt should list exactly the emoji the cards use";
-  EXPECT_EQ(asked.size(), 104u) << "each question has its own emoji";
   // The never-played levels 134..149 share one plain card.
   for (int frame = 104; frame < 120; ++frame)
     EXPECT_EQ(rebusan::bonus_picture_emoji(frame), rebusan::bonus_picture_emoji(104)) << frame;
-  EXPECT_FALSE(asked.count(rebusan::bonus_picture_emoji(104)[0]));
+  EXPECT_FALSE(asked_at.count(rebusan::bonus_picture_emoji(104)[0]));
   for (int frame : {-1, 120}) {
     EXPECT_TRUE(rebusan::bonus_picture_emoji(frame).empty()) << frame;
+    EXPECT_EQ(rebusan::bonus_picture_note(frame), "") << frame;
     EXPECT_EQ(rebusan::bonus_picture_svg(frame, "/nonexistent"), "") << frame;
+  }
+}
+
+// The words of `text` in upper case, letters only, each between single spaces.
+std::string words_of(const std::string& text) {
+  std::string out = " ";
+  for (char c : text) {
+    const bool letter = std::isalpha(static_cast<unsigned char>(c));
+    if (letter)
+      out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    else if (out.back() != ' ')
+      out += ' ';
+  }
+  if (out.back() != ' ') out += ' ';
+  return out;
+}
+
+// Whether a picture note names an accepted answer: the answer's words stand in the note, or a
+// one-word answer of four letters or more hides inside a word of it ("berenang" names RENANG).
+bool names(const std::string& note, const std::string& answer) {
+  const std::string w = words_of(note);
+  if (w.find(" " + answer + " ") != std::string::npos) return true;
+  if (answer.find(' ') != std::string::npos || answer.size() < 4) return false;
+  std::istringstream in(w);
+  for (std::string word; in >> word;)
+    if (word.find(answer) != std::string::npos) return true;
+  return false;
+}
+
+TEST(BonusPictures, ANoteNamesAnAnswerByItsWordsOrInsideAWord) {
+  struct Case {
+    std::string note, answer;
+    bool named;
+  };
+  const Case cases[] = {
+      {"orang berenang", "RENANG", true},         {"kapal pesiar", "KAPAL", true},
+      {"bunga matahari", "BUNGA MATAHARI", true}, {"es batu", "ES", true},
+      {"kilau tanda bersih", "ES", false},        {"jejak telapak kaki", "KAUS KAKI", false},
+      {"Burung-burung", "BURUNG", true},          {"kelas", "KELAS", true},
+      {"sebutir telur", "TELUR DADAR", false},    {"kapak", "API", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(names(c.note, c.answer), c.named) << c.note << " / " << c.answer;
+}
+
+// A question picture shows the question's theme; a player who types what it shows must not score.
+TEST(BonusPictures, NoPictureShowsAnAnswerOfItsQuestion) {
+  for (int level = 4; level <= 129; level += 5) {
+    for (int q = 1; q <= 4; ++q) {
+      const int frame = rebusan::bonus_picture_frame(level, q);
+      const std::string note = rebusan::bonus_picture_note(frame);
+      SCOPED_TRACE(testing::Message() << level << " question " << q << ": " << note);
+      EXPECT_FALSE(note.empty());
+      for (const rebusan::BonusTier& tier : bonus_table(level)->questions[q - 1].tiers)
+        for (const std::string& answer : tier.answers) EXPECT_FALSE(names(note, answer)) << answer;
+    }
   }
 }
 
@@ -224,8 +343,9 @@ void expect_drawable(const std::string& svg, const std::string& what) {
 TEST(BonusPictures, CardsAre540By300AndUseOnlyShapesBothRenderersDraw) {
   rebusan::test::TempDir dir;
   for (int frame = 0; frame < rebusan::kBonusPictureFrames; ++frame)
-    rebusan::test::write_fake_emoji(dir, rebusan::bonus_picture_emoji(frame)[0]);
+    for (const std::string& stem : rebusan::bonus_picture_emoji(frame)) rebusan::test::write_fake_emoji(dir, stem);
 
+  int scenes = 0;  // cards that repeat their emoji into a place, such as the rice field
   for (int frame = 0; frame < rebusan::kBonusPictureFrames; ++frame) {
     const std::string svg = rebusan::bonus_picture_svg(frame, dir.path());
     ASSERT_FALSE(svg.empty()) << frame;
@@ -237,8 +357,11 @@ TEST(BonusPictures, CardsAre540By300AndUseOnlyShapesBothRenderersDraw) {
     expect_drawable(svg, "frame " + std::to_string(frame));
     size_t emoji = 0;
     for (size_t at = svg.find("#FFCC4D"); at != std::string::npos; at = svg.find("#FFCC4D", at + 1)) ++emoji;
-    EXPECT_EQ(emoji, 1u) << frame;
+    EXPECT_GE(emoji, 1u) << frame;
+    scenes += emoji > 1;
   }
+  EXPECT_GT(scenes, 0);
+  EXPECT_LT(scenes, 10) << "most cards show one emoji";
 }
 
 TEST(BonusPictures, AMissingEmojiFileGivesNoCard) {

@@ -1,10 +1,12 @@
-// quiz_table_test.cpp: which steps of the timed quiz have which entries, how many answers they
-// accept, and that every answer can be typed and belongs to one step only where it must.
+// quiz_table_test.cpp: which steps of the timed quiz have which entries, that every answer can be
+// typed and is listed once, that right answers in their usual forms are accepted, and that the fours
+// players usually give fill the four groups of a step.
 #include "content/quiz_table.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <regex>
 #include <set>
@@ -39,47 +41,25 @@ TEST(QuizTable, StepsHaveTheirEntries) {
   }
 }
 
-TEST(QuizTable, SingleAnswerCounts) {
-  std::map<size_t, int> by_size;
-  int answers = 0, repeats = 0;
+TEST(QuizTable, EveryStepAsksItsOwnQuestionAndListsEachAnswerOnce) {
   std::set<std::string> questions;
   for (int step = 1; step <= 81; ++step) {
     const rebusan::QuizStep& s = *quiz_single(step);
-    ++by_size[s.answers.size()];
-    answers += static_cast<int>(s.answers.size());
     EXPECT_TRUE(questions.insert(s.question).second) << step << " asks again: " << s.question;
-    if (step > 1) {
-      const auto& before = quiz_single(step - 1)->answers;
-      repeats += std::any_of(s.answers.begin(), s.answers.end(), [&](const std::string& a) {
-        return std::find(before.begin(), before.end(), a) != before.end();
-      });
-    }
+    EXPECT_FALSE(s.answers.empty()) << step;
+    EXPECT_EQ(std::set<std::string>(s.answers.begin(), s.answers.end()).size(), s.answers.size()) << step;
   }
-  EXPECT_EQ(answers, 86);
-  EXPECT_EQ(by_size, (std::map<size_t, int>{{1, 77}, {2, 3}, {3, 1}}));
-  EXPECT_EQ(repeats, 4) << "steps that accept the answer of the step before";
-}
-
-TEST(QuizTable, GroupAnswerCounts) {
-  std::map<size_t, int> by_size;
-  int answers = 0, steps = 0, repeated_groups = 0;
+  int steps = 0;
   for (int step = 13; step <= 84; ++step) {
     if (!quiz_groups(step)) continue;
     ++steps;
-    std::map<std::string, int> groups_of;  // answer -> how many groups of the step list it
-    for (const auto& group : *quiz_groups(step)) {
-      ++by_size[group.size()];
-      answers += static_cast<int>(group.size());
-      const std::set<std::string> distinct(group.begin(), group.end());
-      repeated_groups += distinct.size() != group.size();
-      for (const std::string& a : distinct) ++groups_of[a];
-    }
-    for (const auto& [answer, n] : groups_of) EXPECT_EQ(n, 1) << step << ": " << answer << " in two groups";
+    EXPECT_TRUE(questions.insert(quiz_group_question(step)).second) << step;
+    std::map<std::string, int> listed;  // answer -> how often the step lists it, over all its groups
+    for (const auto& group : *quiz_groups(step))
+      for (const std::string& a : group) ++listed[a];
+    for (const auto& [answer, n] : listed) EXPECT_EQ(n, 1) << step << ": " << answer << " listed " << n << " times";
   }
   EXPECT_EQ(steps, 60);
-  EXPECT_EQ(answers, 366);
-  EXPECT_EQ(by_size, (std::map<size_t, int>{{1, 148}, {2, 72}, {3, 13}, {4, 3}, {5, 2}, {6, 1}, {7, 1}}));
-  EXPECT_EQ(repeated_groups, 1) << "one group lists an answer twice";
 }
 
 // A right single answer must not also count as a found group, at its own step or the next.
@@ -110,6 +90,73 @@ TEST(QuizTable, AnswersCanBeTyped) {
         EXPECT_FALSE(group.empty()) << step;
         for (const std::string& a : group) check(a, step);
       }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The group of step `step` that holds `answer`, 0 for none.
+int group_of(int step, const std::string& answer) {
+  const auto& groups = *quiz_groups(step);
+  for (int k = 0; k < 4; ++k)
+    if (std::find(groups[k].begin(), groups[k].end(), answer) != groups[k].end()) return k + 1;
+  return 0;
+}
+
+TEST(QuizTable, RightAnswersAreAcceptedInTheFormsPeopleType) {
+  struct Case {
+    int step;
+    std::string answer;
+  };
+  const Case singles[] = {
+      {58, "AIR RAKSA"}, {58, "RAKSA"},   {65, "POUND STERLING"}, {65, "POUNDSTERLING"},
+      {16, "KEDELE"},    {28, "YUPITER"}, {37, "TEROPONG"},       {31, "SAMUDRA PASIFIK"},
+      {18, "MAHAMERU"},  {50, "ONTA"},    {12, "DUABELAS"},       {80, "KRAKATOA"},
+  };
+  for (const Case& c : singles) {
+    const auto& answers = quiz_single(c.step)->answers;
+    EXPECT_NE(std::find(answers.begin(), answers.end(), c.answer), answers.end()) << c.step << ": " << c.answer;
+  }
+  const Case grouped[] = {
+      {31, "TIMOR LESTE"}, {31, "TIMORLESTE"}, {31, "PAPUA NUGINI"}, {31, "BRUNEI"}, {66, "INDONESIA"},
+      {66, "TIONGKOK"},    {34, "PAPUA"},      {49, "BELANDA"},      {19, "DOMBA"},  {43, "KOMODO"},
+      {36, "SELATAN"},     {71, "KECOAK"},     {84, "NENEK"},        {33, "TELPON"}, {47, "YUPITER"},
+  };
+  for (const Case& c : grouped) EXPECT_NE(group_of(c.step, c.answer), 0) << c.step << ": " << c.answer;
+}
+
+// Where a step accepts more than four things, the fours players usually give still find every group.
+TEST(QuizTable, TheFoursPlayersUsuallyGiveFillEveryGroup) {
+  struct Case {
+    int step;
+    std::array<std::string, 4> four;
+  };
+  const Case cases[] = {
+      {31, {"MALAYSIA", "SINGAPURA", "FILIPINA", "AUSTRALIA"}},
+      {31, {"MALAYSIA", "SINGAPURA", "BRUNEI", "THAILAND"}},
+      {31, {"MALAYSIA", "TIMOR LESTE", "PAPUA NUGINI", "AUSTRALIA"}},
+      {34, {"SUMATRA", "JAWA", "KALIMANTAN", "SULAWESI"}},
+      {34, {"SUMATERA", "JAWA", "KALIMANTAN", "PAPUA"}},
+      {36, {"PASIFIK", "ATLANTIK", "HINDIA", "ARKTIK"}},
+      {36, {"PASIFIK", "ATLANTIK", "HINDIA", "SELATAN"}},
+      {49, {"BELANDA", "INGGRIS", "JERMAN", "PRANCIS"}},
+      {49, {"INGGRIS", "SPANYOL", "ITALIA", "JERMAN"}},
+      {51, {"MULUT", "KERONGKONGAN", "LAMBUNG", "USUS HALUS"}},
+      {66, {"INDONESIA", "JEPANG", "CINA", "KOREA"}},
+      {66, {"INDONESIA", "MALAYSIA", "SINGAPURA", "THAILAND"}},
+      {66, {"JEPANG", "CHINA", "KOREA", "INDIA"}},
+      {69, {"BANJIR", "GEMPA BUMI", "TSUNAMI", "GUNUNG MELETUS"}},
+      {72, {"TROPOSFER", "STRATOSFER", "MESOSFER", "EKSOSFER"}},
+      {84, {"AYAH", "IBU", "KAKAK", "ADIK"}},
+      {84, {"KAKEK", "NENEK", "AYAH", "IBU"}},
+  };
+  for (const Case& c : cases) {
+    std::set<int> found;
+    for (const std::string& a : c.four) found.insert(group_of(c.step, a));
+    EXPECT_EQ(found, (std::set<int>{1, 2, 3, 4}))
+        << c.step << ": " << c.four[0] << ", " << c.four[1] << ", " << c.four[2] << ", " << c.four[3];
   }
 }
 
