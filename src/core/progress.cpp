@@ -2,7 +2,7 @@
 #include "core/progress.h"
 
 #include "core/globals.h"
-#include "runtime/ini.h"
+#include "core/saves.h"
 #include "runtime/real.h"
 
 namespace rebusan {
@@ -11,26 +11,28 @@ namespace {
 
 std::string level_key(double cat) { return "lv" + rb::real_text(cat); }
 
-// Level first, coins second, in one atomic replacement of the file.
+// Level first, coins second, in one atomic replacement of the file. A failure is told to the player
+// (once a run) and the next write that works carries this one too.
 void write_progress(rb::World& w, double level) {
   Globals& g = G(w);
-  rb::IniFile ini(w.platform(), kProgressFile);
+  SaveFile ini(w, kProgressFile);
   ini.write_real(kProgressSection, level_key(g.Gtgcat), level);
   ini.write_real(kProgressSection, "skor", g.Gscore);
-  ini.close();  // a failed write is not reported; the old file stays whole
+  ini.close();
 }
 
 }  // namespace
 
+// Coins are whole and never negative, however large; a level lies within 0 and the level count.
 void progress_read(rb::World& w) {
   Globals& g = G(w);
   {
-    rb::IniFile ini(w.platform(), kProgressFile);
-    g.Gscore = ini.read_real(kProgressSection, "skor", 50);
+    SaveFile ini(w, kProgressFile);
+    g.Gscore = ini.read_whole(kProgressSection, "skor", 50, 0, kNoLimit);
   }
   for (int c = 0; c < int(g.Gcatno); ++c) {
-    rb::IniFile ini(w.platform(), kProgressFile);
-    g.Gcatlvl.at(c) = ini.read_real(kProgressSection, level_key(c), 0);
+    SaveFile ini(w, kProgressFile);
+    g.Gcatlvl.at(c) = ini.read_whole(kProgressSection, level_key(c), 0, 0, g.Gimgno.at(c));
   }
 }
 

@@ -8,7 +8,8 @@ namespace rebusan {
 inline constexpr const char* kProgressFile = "data.ini";
 inline constexpr const char* kProgressSection = "dat";
 
-// Start-up: Gscore from skor (50 when missing), Gcatlvl[c] from lv<c> (0 when missing).
+// Start-up: Gscore from skor (50 when missing), whole and at least 0; Gcatlvl[c] from lv<c> (0 when
+// missing), whole and within 0 .. Gimgno[c].
 void progress_read(rb::World& w);
 // A won picture level, when the next button appears: lv = the won level + 1, skor = Gscore.
 void progress_write_won(rb::World& w);
