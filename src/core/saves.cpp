@@ -56,8 +56,10 @@ void SaveFile::write_real(const std::string& section, const std::string& key, do
   // Remembered until a write reaches the file, so a later one carries it.
   std::vector<SaveRun::Pending>& pending = G(world_).saves.pending[name_];
   auto same = [&](const SaveRun::Pending& v) { return v.section == section && v.key == key; };
-  pending.erase(std::remove_if(pending.begin(), pending.end(), same), pending.end());
-  pending.push_back({section, key, value});
+  if (auto it = std::find_if(pending.begin(), pending.end(), same); it != pending.end())
+    it->value = value;
+  else
+    pending.push_back({section, key, value});
 }
 
 void SaveFile::create_if_missing() {
