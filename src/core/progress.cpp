@@ -1,6 +1,8 @@
 // progress.cpp: every access opens, reads or writes, and closes the file in one go.
 #include "core/progress.h"
 
+#include <cmath>
+
 #include "core/globals.h"
 #include "core/saves.h"
 #include "runtime/real.h"
@@ -39,5 +41,16 @@ void progress_read(rb::World& w) {
 void progress_write_won(rb::World& w) { write_progress(w, cur_level(G(w)) + 1); }
 
 void progress_write_bonus(rb::World& w) { write_progress(w, cur_level(G(w))); }
+
+std::string coin_text(double coins) {
+  if (coins < 100000) return rb::real_text(coins);
+  struct Unit {
+    double size;
+    const char* name;
+  };
+  for (Unit u : {Unit{1e3, "rb"}, Unit{1e6, "jt"}, Unit{1e9, "M"}, Unit{1e12, "T"}})
+    if (coins < u.size * 1000) return rb::real_text(std::floor(coins / u.size)) + u.name;
+  return "999T+";
+}
 
 }  // namespace rebusan

@@ -1,6 +1,8 @@
 // progress.h: the progress file data.ini: coins and, per category, the level reached.
 #pragma once
 
+#include <string>
+
 #include "runtime/world.h"
 
 namespace rebusan {
@@ -15,5 +17,10 @@ void progress_read(rb::World& w);
 void progress_write_won(rb::World& w);
 // A passed bonus round, whose level is already raised: lv = Gcatlvl, skor = Gscore.
 void progress_write_bonus(rb::World& w);
+
+// The coins as their badge shows them, in at most five characters: every digit up to 99999, then
+// thousands (rb), millions (jt), billions (M) and trillions (T), rounded down; a count that a hand
+// edit made larger still is "999T+".
+std::string coin_text(double coins);
 
 }  // namespace rebusan

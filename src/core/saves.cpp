@@ -13,9 +13,11 @@ namespace {
 
 constexpr const char* kSaveFailed = "Progres tidak dapat disimpan. Periksa ruang penyimpanan perangkat.";
 
-std::string kept_aside_text(const std::string& name, const std::string& moved) {
-  return "Berkas simpanan " + name + " tidak dapat dibaca, jadi disisihkan sebagai#" + moved +
-         "#Progres baru disimpan seperti biasa.";
+// The new name ends in the date and time, too long to stand on one line of a phone's message box:
+// the player is told its beginning.
+std::string kept_aside_text(const std::string& name) {
+  return "Berkas simpanan " + name + " tidak dapat dibaca, jadi disisihkan sebagai " + name +
+         ".unreadable bertanggal hari ini.#Progres baru disimpan seperti biasa.";
 }
 
 std::string not_saving_text(const std::string& name) {
@@ -36,8 +38,8 @@ SaveFile::SaveFile(rb::World& world, std::string name) : world_(world), name_(st
   rb::Platform& p = world_.platform();
   rb::FileRead file = p.read_file(name_);
   if (file.status == rb::FileRead::Unreadable) {
-    if (auto moved = p.keep_aside(name_)) {
-      tell_once(world_, "aside " + name_, kept_aside_text(name_, *moved));
+    if (p.keep_aside(name_)) {
+      tell_once(world_, "aside " + name_, kept_aside_text(name_));
     } else {
       writable_ = false;
       tell_once(world_, "unreadable " + name_, not_saving_text(name_));

@@ -84,7 +84,7 @@ const Progress kProgress[] = {
     {"a NUL in a comment", "[dat]\n; a\0b\nlv0=2\nskor=6\n"s, Fault::None, 6, 2, "[dat]\n; a\0b\nlv0=3\nskor=11\n"s, "",
      nullptr},
     {"there but unreadable", kGood, Fault::Unreadable, 50, 0, "[dat]\nlv0=1\nskor=55\n", kGood.c_str(),
-     "disisihkan sebagai#data.ini.unreadable-"},
+     "disisihkan sebagai data.ini.unreadable bertanggal hari ini"},
     {"unreadable and cannot be moved", kGood, Fault::UnreadableStuck, 50, 0, kGood, "", "progres tidak disimpan"},
     {"a full disk", kGood, Fault::FullDisk, 85, 7, kGood, "", kSaveFailed},
 };
@@ -107,6 +107,25 @@ TEST(DamagedProgress, ReadsAsItCanAndTheNextSaveLosesNothing) {
     EXPECT_EQ(kept_aside(sim, "data.ini"), c.aside);
     expect_told(sim, c.told);
   }
+}
+
+// A huge count stays as it is, and its badge shows it in a few characters, drawn to fit.
+TEST(DamagedProgress, AHugeCountIsDrawnWithinItsBadge) {
+  const std::pair<double, const char*> cases[] = {
+      {50, "50"},   {99999, "99999"}, {100000, "100rb"},           {999999, "999rb"},
+      {1e6, "1jt"}, {2.5e12, "2T"},   {1234567890123461, "999T+"}, {1e308, "999T+"},
+  };
+  for (auto [coins, text] : cases) EXPECT_EQ(coin_text(coins), text);
+  test::Sim sim;
+  sim.write("data.ini", "[dat]\nlv0=2\nskor=1e308\n");
+  sim.start();
+  sim.level(2);
+  sim.frames(1);
+  bool drawn = false;
+  for (const auto& d : sim.rec.drawn())
+    if (d.text && d.label.text == "999T+") drawn = d.label.xscale <= 0.6 + 1e-9;
+  EXPECT_TRUE(drawn);
+  EXPECT_EQ(sim.g().Gscore, 1e308);
 }
 
 // The quiz's keeper reads xyz.ini when its screen starts, and writes each new best at once.
@@ -134,7 +153,7 @@ const Bests kBestsCases[] = {
     {"fractions and values below zero", "[score]\nhighscore=7.9\nhighscore2=-3\nnilai=-4\n", Fault::None, 7, 0, 0,
      "[score]\nhighscore=7.9\nhighscore2=1\nnilai=-4\nhighscore3=1\nhighscore4=1\nhighscore5=1\n", "", nullptr},
     {"there but unreadable", kBests, Fault::Unreadable, 0, 0, 0, kAllOne, kBests,
-     "disisihkan sebagai#xyz.ini.unreadable-"},
+     "disisihkan sebagai xyz.ini.unreadable bertanggal hari ini"},
     {"unreadable and cannot be moved", kBests, Fault::UnreadableStuck, 0, 0, 0, kBests, "", "progres tidak disimpan"},
     {"a full disk: five failed writes, one message", kBests, Fault::FullDisk, 7, 3, 40, kBests, "", kSaveFailed},
 };
