@@ -45,7 +45,7 @@ SaveFile::SaveFile(rb::World& world, std::string name) : world_(world), name_(st
       tell_once(world_, "unreadable " + name_, not_saving_text(name_));
     }
   }
-  found_ = file.status != rb::FileRead::Missing;
+  found_ = file.status == rb::FileRead::Read;
   ini_ = rb::IniText(file.text);
   const auto& pending = G(world_).saves.pending;
   if (auto it = pending.find(name_); it != pending.end())

@@ -57,7 +57,7 @@ class SaveFile {
   rb::World& world_;
   std::string name_;
   rb::IniText ini_;
-  bool found_ = false;    // a file was there and has been read
+  bool found_ = false;    // a file was there and has been read (not one now kept aside)
   bool writable_ = true;  // false: an unreadable file stays under the name, and it is not written
   bool changed_ = false;
   bool closed_ = false;

@@ -156,6 +156,8 @@ bool DirStore::write_atomic(const std::string& name, const std::string& data) co
   if (!make_dirs(dir_)) return false;
   clear_stale_temps(name);
   const std::string final_path = path(name);
+  struct stat st;  // a pipe or a device under the name is no save, and not ours to replace
+  if (::lstat(final_path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
   std::string tmp;
   int fd = create_temp(final_path, &tmp);
   if (fd < 0) return false;

@@ -134,14 +134,5 @@ TEST(Progress, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(again.g().Gscore, 85);
 }
 
-TEST(Progress, AWriteThatCannotReplaceTheFileFailsCleanly) {
-  test::TempDir dir;
-  rb::DirStore store(dir.path());
-  std::filesystem::create_directories(dir.file("data.ini/kept"));  // a folder cannot be written over
-  EXPECT_FALSE(store.write_atomic("data.ini", "new"));
-  EXPECT_TRUE(std::filesystem::exists(dir.file("data.ini/kept")));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary file left
-}
-
 }  // namespace
 }  // namespace rebusan

@@ -80,6 +80,18 @@ TEST(DirStore, WritesThroughATemporaryFileOfItsOwnAndClearsLeftovers) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 3);
 }
 
+TEST(DirStore, NeverWritesOverSomethingThatIsNoFile) {
+  rebusan::test::TempDir dir;
+  DirStore store(dir.path());
+  fs::create_directories(dir.file("data.ini/mine"));
+  mkfifo(dir.file("xyz.ini").c_str(), 0600);
+  EXPECT_FALSE(store.write_atomic("data.ini", "[dat]\n"));
+  EXPECT_FALSE(store.write_atomic("xyz.ini", "[score]\n"));
+  EXPECT_TRUE(fs::is_directory(dir.file("data.ini/mine")));
+  EXPECT_TRUE(fs::is_fifo(dir.file("xyz.ini")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 2);  // no temporary file left
+}
+
 TEST(DirStore, KeepsAFileAsideUnderANameOfItsOwn) {
   rebusan::test::TempDir dir;
   DirStore store(dir.path());
