@@ -1,10 +1,12 @@
 // save_check.h: what must hold for any data.ini, however damaged: the reader gives finite numbers,
-// start-up takes them unchanged, a write reads back exactly, and every screen runs on them.
+// start-up holds them to what the game can play (whole coins from 0, a whole level from 0 to the
+// level count) and changes them no further, a write reads back exactly, and every screen runs on them.
 // Shared by the fuzz target and the corpus test, so both check the same things.
 #pragma once
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "app/game.h"
@@ -19,6 +21,17 @@ namespace rebusan::robust {
 
 inline std::string real_str(double v) { return std::to_string(v); }
 
+// Empty when v is a whole number within lo..hi that differs from the stored value only as far as
+// dropping its fraction and holding it within lo..hi demands; else what is wrong.
+inline std::string held(const char* what, double v, double stored, double lo, double hi) {
+  if (!std::isfinite(v) || v != std::floor(v) || v < lo || v > hi)
+    return std::string(what) + " read as " + real_str(v) + ", not a whole number within range";
+  if (stored >= lo && stored <= hi ? std::fabs(v - stored) >= 1 || std::fabs(v) > std::fabs(stored)
+                                   : v != (stored < lo ? lo : hi))
+    return std::string(what) + " read as " + real_str(v) + ", the file holds " + real_str(stored);
+  return {};
+}
+
 // Empty when everything holds, else what broke. dir is an existing folder for data.ini.
 inline std::string check_damaged_save(const std::string& text, const rb::Assets& assets, const std::string& dir) {
   // The reader alone.
@@ -27,10 +40,10 @@ inline std::string check_damaged_save(const std::string& text, const rb::Assets&
   if (!std::isfinite(skor) || !std::isfinite(lv0)) return "the reader gave a value that is not finite";
   rb::IniText written = ini;
   written.write_real(kProgressSection, "lv0", 12);
-  written.write_real(kProgressSection, "skor", 55);
+  written.write_real(kProgressSection, "skor", skor);
   rb::IniText again(written.text());
-  if (again.read_real(kProgressSection, "lv0", -1) != 12 || again.read_real(kProgressSection, "skor", -1) != 55)
-    return "a write into the file does not read back";
+  if (again.read_real(kProgressSection, "lv0", -1) != 12 || again.read_real(kProgressSection, "skor", -1) != skor)
+    return "a write into the file does not read back exactly";
 
   // Start-up on the file, then a few frames of every screen that reads the progress.
   {
@@ -42,8 +55,8 @@ inline std::string check_damaged_save(const std::string& text, const rb::Assets&
   rb::World world(rec, assets);
   setup_game(world, {});
   const Globals& g = G(world);
-  if (g.Gscore != skor) return "start-up read skor as " + real_str(g.Gscore) + ", the reader as " + real_str(skor);
-  if (g.Gcatlvl.at(0) != lv0) return "start-up read lv0 as " + real_str(g.Gcatlvl.at(0));
+  if (std::string why = held("skor", g.Gscore, skor, 0, std::numeric_limits<double>::max()); !why.empty()) return why;
+  if (std::string why = held("lv0", g.Gcatlvl.at(0), lv0, 0, g.Gimgno.at(0)); !why.empty()) return why;
   for (const char* room : {"lvlMap", "lvl0", "rm1", "lvlTitle"}) {
     world.goto_room(room);
     for (int i = 0; i < 3; ++i) world.frame();

@@ -1,6 +1,7 @@
 // main.cpp: the rebusan program: the desktop game, or the headless game for scripts and tools.
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -40,12 +41,21 @@ int script_run(const Options& o, rb::World& world, rb::Recorder& rec, std::funct
     rebusan::run_script(std::cin, std::cout, host);
     return 0;
   }
+  std::error_code ec;
+  if (std::filesystem::is_directory(o.script, ec)) {
+    std::cerr << "rebusan: the script " << o.script << " is a folder, not a file\n";
+    return 2;
+  }
   std::ifstream in(o.script);
   if (!in) {
     std::cerr << "rebusan: cannot read script " << o.script << "\n";
     return 2;
   }
   rebusan::run_script(in, std::cout, host);
+  if (in.bad()) {
+    std::cerr << "rebusan: reading the script " << o.script << " failed\n";
+    return 2;
+  }
   return 0;
 }
 

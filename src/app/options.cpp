@@ -45,6 +45,8 @@ bool parse_options(int argc, char** argv, Options* o, std::string* error) {
       o->debug = true;
     } else if (arg == "--data-dir") {
       if (!value(&o->data_dir)) return false;
+      // An empty value (a script's unset variable) must not quietly mean the player's real saves.
+      if (o->data_dir.empty()) return (*error = "--data-dir needs a folder; it was given an empty value", false);
     } else if (arg == "--assets") {
       if (!value(&o->assets_dir)) return false;
     } else if (arg == "--script") {

@@ -1,6 +1,7 @@
 // script.cpp: the commands of the script driver. Keep the output format stable: tools rely on it.
 #include "app/script.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
@@ -14,6 +15,9 @@
 namespace rebusan {
 
 namespace {
+
+// A whole number that fits an int; frame counts and key codes go no further.
+bool whole_int(double v, double lo) { return v == std::floor(v) && v >= lo && v <= INT_MAX; }
 
 bool parse_number(const std::string& s, double* out) {
   if (s.empty()) return false;
@@ -89,7 +93,7 @@ void Driver::line(int number, const std::string& text) {
   using K = rb::InputEvent;
   if (cmd == "frames") {
     if (numbers(a, 1, &v)) {
-      if (v[0] < 0 || v[0] != std::floor(v[0])) return error("frames needs a whole number >= 0");
+      if (!whole_int(v[0], 0)) return error("frames needs a whole number from 0 to " + std::to_string(INT_MAX));
       frames(int(v[0]));
     }
   } else if (cmd == "press" || cmd == "move") {
@@ -105,7 +109,9 @@ void Driver::line(int number, const std::string& text) {
     }
   } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
     if (!numbers(a, 1, &v)) return;
-    int code = int(v[0]);
+    if (!whole_int(v[0], INT_MIN))
+      return error(cmd + " needs a whole number from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX));
+    const int code = int(v[0]);
     if (cmd != "keyup") key(K::KeyDown, code);
     if (cmd == "key") {
       frames(1);
@@ -207,8 +213,11 @@ void Driver::calls() {
 
 void Driver::file(const std::string& name) {
   if (!plain_file_name(name)) return error("not a plain file name: " + name);
-  auto text = host_.recorder.read_file(name);
-  out_ << "{\"file\":" << json_string(name) << ",\"text\":" << (text ? json_string(*text) : "null") << "}\n";
+  const rb::FileRead f = host_.recorder.read_file(name);
+  out_ << "{\"file\":" << json_string(name)
+       << ",\"text\":" << (f.status == rb::FileRead::Read ? json_string(f.text) : "null");
+  if (f.status == rb::FileRead::Unreadable) out_ << ",\"unreadable\":true";  // there, but no text could be had
+  out_ << "}\n";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/saves.h"
 #include "runtime/world.h"
 
 namespace rebusan {
@@ -38,6 +39,9 @@ struct Globals : rb::GlobalsBase {
 
   // A developer build starts with the debug switch on (--debug); the game never sets it.
   bool debug_build = false;
+
+  // Writes that have not reached their file yet, and what the player has been told about storage.
+  SaveRun saves;
 
   void fields(rb::FieldSink& s) const override {
     rb::emit_fields(s,

@@ -138,7 +138,9 @@ void hud_coin_red::on_draw() {
   rb::World& w = world();
   draw_self();
   w.draw_sprite("spHUD_coin", 0, x - 40, y);
-  w.draw_text(x + 5, y, rb::real_text(G(w).Gscore));
+  const std::string coins = coin_text(G(w).Gscore);
+  const double fit = std::min(1.0, 3.0 / double(coins.size()));  // the badge holds three digits
+  w.draw_text(x + 5, y, coins, fit, fit);
 }
 
 // ---------------------------------------------------------------- next button

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/globals.h"
+#include "core/saves.h"
 #include "quiz/quiz.h"
 #include "runtime/ini.h"
 #include "runtime/real.h"
@@ -26,19 +27,17 @@ constexpr std::array<Counter, 5> kCounters{{{&Globals::skor, &Globals::high, "hi
 
 }  // namespace
 
+// Bests and the total are whole and never negative, whatever a hand edit left.
 void oskor::on_create() {
   Globals& g = G(*this);
-  rb::Platform& p = world().platform();
   for (const Counter& c : kCounters) {
     g.*c.count = 1;
     g.*c.best = 0;
   }
-  if (!p.file_exists(kScoreFile)) p.write_file_atomic(kScoreFile, "");
-  if (p.file_exists(kScoreFile)) {
-    rb::IniFile ini(p, kScoreFile);
-    for (const Counter& c : kCounters) g.*c.best = ini.read_real(kScoreSection, c.key, 0);
-    g.nilai = ini.read_real(kScoreSection, "nilai", 0);
-  }
+  SaveFile ini(world(), kScoreFile);
+  ini.create_if_missing();  // an empty file, so the next entry finds one
+  for (const Counter& c : kCounters) g.*c.best = ini.read_whole(kScoreSection, c.key, 0, 0, kNoLimit);
+  g.nilai = ini.read_whole(kScoreSection, "nilai", 0, 0, kNoLimit);
 }
 
 void oskor::on_step() {
@@ -46,16 +45,17 @@ void oskor::on_step() {
   for (const Counter& c : kCounters) {
     if (g.*c.count <= g.*c.best + rb::kEpsilon) continue;
     g.*c.best = g.*c.count;
-    rb::IniFile ini(world().platform(), kScoreFile);
+    SaveFile ini(world(), kScoreFile);
     ini.write_real(kScoreSection, c.key, g.*c.best);
-    ini.close();  // a failed write is not reported; the best in memory holds all the same
+    ini.close();  // a failure is told; the best in memory holds, and the next write carries it
   }
 }
 
+// Only looks: a file that cannot be read counts as no best, and is left for the keeper to handle.
 double quiz_stored_best(rb::Platform& platform) {
-  if (!platform.file_exists(kScoreFile)) return 0;
-  rb::IniFile ini(platform, kScoreFile);
-  return ini.read_real(kScoreSection, "highscore", 0);
+  const rb::FileRead file = platform.read_file(kScoreFile);
+  if (file.status != rb::FileRead::Read) return 0;
+  return whole_within(rb::IniText(file.text).read_real(kScoreSection, "highscore", 0), 0, kNoLimit);
 }
 
 }  // namespace rebusan

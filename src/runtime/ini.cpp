@@ -2,10 +2,10 @@
 #include "runtime/ini.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
-#include "runtime/platform.h"
 #include "runtime/real.h"
 
 namespace rb {
@@ -25,12 +25,70 @@ std::string unquote(std::string v) {
   return v;
 }
 
+void put_utf8(std::string& out, unsigned cp) {
+  if (cp < 0x80) {
+    out += char(cp);
+  } else if (cp < 0x800) {
+    out += char(0xC0 | (cp >> 6));
+    out += char(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += char(0xE0 | (cp >> 12));
+    out += char(0x80 | ((cp >> 6) & 0x3F));
+    out += char(0x80 | (cp & 0x3F));
+  } else {
+    out += char(0xF0 | (cp >> 18));
+    out += char(0x80 | ((cp >> 12) & 0x3F));
+    out += char(0x80 | ((cp >> 6) & 0x3F));
+    out += char(0x80 | (cp & 0x3F));
+  }
+}
+
+// UTF-16 after its mark. A half of a surrogate pair on its own becomes U+FFFD; an odd last byte is
+// dropped.
+std::string utf16_to_utf8(const std::string& bytes, size_t from, bool big_endian) {
+  auto unit = [&](size_t i) {
+    const unsigned a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+    return big_endian ? (a << 8 | b) : (b << 8 | a);
+  };
+  std::string out;
+  out.reserve(bytes.size() / 2);
+  for (size_t i = from; i + 1 < bytes.size(); i += 2) {
+    unsigned cp = unit(i);
+    if (cp >= 0xD800 && cp < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+      i += 2;
+    } else if (cp >= 0xD800 && cp < 0xE000) {
+      cp = 0xFFFD;
+    }
+    put_utf8(out, cp);
+  }
+  return out;
+}
+
+// Editors save with a byte-order mark now and then; it must not hide the first section header.
+std::string as_utf8(const std::string& text) {
+  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) return text.substr(3);
+  if (text.compare(0, 2, "\xFF\xFE") == 0) return utf16_to_utf8(text, 2, false);
+  if (text.compare(0, 2, "\xFE\xFF") == 0) return utf16_to_utf8(text, 2, true);
+  return text;
+}
+
 }  // namespace
 
+std::string ini_number(double v) {
+  if (v == 0) return "0";                      // and -0
+  if (!std::isfinite(v)) return real_text(v);  // reads back as missing, as it should
+  if (v == std::floor(v) && std::fabs(v) < 9e18) return std::to_string(static_cast<long long>(v));
+  char buf[40];
+  for (int digits = 15; digits <= 17; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    if (std::strtod(buf, nullptr) == v) break;
+  }
+  return buf;
+}
+
 IniText::IniText(const std::string& text) {
-  // An editor may save a UTF-8 byte-order mark; it must not hide the first section header.
-  const bool bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
-  std::istringstream in(bom ? text.substr(3) : text);
+  std::istringstream in(as_utf8(text));
   std::string raw, section;
   while (std::getline(in, raw)) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -67,7 +125,7 @@ double IniText::read_real(const std::string& section, const std::string& key, do
 }
 
 void IniText::write_real(const std::string& section, const std::string& key, double value) {
-  const std::string text = real_text(value);
+  const std::string text = ini_number(value);
   Line line{key + "=" + text, section, key, text};
   if (int i = find(section, key); i >= 0) {
     lines_[i] = std::move(line);
@@ -90,16 +148,6 @@ std::string IniText::text() const {
   std::string out;
   for (const Line& line : lines_) out += line.raw + "\n";
   return out;
-}
-
-IniFile::IniFile(Platform& platform, std::string name) : platform_(platform), name_(std::move(name)) {
-  if (auto text = platform_.read_file(name_)) ini_ = IniText(*text);
-}
-
-bool IniFile::close() {
-  if (!changed_) return true;
-  changed_ = false;
-  return platform_.write_file_atomic(name_, ini_.text());
 }
 
 }  // namespace rb

@@ -1,4 +1,4 @@
-// ini.h: INI files in the private storage area, opened, read or written, and closed in one step.
+// ini.h: the text of an INI file: a forgiving reader and a careful writer.
 #pragma once
 
 #include <string>
@@ -6,11 +6,11 @@
 
 namespace rb {
 
-class Platform;
-
 // The text of one INI file. Keeps every line it does not change, comments included.
 class IniText {
  public:
+  // UTF-8 (with or without a byte-order mark) or UTF-16 with a mark, in either byte order; the
+  // text it gives back is UTF-8 without a mark.
   explicit IniText(const std::string& text = {});
   // A hand edit is fine: spaces, quotes, CRLF, comments. Not a finite number: the default.
   double read_real(const std::string& section, const std::string& key, double def) const;
@@ -28,25 +28,8 @@ class IniText {
   std::vector<Line> lines_;
 };
 
-// open ... close: reads the file at open, writes it atomically at close when something changed.
-class IniFile {
- public:
-  IniFile(Platform& platform, std::string name);
-  ~IniFile() { close(); }
-  double read_real(const std::string& section, const std::string& key, double def) const {
-    return ini_.read_real(section, key, def);
-  }
-  void write_real(const std::string& section, const std::string& key, double value) {
-    ini_.write_real(section, key, value);
-    changed_ = true;
-  }
-  bool close();  // false when the write failed; the old file is then untouched
-
- private:
-  Platform& platform_;
-  std::string name_;
-  IniText ini_;
-  bool changed_ = false;
-};
+// How a value is written: whole numbers in all their digits, others in the fewest digits that
+// read back as the same double.
+std::string ini_number(double value);
 
 }  // namespace rb

@@ -51,6 +51,14 @@ struct HouseAd {
   uint32_t colour;    // the card's main colour, 0xBBGGRR
 };
 
+// What reading a file of the storage area found. A file that is there but cannot be read is not
+// a missing one: the game must never write over it.
+struct FileRead {
+  enum Status { Missing, Read, Unreadable };
+  Status status = Missing;
+  std::string text;  // the whole file when Read
+};
+
 // Input as the platform sees it, in display coordinates (logical 1080 x 1920).
 struct InputEvent {
   enum Kind { PointerDown, PointerMove, PointerUp, RightDown, RightUp, KeyDown, KeyUp } kind;
@@ -73,11 +81,15 @@ class Platform {
   virtual void play_sound(int sound, double priority, bool loop) = 0;
   virtual void stop_sound(int sound) = 0;  // stops every playback of it
 
-  // Files in the private storage area; names are plain file names ("data.ini").
+  // Files in the private storage area; names are plain file names ("data.ini"). A folder or
+  // another thing that is no file reads as missing.
   virtual bool file_exists(const std::string& name) = 0;
-  virtual std::optional<std::string> read_file(const std::string& name) = 0;
+  virtual FileRead read_file(const std::string& name) = 0;
   virtual bool write_file_atomic(const std::string& name,
                                  const std::string& data) = 0;  // old file stays whole on failure
+  // Moves a file that cannot be read out of the way, to a new name beside it that no other file has
+  // ("data.ini.unreadable-20250131-142233"); returns that name, or none when it could not be moved.
+  virtual std::optional<std::string> keep_aside(const std::string& name) = 0;
 
   // Messages: the player's one never blocks the frame loop; the developer's waits for a dismissal.
   virtual void show_message(const std::string& text) = 0;

@@ -67,8 +67,20 @@ void Recorder::stop_sound(int sound) {
   inner_.stop_sound(sound);
 }
 
+FileRead Recorder::read_file(const std::string& name) {
+  if (unreadable.count(name)) return {FileRead::Unreadable, {}};
+  return inner_.read_file(name);
+}
+
 bool Recorder::write_file_atomic(const std::string& name, const std::string& data) {
   return !fail_writes && inner_.write_file_atomic(name, data);
+}
+
+std::optional<std::string> Recorder::keep_aside(const std::string& name) {
+  if (fail_keep_aside) return std::nullopt;
+  auto moved = inner_.keep_aside(name);
+  if (moved) unreadable.erase(name);
+  return moved;
 }
 
 void Recorder::show_message(const std::string& text) {

@@ -1,6 +1,7 @@
 // recorder.h: wraps any platform, records what the game asked of it and feeds in scripted input.
 #pragma once
 
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,8 +46,9 @@ class Recorder final : public Platform {
   void stop_sound(int sound) override;
 
   bool file_exists(const std::string& name) override { return inner_.file_exists(name); }
-  std::optional<std::string> read_file(const std::string& name) override { return inner_.read_file(name); }
+  FileRead read_file(const std::string& name) override;
   bool write_file_atomic(const std::string& name, const std::string& data) override;
+  std::optional<std::string> keep_aside(const std::string& name) override;
 
   void show_message(const std::string& text) override;
   void show_modal(const std::string& text) override;
@@ -81,7 +83,10 @@ class Recorder final : public Platform {
   std::vector<ServiceCall> calls;
   Cursor cursor = Cursor::Default;
   int screen_on_calls = 0;
-  bool fail_writes = false;  // a full disk: the write fails before reaching the platform
+  // Storage faults, applied before the call reaches the platform.
+  bool fail_writes = false;          // a full disk: every write fails
+  std::set<std::string> unreadable;  // these files are there but cannot be read, until kept aside
+  bool fail_keep_aside = false;      // a folder where nothing can be renamed
 
  private:
   Platform& inner_;

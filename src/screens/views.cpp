@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/globals.h"
+#include "core/progress.h"
 #include "runtime/real.h"
 #include "runtime/world.h"
 
@@ -64,7 +65,7 @@ void omenu::on_draw() {
   w.draw_text_colour(x, y - 40, "Pilih Level", ink, 1);
   w.draw_sprite("spHUD_coin", 0, x - 40, y + 45);  // the icon's origin sits right of its art
   w.draw_state().halign = rb::HAlign::Left;
-  w.draw_text_colour(x - 30, y + 45, rb::real_text(G(w).Gscore), ink, 1, 0.75, 0.75);
+  w.draw_text_colour(x - 30, y + 45, coin_text(G(w).Gscore), ink, 1, 0.75, 0.75);
   w.draw_state() = keep;
 }
 

@@ -2,7 +2,11 @@
 #include "app/script.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "support/sim.h"
@@ -53,13 +57,84 @@ TEST(Script, ErrorsNameTheLineAndTheRunGoesOn) {
 TEST(Script, FilesMessagesCallsAndSoundsAreReported) {
   test::Sim sim;
   sim.write("data.ini", "[dat]\nskor=70\n");
-  auto out = lines(run("frames 1\nfile data.ini\nfile xyz.ini\nmessages\ncalls\nsounds\n", 1, &sim));
-  ASSERT_EQ(out.size(), 5u);
+  std::filesystem::create_directory(sim.dir.file("folder"));
+  sim.write("xyz.ini", "[score]\n");
+  sim.rec.unreadable.insert("xyz.ini");
+  auto out = lines(
+      run("frames 1\nfile data.ini\nfile settings.ini\nfile folder\nfile xyz.ini\nmessages\ncalls\nsounds\n", 1, &sim));
+  ASSERT_EQ(out.size(), 7u);
   EXPECT_EQ(out[0], "{\"file\":\"data.ini\",\"text\":\"[dat]\\nskor=70\\n\"}");
-  EXPECT_EQ(out[1], "{\"file\":\"xyz.ini\",\"text\":null}");
-  EXPECT_EQ(out[2], "{\"messages\":[],\"open\":0}");
-  EXPECT_EQ(out[3], "{\"calls\":[]}");
-  EXPECT_EQ(out[4], "{\"sounds\":[]}");
+  EXPECT_EQ(out[1], "{\"file\":\"settings.ini\",\"text\":null}");
+  EXPECT_EQ(out[2], "{\"file\":\"folder\",\"text\":null}");  // a folder is no file
+  EXPECT_EQ(out[3], "{\"file\":\"xyz.ini\",\"text\":null,\"unreadable\":true}");
+  EXPECT_EQ(out[4], "{\"messages\":[],\"open\":0}");
+  EXPECT_EQ(out[5], "{\"calls\":[]}");
+  EXPECT_EQ(out[6], "{\"sounds\":[]}");
+}
+
+TEST(Script, FrameCountsAndKeyCodesMustFitAnInt) {
+  const std::string whole = " needs a whole number from -2147483648 to 2147483647\"}";
+  auto out =
+      lines(run("frames 3000000000\nframes -1\nframes 1.5\nkey 1e10\nkeydown -2147483649\nkeyup 2.5\n"
+                "key 65\nframes 2147483647x\n"));
+  ASSERT_EQ(out.size(), 7u);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(out[size_t(i)],
+              "{\"error\":\"line " + std::to_string(i + 1) + ": frames needs a whole number from 0 to 2147483647\"}");
+  EXPECT_EQ(out[3], "{\"error\":\"line 4: key" + whole);
+  EXPECT_EQ(out[4], "{\"error\":\"line 5: keydown" + whole);
+  EXPECT_EQ(out[5], "{\"error\":\"line 6: keyup" + whole);
+  EXPECT_EQ(out[6], "{\"error\":\"line 8: not a number: 2147483647x\"}");  // key 65 ran quietly
+}
+
+// Bytes that are not UTF-8 print as \u00XX (their value), so every line stays valid UTF-8 JSON.
+TEST(Script, OutputIsValidUtf8WhateverComesIn) {
+  struct Case {
+    const char* bytes;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"caf\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "caf\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},  // kept as it is
+      {"\xFF\xFE", "\\u00ff\\u00fe"},
+      {"\xC0\xAF", "\\u00c0\\u00af"},                        // an overlong slash
+      {"\xED\xA0\x80", "\\u00ed\\u00a0\\u0080"},             // a surrogate
+      {"\xF4\x90\x80\x80", "\\u00f4\\u0090\\u0080\\u0080"},  // past U+10FFFF
+      {"\xE2\x82", "\\u00e2\\u0082"},                        // cut short
+      {"\x80x", "\\u0080x"},                                 // a continuation on its own
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printed);
+    EXPECT_EQ(run(std::string("fly") + c.bytes + "\n"),
+              std::string("{\"error\":\"line 1: unknown command fly") + c.printed + "\"}\n");
+  }
+  test::Sim sim;
+  sim.write("data.ini", std::string("[dat]\n\xFF\0\n", 9));
+  EXPECT_EQ(run("file data.ini\n", 1, &sim), "{\"file\":\"data.ini\",\"text\":\"[dat]\\n\\u00ff\\u0000\\n\"}\n");
+}
+
+#ifdef REBUSAN_EXE
+int exit_status(const std::string& args, std::string* said) {
+  test::TempDir dir;
+  const int rc = std::system((REBUSAN_EXE " " + args + " >/dev/null 2>" + dir.file("err")).c_str());
+  std::ifstream in(dir.file("err"));
+  *said = std::string(std::istreambuf_iterator<char>(in), {});
+  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+#endif
+
+// Mistakes a tool makes stop the run before anything touches a save.
+TEST(CommandLine, RefusesAnEmptyDataFolderAndAScriptThatIsAFolder) {
+#ifndef REBUSAN_EXE
+  GTEST_SKIP() << "needs the rebusan program (a desktop build)";
+#else
+  test::TempDir dir;
+  std::string said;
+  EXPECT_EQ(exit_status("--headless --data-dir '' --frames 1", &said), 2);
+  EXPECT_NE(said.find("--data-dir needs a folder"), std::string::npos) << said;
+  EXPECT_EQ(exit_status("--headless --data-dir " + dir.path() + " --script " + dir.path(), &said), 2);
+  EXPECT_NE(said.find("is a folder"), std::string::npos) << said;
+  EXPECT_EQ(exit_status("--headless --data-dir " + dir.path() + " --script /dev/null", &said), 0);
+#endif
 }
 
 TEST(Script, InputAndAdEventsReachTheGameInTheNextFrame) {

@@ -45,12 +45,12 @@ INSTANTIATE_TEST_SUITE_P(Files, StoredProgress,
                          ::testing::Values(Stored{"[dat]\nlv0=7\nskor=85\n", 85, 7},  // as the game writes it
                                            Stored{"[dat]\nlv0=12.000000\n", 50, 12},  // no coins key
                                            Stored{"; saved\r\n[ dat ]\r\n skor = \"85\" \r\nlv0 = '3'\r\n", 85,
-                                                  3},                                         // hand edit
-                                           Stored{"[dat]\nskor=abc\nlv0=nan\n", 50, 0},       // not numbers
-                                           Stored{"[dat]\nskor=inf\nlv0=1e999\n", 50, 0},     // not finite
-                                           Stored{"[other]\nskor=99\n", 50, 0},               // wrong section
-                                           Stored{"\x01\xff garbage [dat\nskor", 50, 0},      // damaged
-                                           Stored{"[dat]\nskor=-20\nlv0=400\n", -20, 400}));  // used unchecked
+                                                  3},                                       // hand edit
+                                           Stored{"[dat]\nskor=abc\nlv0=nan\n", 50, 0},     // not numbers
+                                           Stored{"[dat]\nskor=inf\nlv0=1e999\n", 50, 0},   // not finite
+                                           Stored{"[other]\nskor=99\n", 50, 0},             // wrong section
+                                           Stored{"\x01\xff garbage [dat\nskor", 50, 0},    // damaged
+                                           Stored{"[dat]\nskor=-20\nlv0=400\n", 0, 130}));  // held in range
 
 TEST(Startup, ReenteringStartUpRestoresStoredCoinsAndForgetsHints) {
   Sim sim;
@@ -132,15 +132,6 @@ TEST(Progress, AFailedWriteLeavesTheOldFileWhole) {
   again.start();
   EXPECT_EQ(again.g().Gcatlvl[0], 7);
   EXPECT_EQ(again.g().Gscore, 85);
-}
-
-TEST(Progress, AWriteThatCannotReplaceTheFileFailsCleanly) {
-  test::TempDir dir;
-  rb::DirStore store(dir.path());
-  ASSERT_TRUE(store.write_atomic("data.ini", "old"));
-  std::filesystem::create_directory(dir.file("data.ini.tmp"));  // the temporary file cannot be made
-  EXPECT_FALSE(store.write_atomic("data.ini", "new"));
-  EXPECT_EQ(*store.read("data.ini"), "old");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // SIGKILL at random moments while the game saves: data.ini is always a whole old or new state.
 // The writer is the real program playing through --autoplay, which saves after every level.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -8,11 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
-
-#include <fcntl.h>
 
 #include "picture/level_screen.h"
 #include "runtime/dir_store.h"
@@ -37,8 +36,8 @@ pid_t start_game(const std::string& dir, int seed) {
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
   const std::string seed_text = std::to_string(seed);
-  const char* argv[] = {REBUSAN_EXE, "--headless", "--autoplay", "--data-dir", dir.c_str(), "--seed",
-                        seed_text.c_str(), nullptr};
+  const char* argv[] = {REBUSAN_EXE, "--headless", "--autoplay",      "--data-dir",
+                        dir.c_str(), "--seed",     seed_text.c_str(), nullptr};
   pid_t pid = -1;
   const int rc = posix_spawn(&pid, REBUSAN_EXE, &fa, nullptr, const_cast<char**>(argv), environ);
   posix_spawn_file_actions_destroy(&fa);
@@ -57,12 +56,12 @@ TEST(CrashDuringSave, KilledAtRandomTheFileIsAlwaysWhole) {
   int interrupted = 0, left_tmp = 0;
   for (int round = 0; round < kRounds; ++round) {
     using clock = std::chrono::steady_clock;
-    std::vector<std::pair<clock::time_point, pid_t>> kills;
+    std::vector<std::pair<clock::time_point, pid_t> > kills;
     for (int lane = 0; lane < kLanes; ++lane) {
       const pid_t pid = start_game(dirs[size_t(lane)].path(), round * kLanes + lane);
       ASSERT_GT(pid, 0);
-      kills.push_back({clock::now() + std::chrono::microseconds(std::uniform_int_distribution<int>(10000, 100000)(rng)),
-                       pid});
+      kills.push_back(
+          {clock::now() + std::chrono::microseconds(std::uniform_int_distribution<int>(10000, 100000)(rng)), pid});
     }
     std::sort(kills.begin(), kills.end());
     for (auto [when, pid] : kills) {
@@ -74,7 +73,8 @@ TEST(CrashDuringSave, KilledAtRandomTheFileIsAlwaysWhole) {
     for (int lane = 0; lane < kLanes; ++lane) {
       SCOPED_TRACE("round " + std::to_string(round) + " lane " + std::to_string(lane));
       const test::TempDir& dir = dirs[size_t(lane)];
-      left_tmp += std::filesystem::exists(dir.file("data.ini.tmp"));
+      for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        left_tmp += e.path().filename().string().rfind("data.ini.tmp", 0) == 0;  // cleared once stale
       const std::string text = rb::DirStore(dir.path()).read("data.ini").value_or("");
       if (text.empty()) {
         EXPECT_EQ(reached[size_t(lane)], 0) << "the save went missing";

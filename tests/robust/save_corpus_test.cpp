@@ -17,19 +17,20 @@ struct Case {
   double skor, lv0;  // what start-up takes from it
 };
 
-// Not a finite number, or not a number at all: the default (50 coins, level 0). Anything finite
-// is used unchanged; the last of two equal keys counts.
+// Not a finite number, or not a number at all: the default (50 coins, level 0). A finite value is
+// taken as its whole part, coins at least 0 and the level within 0 and the level count (130); the
+// last of two equal keys counts.
 const Case kCases[] = {
     {"empty.ini", 50, 0},
     {"good.ini", 85, 7},
     {"truncated_header.ini", 50, 0},
     {"truncated_key.ini", 50, 12},
     {"truncated_value.ini", 6, 0},
-    {"huge_numbers.ini", 1e308, 1e23},
+    {"huge_numbers.ini", 1e308, 130},  // a huge count stays
     {"overflow.ini", 50, 0},
-    {"negative.ini", -40, -3},
-    {"fraction.ini", 12.5, 129.5},
-    {"tiny.ini", 4.9e-324, 0},
+    {"negative.ini", 0, 0},
+    {"fraction.ini", 12, 129},
+    {"tiny.ini", 0, 0},
     {"nan.ini", 50, 0},
     {"inf.ini", 50, 0},
     {"duplicate_keys.ini", 20, 4},
@@ -42,14 +43,19 @@ const Case kCases[] = {
     {"garbage_values.ini", 16, 0},  // 0x10 reads as hex
     {"empty_values.ini", 50, 0},
     {"no_equals.ini", 50, 0},
-    {"nul_bytes.ini", 7, 0},                  // a value ends at a NUL byte
-    {"utf8_bom.ini", 90, 1},                  // an editor's byte-order mark
-    {"negative_huge_level.ini", 50, -1e300},  // a level far outside int's range, drawn as a frame
+    {"nul_bytes.ini", 7, 0},  // a value ends at a NUL byte
+    {"utf8_bom.ini", 90, 1},  // an editor's byte-order mark
+    {"negative_huge_level.ini", 50, 0},
     {"bonus_level.ini", 70, 4},
     {"finished.ini", 580, 130},
-    {"past_the_end.ini", 10, 5000},
+    {"past_the_end.ini", 10, 130},
     {"binary.ini", 50, 0},
     {"binary_after_header.ini", 33, 0},
+    {"utf16le_bom.ini", 85, 7},  // what some editors save
+    {"utf16be_bom.ini", 85, 7},
+    {"utf16_broken.ini", 14, 9},  // a lone surrogate and an odd last byte
+    {"level_past_end_half.ini", 0, 130},
+    {"exact_big.ini", 1234567890123461, 4},
 };
 
 std::string corpus(const std::string& name) {

@@ -211,11 +211,11 @@ TEST_F(SdlPlatformTest, KeysArriveAsTheGameCodes) {
 
 TEST_F(SdlPlatformTest, SavesGoToTheDataFolderAtomically) {
   EXPECT_FALSE(platform_->file_exists("data.ini"));
-  EXPECT_EQ(platform_->read_file("data.ini"), std::nullopt);
+  EXPECT_EQ(platform_->read_file("data.ini").status, FileRead::Missing);
   ASSERT_TRUE(platform_->write_file_atomic("data.ini", "[a]\nlevel=1\n"));
   ASSERT_TRUE(platform_->write_file_atomic("data.ini", "[a]\nlevel=2\n"));
   EXPECT_TRUE(platform_->file_exists("data.ini"));
-  EXPECT_EQ(platform_->read_file("data.ini"), "[a]\nlevel=2\n");
+  EXPECT_EQ(platform_->read_file("data.ini").text, "[a]\nlevel=2\n");
   EXPECT_TRUE(exists(dir_ + "/saves/data.ini"));
   EXPECT_FALSE(exists(dir_ + "/saves/data.ini.tmp"));
 }

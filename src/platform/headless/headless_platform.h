@@ -18,10 +18,11 @@ class HeadlessPlatform final : public Platform {
   void play_sound(int, double, bool) override {}
   void stop_sound(int) override {}
   bool file_exists(const std::string& name) override { return store_.exists(name); }
-  std::optional<std::string> read_file(const std::string& name) override { return store_.read(name); }
+  FileRead read_file(const std::string& name) override { return store_.load(name); }
   bool write_file_atomic(const std::string& name, const std::string& data) override {
     return store_.write_atomic(name, data);
   }
+  std::optional<std::string> keep_aside(const std::string& name) override { return store_.keep_aside(name); }
   void show_message(const std::string&) override {}
   void show_modal(const std::string&) override {}
   void ad_init(const std::string&, bool) override {}

@@ -8,9 +8,10 @@ using namespace sdl;
 // ---------------------------------------------------------------- storage
 
 bool SdlPlatform::file_exists(const std::string& name) { return store_.exists(name); }
-std::optional<std::string> SdlPlatform::read_file(const std::string& name) { return store_.read(name); }
+FileRead SdlPlatform::read_file(const std::string& name) { return store_.load(name); }
 bool SdlPlatform::write_file_atomic(const std::string& name, const std::string& data) {
   return store_.write_atomic(name, data);
 }
+std::optional<std::string> SdlPlatform::keep_aside(const std::string& name) { return store_.keep_aside(name); }
 
 }  // namespace rb

@@ -30,9 +30,11 @@ void rbweb_draw_text(int font, const char* text, double x, double y, int halign,
 void rbweb_end_frame();
 void rbweb_sound_play(int sound, double priority, int loop);
 void rbweb_sound_stop(int sound);
-int rbweb_store_size(const char* name);  // bytes of UTF-8, -1 when missing
-void rbweb_store_copy(const char* name, char* out, int size);
-int rbweb_store_set(const char* name, const char* data);
+// Stored texts cross with their length both ways, so a NUL inside one survives.
+int rbweb_store_size(const char* name);                             // bytes of UTF-8, -1 when missing
+void rbweb_store_copy(const char* name, char* out, int size);       // exactly size bytes, no terminator
+int rbweb_store_set(const char* name, const char* data, int size);  // 0: not stored (full, refused)
+int rbweb_store_aside(const char* name, char* out, int size);       // 1: moved, its new name in out
 void rbweb_message(const char* text);
 void rbweb_alert(const char* text);
 int rbweb_online();
@@ -158,18 +160,24 @@ void WebPlatform::stop_sound(int sound) {
 
 bool WebPlatform::file_exists(const std::string& name) { return rbweb_store_size(name.c_str()) >= 0; }
 
-std::optional<std::string> WebPlatform::read_file(const std::string& name) {
+// A browser that refuses its storage reads as having none; its writes then fail and are told.
+FileRead WebPlatform::read_file(const std::string& name) {
   const int size = rbweb_store_size(name.c_str());
-  if (size < 0) return std::nullopt;
-  std::string data(size_t(size) + 1, '\0');  // room for the terminator the copy writes
-  rbweb_store_copy(name.c_str(), data.data(), size + 1);
-  data.resize(size_t(size));
-  return data;
+  if (size < 0) return {};
+  FileRead out{FileRead::Read, std::string(size_t(size), '\0')};
+  if (size > 0) rbweb_store_copy(name.c_str(), out.text.data(), size);
+  return out;
 }
 
 // One setItem replaces the whole value, so a reader sees the old file or the new one, never half.
 bool WebPlatform::write_file_atomic(const std::string& name, const std::string& data) {
-  return rbweb_store_set(name.c_str(), data.c_str()) != 0;
+  return rbweb_store_set(name.c_str(), data.data(), int(data.size())) != 0;
+}
+
+std::optional<std::string> WebPlatform::keep_aside(const std::string& name) {
+  char moved[256] = {};
+  if (!rbweb_store_aside(name.c_str(), moved, sizeof moved)) return std::nullopt;
+  return std::string(moved);
 }
 
 // ---------------------------------------------------------------- messages and services

@@ -34,8 +34,9 @@ class WebPlatform final : public Platform {
   void stop_sound(int sound) override;
 
   bool file_exists(const std::string& name) override;
-  std::optional<std::string> read_file(const std::string& name) override;
+  FileRead read_file(const std::string& name) override;
   bool write_file_atomic(const std::string& name, const std::string& data) override;
+  std::optional<std::string> keep_aside(const std::string& name) override;
 
   void show_message(const std::string& text) override;
   void show_modal(const std::string& text) override;

@@ -1,0 +1,86 @@
+// saves.cpp: reading and writing the game's INI files, and telling the player when storage fails.
+#include "core/saves.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/globals.h"
+#include "runtime/world.h"
+
+namespace rebusan {
+
+namespace {
+
+constexpr const char* kSaveFailed = "Progres tidak dapat disimpan. Periksa ruang penyimpanan perangkat.";
+
+// The new name ends in the date and time, too long to stand on one line of a phone's message box:
+// the player is told its beginning.
+std::string kept_aside_text(const std::string& name) {
+  return "Berkas simpanan " + name + " tidak dapat dibaca, jadi disisihkan sebagai " + name +
+         ".unreadable bertanggal hari ini.#Progres baru disimpan seperti biasa.";
+}
+
+std::string not_saving_text(const std::string& name) {
+  return "Berkas simpanan " + name +
+         " tidak dapat dibaca. Agar berkas itu tidak tertimpa, progres tidak disimpan selama permainan ini.";
+}
+
+// A non-blocking message, once a run for each notice.
+void tell_once(rb::World& w, const std::string& notice, const std::string& text) {
+  if (G(w).saves.told.insert(notice).second) w.platform().show_message(text);
+}
+
+}  // namespace
+
+double whole_within(double value, double lo, double hi) { return std::clamp(std::trunc(value), lo, hi) + 0.0; }
+
+SaveFile::SaveFile(rb::World& world, std::string name) : world_(world), name_(std::move(name)) {
+  rb::Platform& p = world_.platform();
+  rb::FileRead file = p.read_file(name_);
+  if (file.status == rb::FileRead::Unreadable) {
+    if (p.keep_aside(name_)) {
+      tell_once(world_, "aside " + name_, kept_aside_text(name_));
+    } else {
+      writable_ = false;
+      tell_once(world_, "unreadable " + name_, not_saving_text(name_));
+    }
+  }
+  found_ = file.status == rb::FileRead::Read;
+  ini_ = rb::IniText(file.text);
+  const auto& pending = G(world_).saves.pending;
+  if (auto it = pending.find(name_); it != pending.end())
+    for (const SaveRun::Pending& v : it->second) ini_.write_real(v.section, v.key, v.value);
+}
+
+void SaveFile::write_real(const std::string& section, const std::string& key, double value) {
+  ini_.write_real(section, key, value);
+  changed_ = true;
+  // Remembered until a write reaches the file, so a later one carries it.
+  std::vector<SaveRun::Pending>& pending = G(world_).saves.pending[name_];
+  auto same = [&](const SaveRun::Pending& v) { return v.section == section && v.key == key; };
+  if (auto it = std::find_if(pending.begin(), pending.end(), same); it != pending.end())
+    it->value = value;
+  else
+    pending.push_back({section, key, value});
+}
+
+void SaveFile::create_if_missing() {
+  if (!found_) changed_ = true;
+}
+
+bool SaveFile::close() {
+  if (closed_) return !changed_;
+  closed_ = true;
+  SaveRun& run = G(world_).saves;
+  if (!changed_) return !run.pending.count(name_);
+  if (!writable_) return false;  // already told: the game plays on without this file
+  if (!world_.platform().write_file_atomic(name_, ini_.text())) {
+    tell_once(world_, "failed", kSaveFailed);
+    return false;
+  }
+  run.pending.erase(name_);
+  changed_ = false;
+  return true;
+}
+
+}  // namespace rebusan
