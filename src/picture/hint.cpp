@@ -7,6 +7,7 @@
 #include "core/progress.h"
 #include "core/startup.h"
 #include "picture/board.h"
+#include "picture/help.h"
 #include "runtime/real.h"
 #include "runtime/world.h"
 
@@ -143,6 +144,19 @@ void hud_baloon_call::on_touch_release() {
   binflate = 1;
 }
 
+// An advert opened by the press that bought the letter must not hide it: the balloon's life stands
+// still while the card covers it.
+void hud_baloon_call::on_ad_event(const rb::AdEvent& event) {
+  const int code = ad_event_code(event);
+  if (code == kAdDisplayed && held < 0 && timer[10] > 0) {
+    held = timer[10];
+    timer[10] = -1;
+  } else if ((code == kAdDismissed || code == kAdClosed) && held > 0) {
+    timer[10] = held;
+    held = -1;
+  }
+}
+
 void hud_baloon_call::on_draw() {
   draw_self();
   if (int(frame) == 2) world().draw_text_colour(x - 8, y + 65, msg, 0, 1);
@@ -150,7 +164,7 @@ void hud_baloon_call::on_draw() {
 
 void hud_baloon_call::fields(rb::FieldSink& s) const {
   Base::fields(s);
-  rb::emit_fields(s, "msg", msg);
+  rb::emit_fields(s, "msg, held", msg, held);
 }
 
 }  // namespace rebusan

@@ -51,13 +51,13 @@ TEST_F(Board, AShortAnswerIsCentredAtFullSizeWithItsLettersAmongTheTiles) {
   }
 }
 
-TEST_F(Board, AFourteenLetterAnswerFillsTheWidthWithNoFillers) {
+TEST_F(Board, AFourteenLetterAnswerStaysInsideItsBoardWithNoFillers) {
   sim.level(11);  // pesawatterbang
   auto row = slots(sim);
   ASSERT_EQ(row.size(), 14u);
   const double w = sim.world.assets().sprite_def(row[0]->sprite).width * row[0]->scale;
-  EXPECT_NEAR(row[0]->x - w / 2, 0, 1e-9);
-  EXPECT_NEAR(row[13]->x + w / 2, 1080, 1e-9);
+  EXPECT_NEAR(row[0]->x - w / 2, 30, 1e-9) << "clear of the board's rim";
+  EXPECT_NEAR(row[13]->x + w / 2, 1050, 1e-9);
   EXPECT_LT(row[0]->scale, 1);
   std::string tiles = tile_letters(sim), answer = "PESAWATTERBANG";
   std::sort(tiles.begin(), tiles.end());

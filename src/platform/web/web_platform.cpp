@@ -34,6 +34,7 @@ int rbweb_store_size(const char* name);  // bytes of UTF-8, -1 when missing
 void rbweb_store_copy(const char* name, char* out, int size);
 int rbweb_store_set(const char* name, const char* data);
 void rbweb_message(const char* text);
+int rbweb_message_open();  // a player message is on screen
 void rbweb_alert(const char* text);
 int rbweb_online();
 void rbweb_share(const char* text);
@@ -138,10 +139,7 @@ void WebPlatform::draw_text(const TextCall& c) {
 
 void WebPlatform::end_frame() {
   rbweb_end_frame();
-  if (ad_.open()) {
-    ad_.tick();  // the close button's two seconds count drawn frames, as on the desktop
-    show_ad();
-  }
+  if (ad_.open()) show_ad();  // the close button appears after its two seconds
 }
 
 // ---------------------------------------------------------------- sound
@@ -183,12 +181,16 @@ void WebPlatform::ad_init(const std::string& game_id, bool test_mode) {
   ad_test_mode_ = test_mode;
   ad_.init();
 }
-void WebPlatform::ad_show() {
-  if (ad_.show()) show_ad();
-}
+void WebPlatform::ad_show() { ad_.show(); }
 void WebPlatform::ad_remove_banner() { ad_banner_removed_ = true; }
 bool WebPlatform::ad_online() { return false; }  // no advertising network: only the house card
-void WebPlatform::poll_ad_events(std::vector<AdEvent>& out) { ad_.poll(out); }
+
+// Once a frame: an accepted card opens when the player has closed the messages, so they read first.
+void WebPlatform::poll_ad_events(std::vector<AdEvent>& out) {
+  const bool was_open = ad_.open();
+  ad_.poll(out, rbweb_message_open() != 0);
+  if (!was_open && ad_.open()) show_ad();
+}
 
 void WebPlatform::show_ad() {
   if (!ad_.open()) {

@@ -707,6 +707,9 @@ var LibraryRebusanWeb = {
     RB.showMessage();
   },
 
+  rbweb_message_open__deps: ['$RB'],
+  rbweb_message_open: function() { return RB.messages.length ? 1 : 0; },
+
   rbweb_alert: function(text) { window.alert(UTF8ToString(text)); },
 
   rbweb_online: function() { return navigator.onLine ? 1 : 0; },
