@@ -67,6 +67,17 @@ void AdRecord::fields(rb::FieldSink& s) const {
 
 int ad_event_code(const rb::AdEvent& ev) { return int(as_real(ev, "type")); }
 
+void hold_under_card(const rb::AdEvent& ev, double& timer, double& held) {
+  const int code = ad_event_code(ev);
+  if (code == kAdDisplayed && held < 0 && timer > 0) {
+    held = timer;
+    timer = -1;
+  } else if ((code == kAdDismissed || code == kAdClosed) && held > 0) {
+    timer = held;
+    held = -1;
+  }
+}
+
 int ad_event_record(const rb::AdEvent& ev, AdRecord& rec) {
   const double type = as_real(ev, "type");
   for (const AdCode& c : kAdCodes) {

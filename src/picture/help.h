@@ -24,6 +24,10 @@ int ad_event_record(const rb::AdEvent& event, AdRecord& rec);
 int ad_event_code(const rb::AdEvent& event);
 inline constexpr int kAdDisplayed = 501, kAdDismissed = 504, kAdClosed = 505;  // an interstitial's cover and its end
 
+// Stops a running countdown timer while an advert covers the screen (held keeps what was left, -1
+// when nothing is held) and lets it run on once the card has closed.
+void hold_under_card(const rb::AdEvent& event, double& timer, double& held);
+
 class obantuan2 : public rb::Entity {
   RB_ENTITY(obantuan2, rb::Entity)
   void on_create() override;

@@ -104,6 +104,9 @@ void btn_call::on_touch_press() {
   }
 }
 
+// The cooling down, whose end also clears the balloons, waits while an advert covers the screen.
+void btn_call::on_ad_event(const rb::AdEvent& event) { hold_under_card(event, timer[8], offer_held); }
+
 void btn_call::on_press_any() {
   if (timer[7] < helpt) timer[7] = helpt;  // a stopped timer holds -1
 }
@@ -146,16 +149,7 @@ void hud_baloon_call::on_touch_release() {
 
 // An advert opened by the press that bought the letter must not hide it: the balloon's life stands
 // still while the card covers it.
-void hud_baloon_call::on_ad_event(const rb::AdEvent& event) {
-  const int code = ad_event_code(event);
-  if (code == kAdDisplayed && held < 0 && timer[10] > 0) {
-    held = timer[10];
-    timer[10] = -1;
-  } else if ((code == kAdDismissed || code == kAdClosed) && held > 0) {
-    timer[10] = held;
-    held = -1;
-  }
-}
+void hud_baloon_call::on_ad_event(const rb::AdEvent& event) { hold_under_card(event, timer[10], held); }
 
 void hud_baloon_call::on_draw() {
   draw_self();

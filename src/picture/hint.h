@@ -18,9 +18,11 @@ class btn_call : public btn_dancer_PAPA {
   void on_timer(int n) override;
   void on_touch_press() override;
   void on_press_any() override;
-  RB_FIELDS(helpt, calling)
+  void on_ad_event(const rb::AdEvent& event) override;
+  RB_FIELDS(helpt, calling, offer_held)
 
   double helpt = 150, calling = 0;
+  double offer_held = -1;  // what was left of the offer timer when an advert covered the screen
 
  private:
   void balloon(int kind, const std::string& msg = {});

@@ -1,4 +1,5 @@
-// house_ad_test.cpp: the offline house advertisement: its events, its close button's delay, the input it holds back.
+// house_ad_test.cpp: the offline house advertisement: its events, how rarely it comes, its close button's
+// delay, the input it holds back, and its order with the player's messages.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -233,6 +234,20 @@ TEST_F(HouseAdTest, ACardAskedForWithAMessageWaitsUntilTheMessageIsClosed) {
   EXPECT_EQ(events(), std::vector<int>{}) << "a message opened since is on top: the tap closes it";
   tap(kCardX, kCardY);
   EXPECT_EQ(events(), std::vector<int>{506}) << "then the card takes taps";
+}
+
+// The share button says its word and hands the link on in one tap: the desktop, which copies the
+// link, tells both in one message, not two boxes stacked.
+TEST_F(HouseAdTest, SharingRightAfterTheGamesOwnWordIsOneMessage) {
+  frames(1);
+  platform_->show_message("Share keseruannya ke temen2 mu");
+  platform_->share_text("https://example.org/rebusan");
+  EXPECT_TRUE(platform_->message_open());
+  tap(kCardX, kCardY);
+  EXPECT_FALSE(platform_->message_open()) << "one tap closes the one message";
+  frames(1);
+  platform_->share_text("https://example.org/rebusan");
+  EXPECT_TRUE(platform_->message_open()) << "a share on its own still says what happened";
 }
 
 ::testing::AssertionResult near(uint32_t got, uint32_t want) {

@@ -285,9 +285,10 @@ def hud_baloon_call(f):
 
 def smith_win(f):
     # Low in its box, so the balloon sits above; the box reaches below the body's outline, so the
-    # mascot is never cut (the house advert shows it large too).
-    s = Svg(320, 360)
-    mascot(s, 160, 252, 0.86, ['cheer0', 'cheer1', 'cheer2', 'cheer0'][f])
+    # mascot is never cut (the house advert shows it large too). The height keeps the slide-in's
+    # resting place: it starts one height above the screen and stops within 91 px of y 430.
+    s = Svg(320, 410)
+    mascot(s, 160, 277, 0.86, ['cheer0', 'cheer1', 'cheer2', 'cheer0'][f])
     return s
 
 
