@@ -51,6 +51,10 @@ class HouseAdOverlay {
   // between cards, opens a card that waits once no message covers the game, and hands out the events.
   void poll(std::vector<AdEvent>& out, bool message_on_screen);
 
+  void pass(int frames) {  // that much idle play at once: a browser test's fast forward
+    if (state_ == State::Idle) since_ += frames;
+  }
+
   bool open() const { return state_ == State::Open; }
   bool waiting() const { return state_ == State::Waiting; }
   bool close_visible() const { return open() && frames_ >= kCloseDelayFrames; }

@@ -35,6 +35,7 @@ void rbweb_store_copy(const char* name, char* out, int size);
 int rbweb_store_set(const char* name, const char* data);
 void rbweb_message(const char* text);
 int rbweb_message_open();  // a player message is on screen
+int rbweb_ad_pass_take();  // frames of play a test let pass for the advert's clock since the last call
 void rbweb_alert(const char* text);
 int rbweb_online();
 void rbweb_share(const char* text);
@@ -188,6 +189,7 @@ bool WebPlatform::ad_online() { return false; }  // no advertising network: only
 // Once a frame: an accepted card opens when the player has closed the messages, so they read first.
 void WebPlatform::poll_ad_events(std::vector<AdEvent>& out) {
   const bool was_open = ad_.open();
+  ad_.pass(rbweb_ad_pass_take());
   ad_.poll(out, rbweb_message_open() != 0);
   if (!was_open && ad_.open()) show_ad();
 }

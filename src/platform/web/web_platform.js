@@ -46,6 +46,7 @@ var LibraryRebusanWeb = {
     pointerId: null, last: [0, 0], rightDown: false, keysDown: null,
     messages: [], messagePress: false,
     ad: null,             // the house advertisement's overlay while it shows: {root, display, mascot, frame}
+    adPass: 0,            // frames of play a test let pass, not yet handed to the advert's clock
     wakeLock: null, wantWake: false,
 
     // ------------------------------------------------------------ set-up
@@ -80,6 +81,8 @@ var LibraryRebusanWeb = {
         later: function() { return RB.later === 2; },
         adOpen: function() { return !!RB.ad; },
         showMessage: function(text) { RB.messages.push(text); RB.showMessage(); },
+        // Tests: lets that many seconds of play pass for the house advert, which comes rarely.
+        passPlayTime: function(seconds) { RB.adPass += Math.round(seconds * 30); },
       };
       window['rebusan'] = hook;  // shadows the canvas's id on window, which nothing here uses
       window['rebusanPage'] = hook;
@@ -709,6 +712,9 @@ var LibraryRebusanWeb = {
 
   rbweb_message_open__deps: ['$RB'],
   rbweb_message_open: function() { return RB.messages.length ? 1 : 0; },
+
+  rbweb_ad_pass_take__deps: ['$RB'],
+  rbweb_ad_pass_take: function() { var n = RB.adPass; RB.adPass = 0; return n; },
 
   rbweb_alert: function(text) { window.alert(UTF8ToString(text)); },
 
