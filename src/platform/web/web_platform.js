@@ -396,6 +396,9 @@ var LibraryRebusanWeb = {
     initMessages: function() {
       var box = document.getElementById('rebusan-message');
       if (!box) return;
+      // Lines broken evenly, as on the desktop: no word left alone on the last line.
+      var text = box.querySelector('.text');
+      if (text) text.style.textWrap = 'balance';
       // A tap on the message closes it and goes no further.
       box.addEventListener('pointerdown', function(e) { RB.messagePress = true; e.preventDefault(); });
       box.addEventListener('pointerup', function(e) {
