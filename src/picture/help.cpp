@@ -137,7 +137,7 @@ void obantuan2::on_draw() {
   draw_self();
   w.set_font("fen_01");
   w.draw_state().halign = rb::HAlign::Center;
-  if (!rb::req(a, 1) || rb::truthy(bcard)) return;
+  if (!rb::req(a, 1) || rb::truthy(bcard) || rec.bantuan.empty()) return;
   const double cx = w.room_width() / 2;
   w.draw_sprite("spbantuan_panel", 0, cx, kHelpY - 3);  // the panel's lip sits below its face
   w.draw_state().valign = rb::VAlign::Middle;

@@ -142,7 +142,10 @@ void hud_baloon_call::on_timer(int n) {
   binflate = 1;
 }
 
+// The balloon hangs just below the hint button and its box reaches over the button's foot: the
+// release of the tap that bought the letter must not close the balloon that names it.
 void hud_baloon_call::on_touch_release() {
+  if (!rb::truthy(bpress)) return;
   bend = 1;
   binflate = 1;
 }
@@ -158,7 +161,7 @@ void hud_baloon_call::on_draw() {
 
 void hud_baloon_call::fields(rb::FieldSink& s) const {
   Base::fields(s);
-  rb::emit_fields(s, "msg, held", msg, held);
+  rb::emit_fields(s, "msg, held, bpress", msg, held, bpress);
 }
 
 }  // namespace rebusan

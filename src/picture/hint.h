@@ -33,13 +33,16 @@ class hud_baloon_call : public hud_baloon_smith_win {
   RB_ENTITY(hud_baloon_call, hud_baloon_smith_win)
   void on_create() override;
   void on_timer(int n) override;
+  void on_touch_press() override { bpress = 1; }
   void on_touch_release() override;
+  void on_release_any() override { bpress = 0; }
   void on_ad_event(const rb::AdEvent& event) override;
   void on_draw() override;
   void fields(rb::FieldSink& s) const override;
 
   std::string msg;
-  double held = -1;  // frames of life left when an advert covered the balloon; -1: none covers it
+  double bpress = 0;  // the finger went down on the balloon: only such a tap closes it
+  double held = -1;   // frames of life left when an advert covered the balloon; -1: none covers it
 };
 
 }  // namespace rebusan
