@@ -120,7 +120,6 @@ int run_desktop(const Options& o, const rb::Assets& assets) {
   so.audio = o.screenshot.empty() && o.script.empty();
   so.seed = o.seed;
   so.house_ads = rebusan::house_ads();
-  so.house_ad_gap_frames = 90 * 30;  // at most one card every minute and a half of play
   if (const std::string cache = rb::DirStore::default_cache_dir(); !cache.empty())
     so.raster_cache_dir = cache + "/raster";
   rb::SdlPlatform platform(so);

@@ -23,10 +23,12 @@ const char* const kShareMessage = "Share keseruannya ke temen2 mu";
 const char* const kTitle = "REBUSAN";
 const char* const kSubtitle = "Tebak Gambar Kata";
 const char* const kDescription =
-    "Rebusan 2026 adalah permainan tebak gambar offline yang berisi tebak gambar plesetan, tebak "
-    "gambar ilusi, dan tebak gambar biasa. Susun huruf di bawah gambar menjadi jawaban, kumpulkan "
-    "koin, dan pakai koin untuk membuka huruf petunjuk. Yang membuatnya seru dan berbeda adalah "
-    "babak bonusnya: setiap lima level, jawab pertanyaan survei secepat mungkin sebelum waktu habis! "
+    "Rebusan 2026 adalah permainan tebak#gambar offline yang seru dan santai.|"
+    "Isinya tebak gambar plesetan, tebak#gambar ilusi, dan tebak gambar biasa.|"
+    "Ketuk huruf di bawah gambar untuk#menyusun jawabannya.|"
+    "Tiap level yang selesai memberi 5 koin.#Pakai 10 koin untuk satu huruf petunjuk.|"
+    "Yang membuatnya seru dan berbeda:#babak bonus di setiap lima level!|"
+    "Jawab soal survei sebelum waktu habis.#Kumpulkan minimal 100 poin untuk lolos!|"
     "Selamat bermain!";
 const char* const kPrivacy =
     "##"
@@ -64,6 +66,7 @@ const char* const kCredits =
     "Dibuat dengan C++ dan SDL2, gambar Twemoji (CC-BY 4.0)";
 const char* const kContinueHint = "Sentuh layar untuk lanjut";
 const char* const kHowToTitle = "Cara Bermain";
+const char* const kPrivacyHeading = "Kebijakan Privasi";
 const char* const kQuizButton = "Kuis Lawan Waktu";
 const char* const kOtherGameCaption = "Coba juga!";
 const char* const kOtherGamesCaption1 = "Game seru lain";

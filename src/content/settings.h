@@ -12,11 +12,13 @@ extern const char* const kOtherGames2;
 extern const char* const kShareMessage;
 extern const char* const kTitle;  // drawn over the title's logo plate
 extern const char* const kSubtitle;
-extern const char* const kDescription;       // one paragraph, typed out on the how-to-play screen
+extern const char* const kDescription;       // typed out on the how-to-play screen: '|' moves on to the next
+                                             // menu tile (seven in all), '#' breaks a line (two at most a tile)
 extern const char* const kPrivacy;           // the privacy statement; '#' breaks a line
 extern const char* const kCredits;           // three lines
 extern const char* const kContinueHint;      // under the description
 extern const char* const kHowToTitle;        // over it
+extern const char* const kPrivacyHeading;    // in the privacy screen's top bar
 extern const char* const kOtherGameCaption;  // under the promotion buttons
 extern const char* const kOtherGamesCaption1;
 extern const char* const kOtherGamesCaption2;

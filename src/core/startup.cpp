@@ -4,6 +4,7 @@
 #include "content/level_table.h"
 #include "core/globals.h"
 #include "core/progress.h"
+#include "core/settings_file.h"
 #include "runtime/world.h"
 
 namespace rebusan {
@@ -20,6 +21,7 @@ void controller_Master::on_create() {
   // instead of offering "wrong id" as a puzzle.
   g.Gimgno.assign(size_t(g.Gcatno), kLevelCount);
   progress_read(world());
+  settings_read(world());
   g.Gtgcat = 0;
   g.Gcatimg = {26, 27, 28, 29, 30, 31, 32};
   g.Glmax = 40;

@@ -13,6 +13,10 @@
 
 namespace rebusan {
 
+namespace {
+constexpr double kBoardInset = 30;  // the answer board's rim and corner studs, each side
+}  // namespace
+
 void record_fields(rb::FieldSink& s, const LevelRecord& r) {
   rb::emit_fields(s, "catid, lvlid, rval, soal, bantuan, ket", r.catid, r.lvlid, r.rval, r.soal, r.bantuan, r.ket);
 }
@@ -31,13 +35,22 @@ void btn_input_done::on_create() {
   csel.clear();
   bdone = 0;
   cd = 65280;
-  cn = 0;
+  cn = 16777215;  // white: the slots are dark, and black letters on them were hard to read
   sc = 1;
   btntx = btnty = 100;
 }
 
+// A popping slot grows over its neighbours; a touch belongs to the slot whose resting box holds it,
+// so one tap never empties two slots.
+bool btn_input_done::holds_at_rest(double px, double py) const {
+  const rb::SpriteDef& def = world().assets().sprite_def(sprite);
+  const double l = x - def.origin_x * sc, t = y - def.origin_y * sc;
+  return px >= l && px < l + def.width * sc && py >= t && py < t + def.height * sc;
+}
+
 void btn_input_done::on_touch_press() {
   if (!rb::truthy(G(*this).Gcanplay) || rb::truthy(bdone) || csel.empty()) return;
+  if (!holds_at_rest(world().pointer().x, world().pointer().y)) return;
   btn_input& tile = world().create<btn_input>(btntx, btnty);
   tile.c = csel;
   csel.clear();
@@ -97,7 +110,8 @@ void hud_input_bck_MAMA::build_slots() {
   const double slot_w = w.assets().sprite_def(w.assets().sprite("spbtn_input_done")).width;
   const double room_w = w.room_width();
   const int n = int(l);
-  sc = n > 0 ? std::min(1.0, room_w / (n * slot_w)) : 1;
+  // The row fits inside the board's rim, not the bare room width: a long answer stays on its board.
+  sc = n > 0 ? std::min(1.0, (room_w - 2 * kBoardInset) / (n * slot_w)) : 1;
   const double p = slot_w * sc;
   double x0 = x + p / 2;
   if (room_w > n * p) x0 += (room_w - n * p) / 2;
@@ -109,6 +123,9 @@ void hud_input_bck_MAMA::build_slots() {
     slot.bdone = win ? 1 : g.Ghat.at(size_t(g.Gtgcat)).at(size_t(i));
     if (rb::truthy(slot.bdone)) slot.csel = slot.c;
     slot.sc = slot.scale = sc;
+    // The pop's factors apply to the slot's own size: a small slot pops as much, relatively, as a big one.
+    slot.scmax *= sc;
+    slot.scmin *= sc;
     g.Gmat[size_t(i)] = slot.handle();
   }
   for (size_t i = size_t(std::max(n, 0)); i < g.Gmat.size(); ++i) g.Gmat[i] = {};

@@ -20,7 +20,10 @@ class btn_input_done : public btn_dancer_cross {
   RB_FIELDS(c, csel, bdone, cd, cn, btntx, btnty)
 
   std::string c = "*", csel;
-  double bdone = 0, cd = 65280, cn = 0, btntx = 100, btnty = 100;
+  double bdone = 0, cd = 65280, cn = 16777215, btntx = 100, btnty = 100;
+
+ private:
+  bool holds_at_rest(double px, double py) const;  // the point lies in the slot's box at its resting scale
 };
 
 // A letter tile; a tap moves its letter into the first free slot.

@@ -13,6 +13,9 @@ namespace rebusan {
 
 namespace {
 
+constexpr double kHelpY = 205, kHelpScale = 0.8;
+constexpr uint32_t kHelpInk = 16777215;  // white on the panel's deep indigo
+
 struct AdCode {
   int code;
   const char* result;
@@ -62,6 +65,19 @@ void AdRecord::fields(rb::FieldSink& s) const {
                   rewardCurrency);
 }
 
+int ad_event_code(const rb::AdEvent& ev) { return int(as_real(ev, "type")); }
+
+void hold_under_card(const rb::AdEvent& ev, double& timer, double& held) {
+  const int code = ad_event_code(ev);
+  if (code == kAdDisplayed && held < 0 && timer > 0) {
+    held = timer;
+    timer = -1;
+  } else if ((code == kAdDismissed || code == kAdClosed) && held > 0) {
+    timer = held;
+    held = -1;
+  }
+}
+
 int ad_event_record(const rb::AdEvent& ev, AdRecord& rec) {
   const double type = as_real(ev, "type");
   for (const AdCode& c : kAdCodes) {
@@ -109,19 +125,28 @@ void obantuan2::on_release_any() { scale = 1; }
 void obantuan2::on_ad_event(const rb::AdEvent& event) {
   const int step = ad_event_record(event, ad);
   if (step > 0) a += step;
+  const int code = ad_event_code(event);
+  if (code == kAdDisplayed) bcard = 1;
+  if (code == kAdDismissed || code == kAdClosed) bcard = 0;
 }
 
+// The help text stands in its own panel between the top bar and the picture, clear of the level
+// number and the coins; it reads after the message and the advert, not under them.
 void obantuan2::on_draw() {
   rb::World& w = world();
   draw_self();
   w.set_font("fen_01");
   w.draw_state().halign = rb::HAlign::Center;
-  if (rb::req(a, 1)) w.draw_text(w.room_width() / 2, 120, rec.bantuan);
+  if (!rb::req(a, 1) || rb::truthy(bcard) || rec.bantuan.empty()) return;
+  const double cx = w.room_width() / 2;
+  w.draw_sprite("spbantuan_panel", 0, cx, kHelpY - 3);  // the panel's lip sits below its face
+  w.draw_state().valign = rb::VAlign::Middle;
+  w.draw_text_colour(cx, kHelpY, rec.bantuan, kHelpInk, 1, kHelpScale, kHelpScale);
 }
 
 void obantuan2::fields(rb::FieldSink& s) const {
   Base::fields(s);
-  rb::emit_fields(s, "enable, a, internet", enable, a, internet);
+  rb::emit_fields(s, "enable, a, internet, bcard", enable, a, internet, bcard);
   record_fields(s, rec);
   ad.fields(s);
 }

@@ -20,6 +20,14 @@ struct AdRecord {
 // returns -1 and changes nothing for a code the table does not list.
 int ad_event_record(const rb::AdEvent& event, AdRecord& rec);
 
+// The event's code (its "type" entry), 0 without one.
+int ad_event_code(const rb::AdEvent& event);
+inline constexpr int kAdDisplayed = 501, kAdDismissed = 504, kAdClosed = 505;  // an interstitial's cover and its end
+
+// Stops a running countdown timer while an advert covers the screen (held keeps what was left, -1
+// when nothing is held) and lets it run on once the card has closed.
+void hold_under_card(const rb::AdEvent& event, double& timer, double& held);
+
 class obantuan2 : public rb::Entity {
   RB_ENTITY(obantuan2, rb::Entity)
   void on_create() override;
@@ -32,6 +40,7 @@ class obantuan2 : public rb::Entity {
   void fields(rb::FieldSink& s) const override;
 
   double enable = 0, a = 0, internet = 0;
+  double bcard = 0;  // an advert covers the screen: the help text waits until it has closed
   LevelRecord rec;
   AdRecord ad;
 };

@@ -7,6 +7,7 @@
 #include "core/progress.h"
 #include "core/startup.h"
 #include "picture/board.h"
+#include "picture/help.h"
 #include "runtime/real.h"
 #include "runtime/world.h"
 
@@ -103,6 +104,9 @@ void btn_call::on_touch_press() {
   }
 }
 
+// The cooling down, whose end also clears the balloons, waits while an advert covers the screen.
+void btn_call::on_ad_event(const rb::AdEvent& event) { hold_under_card(event, timer[8], offer_held); }
+
 void btn_call::on_press_any() {
   if (timer[7] < helpt) timer[7] = helpt;  // a stopped timer holds -1
 }
@@ -138,10 +142,17 @@ void hud_baloon_call::on_timer(int n) {
   binflate = 1;
 }
 
+// The balloon hangs just below the hint button and its box reaches over the button's foot: the
+// release of the tap that bought the letter must not close the balloon that names it.
 void hud_baloon_call::on_touch_release() {
+  if (!rb::truthy(bpress)) return;
   bend = 1;
   binflate = 1;
 }
+
+// An advert opened by the press that bought the letter must not hide it: the balloon's life stands
+// still while the card covers it.
+void hud_baloon_call::on_ad_event(const rb::AdEvent& event) { hold_under_card(event, timer[10], held); }
 
 void hud_baloon_call::on_draw() {
   draw_self();
@@ -150,7 +161,7 @@ void hud_baloon_call::on_draw() {
 
 void hud_baloon_call::fields(rb::FieldSink& s) const {
   Base::fields(s);
-  rb::emit_fields(s, "msg", msg);
+  rb::emit_fields(s, "msg, held, bpress", msg, held, bpress);
 }
 
 }  // namespace rebusan

@@ -18,9 +18,11 @@ class btn_call : public btn_dancer_PAPA {
   void on_timer(int n) override;
   void on_touch_press() override;
   void on_press_any() override;
-  RB_FIELDS(helpt, calling)
+  void on_ad_event(const rb::AdEvent& event) override;
+  RB_FIELDS(helpt, calling, offer_held)
 
   double helpt = 150, calling = 0;
+  double offer_held = -1;  // what was left of the offer timer when an advert covered the screen
 
  private:
   void balloon(int kind, const std::string& msg = {});
@@ -31,11 +33,16 @@ class hud_baloon_call : public hud_baloon_smith_win {
   RB_ENTITY(hud_baloon_call, hud_baloon_smith_win)
   void on_create() override;
   void on_timer(int n) override;
+  void on_touch_press() override { bpress = 1; }
   void on_touch_release() override;
+  void on_release_any() override { bpress = 0; }
+  void on_ad_event(const rb::AdEvent& event) override;
   void on_draw() override;
   void fields(rb::FieldSink& s) const override;
 
   std::string msg;
+  double bpress = 0;  // the finger went down on the balloon: only such a tap closes it
+  double held = -1;   // frames of life left when an advert covered the balloon; -1: none covers it
 };
 
 }  // namespace rebusan

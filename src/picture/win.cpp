@@ -13,7 +13,8 @@ namespace rebusan {
 
 namespace {
 constexpr double kOverlayDepth = -9999000;
-}
+constexpr int kWinBuzzMs = 80;  // a short buzz on a phone that has one
+}  // namespace
 
 void GAME_win_check(rb::World& w) {
   Globals& g = G(w);
@@ -35,6 +36,7 @@ void GAME_win_do(rb::World& w) {
   g.Gwin = 1;
   g.Gprize = 5;
   g.Gscore += g.Gprize;
+  w.vibrate(kWinBuzzMs);
   const double W = w.room_width(), d = kOverlayDepth;
   w.create<hud_bck_win>(0, 0).depth = d + 1000;
   w.create<hud_baloon_smith_win>(W / 2, 280).depth = d + 10;

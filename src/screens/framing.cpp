@@ -1,8 +1,13 @@
 // framing.cpp: the screens around play. They hold almost no state; they decide when to move on.
 #include "screens/framing.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "content/settings.h"
 #include "core/globals.h"
+#include "core/settings_file.h"
 #include "quiz/quiz.h"
 #include "runtime/real.h"
 #include "runtime/world.h"
@@ -12,6 +17,17 @@
 namespace rebusan {
 
 namespace st = settings;
+
+namespace {
+constexpr uint32_t kHeadingInk = 0x1d3b7a;             // the headings' brown, 0xBBGGRR
+constexpr double kBarButtonX = 80, kBarButtonY = 100;  // the back button in a top bar, from the view's corner
+
+// The menu tiles of the how-to-play screen; tile 3 alone sits right of the centre.
+constexpr int kMenuTiles = 7;
+constexpr double kMenuTileY[kMenuTiles] = {543, 713, 883, 1053, 1223, 1393, 1563};
+constexpr double kMenuTileW = 900, kTilePad = 50, kDescriptionScale = 0.9;
+double menu_tile_x(int k, double room_w) { return room_w / (k == 3 ? 1.9 : 2); }
+}  // namespace
 
 void obawalll::on_timer(int n) {
   if (n == 0) world().goto_next();
@@ -85,13 +101,27 @@ void oketerangan::on_step() {
   teks = st::kDescription;
 }
 
+// Each tile holds its own piece of the text, inside the tile with padding. A piece is drawn with
+// all its line breaks from the start, so its lines stay where they are while it types out.
 void oketerangan::on_draw() {
   rb::World& w = world();
   w.set_font("font2");
   w.draw_state().halign = rb::HAlign::Left;
-  w.draw_state().valign = rb::VAlign::Top;
+  w.draw_state().valign = rb::VAlign::Middle;
   w.draw_state().colour = 0;
-  w.draw_text(100, 654, tek, 1, 1, -1, 900);
+  const std::string_view full = st::kDescription, typed = tek;
+  size_t from = 0;
+  for (int k = 1; k <= kMenuTiles && from < typed.size(); ++k) {
+    size_t end = full.find('|', from);
+    if (end == std::string_view::npos) end = full.size();
+    const std::string_view piece = full.substr(from, end - from);
+    std::string shown(typed.substr(from, std::min(piece.size(), typed.size() - from)));
+    for (size_t at = shown.size(); at < piece.size(); ++at)
+      if (piece[at] == '#') shown += '#';
+    const double left = menu_tile_x(k, w.room_width()) - kMenuTileW / 2 + kTilePad;
+    w.draw_text(left, kMenuTileY[k - 1], shown, kDescriptionScale, kDescriptionScale);
+    from = end + 1;
+  }
 }
 
 void ocara::on_draw() {
@@ -99,7 +129,7 @@ void ocara::on_draw() {
   w.set_font("fen_01");
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;
-  w.draw_text_colour(w.room_width() / 2, 300, st::kHowToTitle, 0x1d3b7a, 1, 1.1, 1.1);
+  w.draw_text_colour(w.room_width() / 2, 300, st::kHowToTitle, kHeadingInk, 1, 1.1, 1.1);
 }
 
 void olanjutan::on_hold_any() { world().goto_next(); }
@@ -116,9 +146,8 @@ void olanjutan::on_draw() {
 
 template <int K>
 void omenutile<K>::on_create() {
-  static constexpr double kY[] = {543, 713, 883, 1053, 1223, 1393, 1563};
-  x = world().room_width() / (K == 3 ? 1.9 : 2);
-  y = kY[K - 1];
+  x = menu_tile_x(K, world().room_width());
+  y = kMenuTileY[K - 1];
   frame = 0;
 }
 
@@ -235,8 +264,42 @@ void btn_quiz::act() {
   if (rb::truthy(G(*this).Gcanplay)) world().goto_room("rmQuiz");
 }
 
+void osound::on_create() {
+  Base::on_create();
+  frame_speed = 0;
+}
+
+void osound::on_step() { frame = world().sound_on() ? 0 : 1; }  // frame 0 on, 1 off
+
+void osound::act() {
+  rb::World& w = world();
+  if (!rb::truthy(G(w).Gcanplay)) return;
+  const bool on = !w.sound_on();
+  settings_write_sound(w, on);                // a failed write is told like any save; the switch holds for the run
+  if (on) w.play_sound("snklik", 10, false);  // the switch answers with a click: sound is back
+}
+
 void btn_back_title::act() {
   if (rb::truthy(G(*this).Gcanplay)) world().goto_room(kTitleRoom);
+}
+
+void btn_back_fixed::on_step() {
+  x = world().view(0).x + kBarButtonX;
+  y = world().view(0).y + kBarButtonY;
+}
+
+void obar_info::on_step() {
+  x = world().view(0).x;
+  y = world().view(0).y;
+}
+
+void obar_info::on_draw() {
+  draw_self();
+  rb::World& w = world();
+  w.set_font("fen_01");
+  w.draw_state().halign = rb::HAlign::Center;
+  w.draw_state().valign = rb::VAlign::Middle;
+  w.draw_text_colour(x + w.room_width() / 2, y + kBarButtonY, st::kPrivacyHeading, kHeadingInk, 1, 0.8, 0.8);
 }
 
 // ---------------------------------------------------------------- screens
@@ -278,10 +341,12 @@ void register_framing_types(rb::World& w) {
   w.set_type_defaults(btn_play_PAPA::static_type(), "spbtn_play_PAPA", 0);
   w.set_type_defaults(oprivas::static_type(), "spoprivas", 0);
   w.set_type_defaults(oshare::static_type(), "sposhare", 0);
+  w.set_type_defaults(osound::static_type(), "sposound", 0);
   w.set_type_defaults(oiklan::static_type(), "spoiklan", 0);
   w.set_type_defaults(ogame::static_type(), "spogame", 0);
   w.set_type_defaults(ogame2::static_type(), "spogame2", 0);
   w.set_type_defaults(btn_back_title::static_type(), "spbtn_back", -10);
+  w.set_type_defaults(obar_info::static_type(), "spbar_info", -5);
   w.set_type_defaults(btn_quiz::static_type(), "spbtn_quiz", 0);
   w.set_type_defaults(obg::static_type(), "spbg_level", 1000);
   w.set_type_defaults(obg_info::static_type(), "spbg_info", 1000);
@@ -321,6 +386,7 @@ rb::RoomDef room_title() {
       .place<oiklan>(540, 1630)
       .place<oprivas>(110, 1810)
       .place<oshare>(970, 1810)
+      .place<osound>(970, 110)  // top right, where players look for a game's sound switch
       .place<oexit>(0, 0);
   return room;
 }
@@ -349,8 +415,9 @@ rb::RoomDef room_privacy() {
   room.views[0] = rb::View{true, 0, 0, 1080, 1920, 0, 0, rb::kDisplayW, rb::kDisplayH};
   // The statement is taller than the display: drag to read it. The drag steps before the backdrop
   // that follows the view, so the backdrop is never a frame behind.
+  // The top bar and its back button follow the view too: they stay on screen while the text scrolls.
   room.place<ovieww>(0, 0).place<obg_info_fixed>(0, 0).place<opriv>(0, 0);
-  room.place<btn_back_title>(80, 80).place<oback_title>(0, 0);
+  room.place<obar_info>(0, 0).place<btn_back_fixed>(kBarButtonX, kBarButtonY).place<oback_title>(0, 0);
   return room;
 }
 

@@ -169,12 +169,35 @@ class btn_quiz : public btn_play_PAPA {
   void act() override;
 };
 
+// The title's sound switch: a tap turns every sound off, or on again; the choice outlives the run.
+class osound : public btn_play_PAPA {
+  RB_ENTITY(osound, btn_play_PAPA)
+  void on_create() override;
+  void on_step() override;
+
+ protected:
+  void act() override;
+};
+
 // A back button for the screens reached from the title.
 class btn_back_title : public btn_play_PAPA {
   RB_ENTITY(btn_back_title, btn_play_PAPA)
 
  protected:
   void act() override;
+};
+
+// The same, held in the top bar of a scrolling screen: it stays put on the display.
+class btn_back_fixed : public btn_back_title {
+  RB_ENTITY(btn_back_fixed, btn_back_title)
+  void on_step() override;
+};
+
+// The privacy screen's top bar with its heading; follows view 0, so the statement scrolls under it.
+class obar_info : public rb::Entity {
+  RB_ENTITY(obar_info, rb::Entity)
+  void on_step() override;
+  void on_draw() override;
 };
 
 void register_framing_types(rb::World& w);

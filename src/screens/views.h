@@ -30,7 +30,8 @@ class object146 : public rb::Entity {
   void on_step() override;
 };
 
-// Header plate pinned 540 right of and 270 below view 0's corner; names the screen, shows the coins.
+// Header pinned 540 right of and 270 below view 0's corner; names the screen, shows the coins. Its art
+// is an opaque band from the display's top down past the plate, and it takes the touches on it.
 class omenu : public rb::Entity {
   RB_ENTITY(omenu, rb::Entity)
   void on_step() override;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/settings.h"
 #include "support/sim.h"
 
@@ -63,6 +65,85 @@ TEST_F(Framing, TheDescriptionTypesItselfOutOneCharacterAFrame) {
   const std::string full = settings::kDescription;
   sim.frames(int(full.size()));
   EXPECT_EQ(d->tek, full);
+}
+
+// Each menu tile holds its own piece of the description, inside it with padding; a piece being
+// typed keeps all its lines from the start, so nothing jumps as it grows.
+TEST_F(Framing, TheDescriptionStandsInsideTheMenuTilesAndKeepsItsLinesWhileTyping) {
+  sim.world.goto_room("lvlMain");
+  sim.frames(1);
+  const int font = sim.world.assets().font("font2");
+  auto pieces = [&] {
+    std::vector<rb::TextCall> out;
+    for (const auto& d : sim.rec.drawn())
+      if (d.text && d.label.font == font) out.push_back(d.label);
+    return out;
+  };
+  sim.frames(5);
+  auto typed = pieces();
+  ASSERT_EQ(typed.size(), 1u);
+  EXPECT_EQ(typed[0].text, "Rebu\n") << "the first tile's second line is held";
+  sim.frames(int(std::string(settings::kDescription).size()));
+  typed = pieces();
+  ASSERT_EQ(typed.size(), 7u) << "one piece a tile";
+  const double tile_y[] = {543, 713, 883, 1053, 1223, 1393, 1563};
+  for (size_t k = 0; k < typed.size(); ++k) {
+    const double tile_left = (k == 2 ? 1080 / 1.9 : 540) - 450;
+    EXPECT_EQ(typed[k].y, tile_y[k]);
+    EXPECT_EQ(typed[k].valign, rb::VAlign::Middle);
+    EXPECT_EQ(typed[k].x, tile_left + 50) << "padded inside tile " << k + 1;
+    EXPECT_LE(std::count(typed[k].text.begin(), typed[k].text.end(), '\n'), 1) << "two lines at most in a tile";
+  }
+  EXPECT_NE(typed[5].text.find("100 poin"), std::string::npos) << "the bonus round's pass mark";
+}
+
+// The statement scrolls under a top bar; its back button stays where the thumb expects it.
+TEST_F(Framing, ThePrivacyBackButtonStaysOnScreenWhileTheStatementScrolls) {
+  sim.world.goto_room("room7");
+  sim.frames(15);  // past the button's guard
+  sim.press(540, 1500);
+  sim.frames(1);
+  sim.move(540, 900);
+  sim.frames(1);
+  sim.release();
+  sim.frames(1);
+  const double view_y = sim.world.view(0).y;
+  ASSERT_GT(view_y, 300);
+  auto* back = sim.world.first<btn_back_fixed>();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->y - view_y, 100);
+  EXPECT_EQ(sim.world.first<obar_info>()->y, view_y);
+  sim.tap(80, 100);
+  sim.frames(1);
+  EXPECT_EQ(sim.room(), kTitleRoom);
+}
+
+// A tap on the title's switch silences every sound, also those already playing, and the choice is
+// kept in settings.ini; the progress file is not touched.
+TEST_F(Framing, TheSoundSwitchSilencesEverySoundAndKeepsItsChoice) {
+  sim.world.goto_room(kTitleRoom);
+  sim.frames(15);
+  auto* sw = sim.world.first<osound>();
+  ASSERT_NE(sw, nullptr);
+  EXPECT_EQ(sw->frame, 0);
+  sim.clear_records();
+  sim.tap(sw->x, sw->y);
+  sim.frames(1);
+  EXPECT_FALSE(sim.world.sound_on());
+  EXPECT_TRUE(sim.stopped("soumenu")) << "what plays stops at once";
+  EXPECT_EQ(sw->frame, 1) << "the switch shows it is off";
+  EXPECT_EQ(sim.read("settings.ini"), "[settings]\nsound=0\n");
+  EXPECT_EQ(sim.read("data.ini").find("sound"), std::string::npos);
+  sim.clear_records();
+  sim.world.play_sound("benar");
+  EXPECT_FALSE(sim.played("benar"));
+
+  sim.tap(sw->x, sw->y);
+  sim.frames(1);
+  EXPECT_TRUE(sim.world.sound_on());
+  EXPECT_TRUE(sim.played("snklik")) << "a click says the sound is back";
+  EXPECT_EQ(sw->frame, 0);
+  EXPECT_EQ(sim.read("settings.ini"), "[settings]\nsound=1\n");
 }
 
 TEST_F(Framing, TheTitleStartsTheAdServiceAtEveryEntry) {
@@ -185,6 +266,35 @@ TEST(FramingBack, EveryScreenHasTheWayBackAPlayerExpects) {
       EXPECT_TRUE(sim.world.ended()) << c.from;
     else
       EXPECT_EQ(sim.room(), c.to) << c.from;
+  }
+}
+
+}  // namespace
+}  // namespace rebusan
+
+namespace rebusan {
+namespace {
+
+TEST(SoundSetting, StartUpObeysTheStoredSwitchAndAnUnreadableOneLeavesTheSoundOn) {
+  struct Case {
+    const char* file;  // nullptr: no settings.ini
+    bool on;
+  };
+  for (Case c : {Case{nullptr, true},
+                 {"[settings]\nsound=0\n", false},
+                 {"[settings]\r\nsound = \"0\"\r\n", false},
+                 {"[settings]\nsound=1\n", true},
+                 {"[settings]\nsound=mati\n", true},
+                 {"[lain]\nsound=0\n", true},
+                 {"\x01\x02 rusak", true}}) {
+    test::Sim sim;
+    if (c.file) sim.write("settings.ini", c.file);
+    sim.start();
+    sim.frames(1);
+    EXPECT_EQ(sim.world.sound_on(), c.on) << (c.file ? c.file : "no file");
+    sim.clear_records();
+    sim.world.play_sound("benar");
+    EXPECT_EQ(sim.played("benar"), c.on);
   }
 }
 

@@ -51,13 +51,13 @@ TEST_F(Board, AShortAnswerIsCentredAtFullSizeWithItsLettersAmongTheTiles) {
   }
 }
 
-TEST_F(Board, AFourteenLetterAnswerFillsTheWidthWithNoFillers) {
+TEST_F(Board, AFourteenLetterAnswerStaysInsideItsBoardWithNoFillers) {
   sim.level(11);  // pesawatterbang
   auto row = slots(sim);
   ASSERT_EQ(row.size(), 14u);
   const double w = sim.world.assets().sprite_def(row[0]->sprite).width * row[0]->scale;
-  EXPECT_NEAR(row[0]->x - w / 2, 0, 1e-9);
-  EXPECT_NEAR(row[13]->x + w / 2, 1080, 1e-9);
+  EXPECT_NEAR(row[0]->x - w / 2, 30, 1e-9) << "clear of the board's rim";
+  EXPECT_NEAR(row[13]->x + w / 2, 1050, 1e-9);
   EXPECT_LT(row[0]->scale, 1);
   std::string tiles = tile_letters(sim), answer = "PESAWATTERBANG";
   std::sort(tiles.begin(), tiles.end());
@@ -80,6 +80,45 @@ TEST_F(Board, TilesFillTheFirstFreeSlotAndSlotsGiveLettersBack) {
   EXPECT_EQ(sim.world.count<btn_input>(), tiles - 1);
 }
 
+// A popping slot grows over its neighbour; a tap there belongs to the neighbour alone.
+TEST_F(Board, OneTapEmptiesOneSlotEvenWhileItsNeighbourPops) {
+  sim.level(11);  // fourteen small slots
+  auto row = slots(sim);
+  for (char c : std::string("PESA")) ASSERT_TRUE(sim.tap_letter(c));
+  sim.frames(10);
+  pop(*row[1]);
+  sim.frames(3);
+  const double w = sim.world.assets().sprite_def(row[1]->sprite).width;
+  ASSERT_GT(row[1]->scale, row[1]->sc * 1.1);
+  const double x = row[1]->x + w * row[1]->sc / 2 + 2;  // just inside slot 2, inside slot 1 as it pops
+  ASSERT_TRUE(row[1]->hit(x, row[1]->y));
+  sim.tap(x, row[1]->y);
+  EXPECT_EQ(row[1]->csel, "E");
+  EXPECT_EQ(row[2]->csel, "");
+  EXPECT_EQ(row[3]->csel, "A");
+}
+
+// The pop's factors apply to the slot's own resting scale: a small slot pops as much, relatively,
+// as a full-size one, and ends back at its scale in the seventh frame.
+TEST_F(Board, APopFollowsTheSameCourseAtAnyRestingScale) {
+  auto course = [&](double level) {
+    sim.level(level);
+    auto* slot = slots(sim)[0];
+    pop(*slot);
+    std::vector<double> out;
+    for (int i = 0; i < 7; ++i) {
+      sim.frames(1);
+      out.push_back(slot->scale / slot->sc);
+    }
+    return out;
+  };
+  const std::vector<double> full = course(0), small = course(11);
+  ASSERT_EQ(sim.world.first<btn_input_done>()->sc < 0.7, true);
+  for (size_t i = 0; i < full.size(); ++i) EXPECT_NEAR(small[i], full[i], 1e-9) << "frame " << i + 1;
+  EXPECT_NEAR(full[2], 1.157625, 1e-6);
+  EXPECT_EQ(full[6], 1);
+}
+
 TEST_F(Board, WithEverySlotFullATileStaysAndAWrongAnswerDoesNotWin) {
   sim.level(0);
   auto row = slots(sim);
@@ -100,6 +139,8 @@ TEST_F(Board, TheLastRightLetterWinsAtOncePaysFiveAndStoresProgress) {
   EXPECT_EQ(sim.g().Gscore, 50);
   EXPECT_TRUE(sim.played("sousoal"));
   EXPECT_TRUE(sim.stopped("sousol"));
+  auto buzzes = std::count_if(sim.rec.calls.begin(), sim.rec.calls.end(), [](auto& c) { return c.what == "vibrate"; });
+  EXPECT_EQ(buzzes, 1);
   EXPECT_EQ(sim.read("data.ini"), "[dat]\nlv0=1\nskor=50\n");
   EXPECT_EQ(sim.g().Gcatlvl[0], 0);  // the game state moves on with the next button
   auto* prize = sim.world.first<hud_coin_blue>();

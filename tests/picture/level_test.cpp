@@ -227,6 +227,59 @@ TEST_F(Level, TheHelpTextShowsAfterTheFirstTapAndHidesAfterTheSecond) {
   EXPECT_EQ(std::find(texts.begin(), texts.end(), help->rec.bantuan), texts.end());
 }
 
+// The help text reads after the message and the advert: while a card covers the screen it waits.
+TEST_F(Level, TheHelpTextWaitsWhileAnAdvertCoversTheScreen) {
+  sim.level(0);
+  auto* help = sim.world.first<obantuan2>();
+  auto help_shown = [&] {
+    auto texts = sim.texts();
+    return std::find(texts.begin(), texts.end(), help->rec.bantuan) != texts.end();
+  };
+  sim.tap(help->x, help->y);
+  EXPECT_TRUE(help_shown());
+  sim.ad_event({{"type", 501.0}});
+  sim.frames(1);
+  EXPECT_FALSE(help_shown()) << "the card is on screen";
+  sim.ad_event({{"type", 504.0}});
+  sim.ad_event({{"type", 505.0}});
+  sim.frames(1);
+  EXPECT_TRUE(help_shown()) << "the card has closed";
+  EXPECT_EQ(help->a, 1);
+}
+
+// The balloon's box reaches over the hint button's foot: a tap there buys the letter and its balloon
+// stays; a tap on the balloon itself closes it.
+TEST_F(Level, TheTapThatBuysALetterDoesNotCloseItsBalloon) {
+  sim.level(0);
+  auto* button = hint_button();
+  sim.tap(button->x, button->y + 50);
+  auto* balloon = sim.world.first<hud_baloon_call>();
+  ASSERT_NE(balloon, nullptr);
+  ASSERT_TRUE(balloon->hit(button->x, button->y + 50));
+  EXPECT_EQ(balloon->bend, 0);
+  sim.tap(balloon->x, balloon->y + 60);
+  EXPECT_EQ(balloon->bend, 1);
+}
+
+// A card that opens with the press that bought a letter must not use up the letter's balloon.
+TEST_F(Level, TheLetterBalloonOutlastsAnAdvertThatCoversIt) {
+  sim.level(0);
+  tap_hint();
+  ASSERT_TRUE(sim.world.exists<hud_baloon_call>());
+  const rb::Handle letter = sim.world.first<hud_baloon_call>()->handle();
+  auto balloon = [&] { return sim.world.get<hud_baloon_call>(letter); };
+  sim.ad_event({{"type", 501.0}});
+  sim.frames(300);  // the card shows far longer than the balloon's 2.5 s and the button's 5 s
+  ASSERT_NE(balloon(), nullptr);
+  EXPECT_EQ(balloon()->bend, 0);
+  sim.ad_event({{"type", 505.0}});
+  sim.frames(70);
+  ASSERT_NE(balloon(), nullptr);
+  EXPECT_EQ(balloon()->bend, 0) << "its time runs on once the card has closed";
+  sim.frames(10);
+  EXPECT_EQ(balloon(), nullptr);
+}
+
 TEST(AdEvents, TheTableRecordsResultsErrorsAndCounts) {
   struct Case {
     rb::AdEvent event;

@@ -1,4 +1,5 @@
-// house_ad_test.cpp: the offline house advertisement: its events, its close button's delay, the input it holds back.
+// house_ad_test.cpp: the offline house advertisement: its events, how rarely it comes, its close button's
+// delay, the input it holds back, and its order with the player's messages.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -42,19 +43,23 @@ class HouseAdTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
 
+  // n frames of play: the service's clock runs as the engine polls it, once a frame, then a picture.
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
+      platform_->poll_ad_events(got_);
       platform_->begin_frame(0xffffff);
       platform_->end_frame();
     }
   }
+  // The service's rule: nothing in the first three minutes of play.
+  void play_until_a_card_may_show() { frames(HouseAdOverlay::kGapFrames); }
 
-  // The codes of the events that arrived since the last call.
+  // The codes of the events that arrived since the last call, one frame on.
   std::vector<int> events() {
-    std::vector<AdEvent> got;
-    platform_->poll_ad_events(got);
+    frames(1);
     std::vector<int> codes;
-    for (const AdEvent& e : got) codes.push_back(int(std::get<double>(e.at("type"))));
+    for (const AdEvent& e : got_) codes.push_back(int(std::get<double>(e.at("type"))));
+    got_.clear();
     return codes;
   }
 
@@ -111,15 +116,15 @@ class HouseAdTest : public ::testing::Test {
   Assets assets_;
   std::string dir_;
   std::unique_ptr<SdlPlatform> platform_;
+  std::vector<AdEvent> got_;
 };
 
 TEST_F(HouseAdTest, ShowBeforeInitialiseFailsWithAnErrorAndShowsNothing) {
   platform_->ad_show();
-  std::vector<AdEvent> got;
-  platform_->poll_ad_events(got);
-  ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(std::get<double>(got[0].at("type")), 503);
-  EXPECT_EQ(std::get<double>(got[0].at("error")), 1);
+  frames(1);
+  ASSERT_EQ(got_.size(), 1u);
+  EXPECT_EQ(std::get<double>(got_[0].at("type")), 503);
+  EXPECT_EQ(std::get<double>(got_[0].at("error")), 1);
   EXPECT_FALSE(platform_->house_ad_open());
   EXPECT_EQ(tap(kCardX, kCardY).size(), 2u) << "taps still reach the game";
 }
@@ -128,14 +133,14 @@ TEST_F(HouseAdTest, SendsTheEventsOfAnInterstitial) {
   platform_->ad_init("rebusan", false);
   EXPECT_EQ(events(), std::vector<int>{502});
   EXPECT_EQ(events(), std::vector<int>{}) << "each event arrives once";
+  play_until_a_card_may_show();
 
   platform_->ad_show();
-  EXPECT_TRUE(platform_->house_ad_open());
   EXPECT_EQ(events(), std::vector<int>{501});
+  EXPECT_TRUE(platform_->house_ad_open());
   platform_->ad_show();
-  EXPECT_EQ(events(), std::vector<int>{}) << "a second request while the card shows is dropped";
+  EXPECT_EQ(events(), std::vector<int>{503}) << "a second request while the card shows is declined";
 
-  frames(10);
   tap(kCardX, kCardY);
   EXPECT_EQ(events(), std::vector<int>{506});
   tap(kCardX, kCardY);
@@ -150,7 +155,10 @@ TEST_F(HouseAdTest, SendsTheEventsOfAnInterstitial) {
   EXPECT_FALSE(platform_->house_ad_open());
 
   platform_->ad_show();
-  EXPECT_EQ(events(), std::vector<int>{501}) << "the next card opens afresh";
+  EXPECT_EQ(events(), std::vector<int>{503}) << "the next card only after three more minutes of play";
+  play_until_a_card_may_show();
+  platform_->ad_show();
+  EXPECT_EQ(events(), std::vector<int>{501}) << "then it opens afresh";
   tap(kCardX, kCardY);
   EXPECT_EQ(events(), std::vector<int>{506});
 }
@@ -165,13 +173,13 @@ TEST_F(HouseAdTest, ClosesOnlyOnceTheButtonShowsAfterTwoSeconds) {
   };
   platform_->ad_init("rebusan", false);
   for (const Case& c : cases) {
+    play_until_a_card_may_show();
     platform_->ad_show();
-    frames(HouseAdOverlay::kCloseDelayFrames - 1);
-    events();
+    frames(HouseAdOverlay::kCloseDelayFrames);  // the first of them opens the card
+    got_.clear();
     c.close();
     EXPECT_TRUE(platform_->house_ad_open()) << c.what;
     EXPECT_EQ(events(), std::vector<int>{}) << c.what << ": the button's spot does nothing before it shows";
-    frames(1);
     c.close();
     EXPECT_FALSE(platform_->house_ad_open()) << c.what;
     EXPECT_EQ(events(), (std::vector<int>{504, 505})) << c.what;
@@ -180,8 +188,10 @@ TEST_F(HouseAdTest, ClosesOnlyOnceTheButtonShowsAfterTwoSeconds) {
 
 TEST_F(HouseAdTest, TheGameGetsNoPointerWhileTheCardShowsButKeepsItsKeys) {
   platform_->ad_init("rebusan", false);
+  play_until_a_card_may_show();
   EXPECT_EQ(push({button(SDL_MOUSEBUTTONDOWN, 100, 1700)}).size(), 1u);
   platform_->ad_show();
+  frames(1);
   const auto held = push({motion(120, 1700), button(SDL_MOUSEBUTTONUP, 120, 1700)});
   ASSERT_EQ(held.size(), 1u) << "a press the game saw gets its release, not its moves";
   EXPECT_EQ(held[0].kind, InputEvent::PointerUp);
@@ -203,24 +213,41 @@ TEST_F(HouseAdTest, TheGameGetsNoPointerWhileTheCardShowsButKeepsItsKeys) {
   EXPECT_EQ(escape().size(), 2u);
 }
 
-TEST_F(HouseAdTest, MessagesStackInTheOrderTheyOpened) {
+// The help button shows its message and asks for an advert in one tap: the player reads the
+// message first, then sees the card; a message opened over the card closes before it.
+TEST_F(HouseAdTest, ACardAskedForWithAMessageWaitsUntilTheMessageIsClosed) {
   platform_->ad_init("rebusan", false);
-  platform_->show_message("sebelum");
-  platform_->ad_show();
-  platform_->show_message("sesudah");
+  play_until_a_card_may_show();
   events();
+  platform_->show_message("Nonton Iklan Untuk Dapat Bantuan");
+  platform_->ad_show();
+  EXPECT_EQ(events(), std::vector<int>{});
+  EXPECT_FALSE(platform_->house_ad_open()) << "the message comes first";
 
-  tap(kCardX, kCardY);
-  EXPECT_EQ(events(), std::vector<int>{}) << "the newer message is on top: the tap closes it";
-  tap(kCardX, kCardY);
-  EXPECT_EQ(events(), std::vector<int>{506}) << "then the card";
-  EXPECT_TRUE(platform_->message_open()) << "the older message waits beneath the card";
-
-  frames(HouseAdOverlay::kCloseDelayFrames);
-  tap(kCloseX, kCloseY);
-  EXPECT_EQ(events(), (std::vector<int>{504, 505}));
   tap(kCardX, kCardY);
   EXPECT_FALSE(platform_->message_open());
+  EXPECT_EQ(events(), std::vector<int>{501}) << "the card opens once the message is closed";
+  EXPECT_TRUE(platform_->house_ad_open());
+
+  platform_->show_message("sesudah");
+  tap(kCardX, kCardY);
+  EXPECT_EQ(events(), std::vector<int>{}) << "a message opened since is on top: the tap closes it";
+  tap(kCardX, kCardY);
+  EXPECT_EQ(events(), std::vector<int>{506}) << "then the card takes taps";
+}
+
+// The share button says its word and hands the link on in one tap: the desktop, which copies the
+// link, tells both in one message, not two boxes stacked.
+TEST_F(HouseAdTest, SharingRightAfterTheGamesOwnWordIsOneMessage) {
+  frames(1);
+  platform_->show_message("Share keseruannya ke temen2 mu");
+  platform_->share_text("https://example.org/rebusan");
+  EXPECT_TRUE(platform_->message_open());
+  tap(kCardX, kCardY);
+  EXPECT_FALSE(platform_->message_open()) << "one tap closes the one message";
+  frames(1);
+  platform_->share_text("https://example.org/rebusan");
+  EXPECT_TRUE(platform_->message_open()) << "a share on its own still says what happened";
 }
 
 ::testing::AssertionResult near(uint32_t got, uint32_t want) {
@@ -233,6 +260,7 @@ TEST_F(HouseAdTest, MessagesStackInTheOrderTheyOpened) {
 TEST_F(HouseAdTest, DrawsTheCardsInTurnOverTheDimmedGame) {
   platform_->ad_init("rebusan", false);
   for (uint32_t colour : {kBlue, kRed, kBlue}) {
+    play_until_a_card_may_show();
     platform_->ad_show();
     frames(1);
     EXPECT_TRUE(near(pixel(120, 1500), colour)) << "the card in its own colour";
@@ -252,23 +280,42 @@ TEST_F(HouseAdTest, DrawsTheCardsInTurnOverTheDimmedGame) {
 namespace rb {
 namespace {
 
-TEST(HouseAdGap, NoCardOpensSoonAfterOneClosed) {
-  HouseAdOverlay ad({{"Judul", "Isi", 0x3c9dfa}}, 10);
+// The rule every platform shares, counted in frames of play (30 a second).
+TEST(HouseAdRule, AtMostOneCardInAnyThreeMinutesOfPlayAndNoneInTheFirstThree) {
+  constexpr int kGap = HouseAdOverlay::kGapFrames;
+  HouseAdOverlay ad({{"Judul", "Isi", 0x3c9dfa}});
   std::vector<AdEvent> events;
+  auto play = [&](int frames) {
+    for (int i = 0; i < frames; ++i) ad.poll(events, false);
+  };
+  // Asks once, then plays a frame; true when a card opened for it. A declined request is a no-fill.
+  auto ask = [&] {
+    events.clear();
+    const bool accepted = ad.show();
+    play(1);
+    EXPECT_EQ(events.size(), 1u);
+    const double code = std::get<double>(events.at(0).at("type"));
+    EXPECT_EQ(code, accepted ? 501 : 503);
+    if (!accepted) {
+      EXPECT_EQ(std::get<double>(events.at(0).at("error")), 3);
+    }
+    return accepted && ad.open();
+  };
+  auto close = [&] {
+    play(HouseAdOverlay::kCloseDelayFrames);
+    ad.back_key();
+    ASSERT_FALSE(ad.open());
+  };
   ad.init();
-  ASSERT_TRUE(ad.show());
-  for (int i = 0; i < HouseAdOverlay::kCloseDelayFrames; ++i) ad.tick();
-  ad.back_key();
-  ASSERT_FALSE(ad.open());
-  ad.poll(events);
-  events.clear();
-  EXPECT_FALSE(ad.show());
-  ad.poll(events);
-  ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(std::get<double>(events[0].at("type")), 503);
-  EXPECT_EQ(std::get<double>(events[0].at("error")), 3);
-  for (int i = 0; i < 10; ++i) ad.tick();
-  EXPECT_TRUE(ad.show());
+  play(kGap - 1);
+  EXPECT_FALSE(ask()) << "within the first three minutes";
+  EXPECT_TRUE(ask()) << "three minutes after the start";
+  EXPECT_FALSE(ask()) << "while one shows";
+  play(1000);  // the player looks at the card a long while: that is not play
+  close();
+  play(kGap - 1);
+  EXPECT_FALSE(ask()) << "under three minutes of play after the last one closed";
+  EXPECT_TRUE(ask());
 }
 
 }  // namespace

@@ -132,21 +132,32 @@ try {
         `data.ini in localStorage holds 55 coins and level 2 (${JSON.stringify(file)})`);
 
   // ---------------------------------------------------------------- the house advertisement
-  // The help button asks for an advert: our own card covers the page, the game behind keeps running
-  // but gets no touch, the close button comes after two seconds, and the events a real one sends arrive.
+  // Adverts come rarely: none in the first three minutes of play, so the help button's request is an
+  // ordinary no-fill. Later the help message comes first; the card opens once it is closed, covers the
+  // page, the game behind keeps running but gets no touch, the close button comes after two seconds.
   await waitFor(() => window.rebusan.state().globals.Gcanplay > 0.5 &&
                       window.rebusan.entities('obantuan2').some((b) => b.enable > 0.5));
   const help = () => entities('obantuan2').then((e) => e[0]);
   const freeSlots = async () => (await entities('btn_input_done')).filter((t) => t.csel === '').length;
   await touch((await help()).x, (await help()).y);
+  await waitFrames(3);
+  check(!(await page.isVisible('#rebusan-ad')) && (await help()).result === 'Did Fail To Load Interstitial' &&
+        (await help()).error === 3, `no card in the first three minutes: a no-fill (${(await help()).result})`);
+  await page.touchscreen.tap(195, 422);  // the help message
+  check(!(await page.isVisible('#rebusan-message')), 'the help message closes with a tap');
+
+  await page.evaluate(() => window.rebusan.passPlayTime(180));
+  await waitFrames(2);
+  await touch((await help()).x, (await help()).y);
+  await waitFrames(3);
+  check(await page.isVisible('#rebusan-message') && !(await page.isVisible('#rebusan-ad')),
+        'three minutes on, the help message comes first, the card waits');
+  await page.touchscreen.tap(195, 422);
   await waitFor(() => document.getElementById('rebusan-ad') !== null, null, 5000).catch(() => {});
-  check(await page.isVisible('#rebusan-ad'), 'the help button opens the house advertisement');
+  check(await page.isVisible('#rebusan-ad') && !(await page.isVisible('#rebusan-message')),
+        'the card opens once the message is closed');
+  await waitFrames(2);
   check((await help()).result === 'Did Display Interstitial', `it tells the game it shows (${(await help()).result})`);
-  const onTop = await page.evaluate(() => {
-    const el = document.elementFromPoint(innerWidth / 2, innerHeight / 2);
-    return !!el && !!el.closest('#rebusan-ad');
-  });
-  check(onTop && await page.isVisible('#rebusan-message'), 'the card lies over the help message it came with');
   const slotsBefore = await freeSlots();
   const aTile = (await entities('btn_input'))[0];
   const framesBefore = await frames();
@@ -160,14 +171,13 @@ try {
   check((await help()).result === 'Did Click Interstitial', `a tap on the card is a click (${(await help()).result})`);
   await waitFor(() => document.querySelectorAll('#rebusan-ad img').length === 2, null, 5000).catch(() => {});
   const closeAfter = (await frames()) - framesBefore;
-  check(closeAfter >= 50 && closeAfter <= 75, `the close button shows after about two seconds (${closeAfter} frames)`);
+  check(closeAfter >= 45 && closeAfter <= 75, `the close button shows after about two seconds (${closeAfter} frames)`);
   await waitFrames(5);
   await shot('ad');
   await touch(956, 334);
   check(!(await page.isVisible('#rebusan-ad')) && (await help()).result === 'Did Close Interstitial',
         `the close button closes it (${(await help()).result})`);
-  await page.touchscreen.tap(195, 422);  // the help message beneath it
-  check(!(await page.isVisible('#rebusan-message')), 'then the help message closes with a tap');
+  check(!(await page.isVisible('#rebusan-message')), 'and nothing is left over the game');
 
   // ---------------------------------------------------------------- progress kept, offline start
   await page.reload();

@@ -122,7 +122,20 @@ def heart(c):
                 'C46,-10 40,10 0,38 Z', c)
 
 
+def speaker(c):
+    return path('M-40,-14 H-22 L4,-36 V36 L-22,14 H-40 Z', c, c, 8)
+
+
+def sound_on(c):
+    return speaker(c) + path('M18,-16 C26,-8 26,8 18,16', None, c, 9) + \
+        path('M28,-30 C44,-14 44,14 28,30', None, c, 9)
+
+
+def sound_off(c):
+    return speaker(c) + path('M18,-16 L44,14 M44,-16 L18,14', None, c, 10)
+
+
 ICONS = dict(arrow_right=arrow_right, arrow_left=arrow_left, play=play, check=check, cross=cross,
              bulb=bulb, question=question, tv=tv, retry=retry, share=share, shield=shield,
              gamepad=gamepad, grid=grid, star=star, backspace=backspace, trash=trash, space=space,
-             clock=clock, hourglass=hourglass, heart=heart)
+             clock=clock, hourglass=hourglass, heart=heart, sound_on=sound_on, sound_off=sound_off)

@@ -36,6 +36,34 @@ def button(s, x, y, w, h, col, pressed=False, sw=SW, r=R, lip=10):
     return x + w / 2, fy + (h - lip) / 2
 
 
+# Faces for plates that carry white labels: each holds at least 4.5 : 1 against white (checked by
+# tests/screens/contrast_test.cpp). The light top stays above the label.
+DEEP = {
+    'coral':  ('#E36A68', '#C24140', '#8C2F2E'),
+    'orange': ('#E8753F', '#C44D1C', '#8E3713'),
+    'green':  ('#4FA458', '#2B7F34', '#1F5B25'),
+    'teal':   ('#3AA39A', '#167C74', '#105953'),
+    'sky':    ('#4A9CC2', '#26769A', '#1B556F'),
+    'blue':   ('#5592E0', '#286ECC', '#1D4F93'),
+    'violet': ('#8C7EF0', '#5A4AD6', '#4136A0'),
+    'purple': ('#AB7AE6', '#8A50D4', '#633999'),
+    'pink':   ('#E0679E', '#C13A77', '#8B2A55'),
+}
+
+
+def plate(s, x, y, w, h, col, lip=10, sw=SW, r=R, gloss=0.12):
+    """A button-like plate for a white label: the face is solid from a fifth of its height down,
+    and the gloss stays in the strip above that, so nothing light lies behind the label."""
+    light, face, dark = DEEP[col]
+    s.add(rect(x + sw / 2, y + sw / 2 + lip, w - sw, h - sw - lip, r, dark, INK, sw))
+    s.add(rect(x + sw / 2, y + sw / 2, w - sw, h - sw - lip, r,
+               s.lin(light, face, stops=[(0, light), (0.18, face), (1, face)]), INK, sw))
+    if gloss:
+        gh = (h - lip) * gloss
+        s.add(rect(x + sw / 2 + r * 0.7, y + sw * 1.3, w - sw - r * 1.4, gh, gh / 2, WHITE, op=0.3))
+    return x + w / 2, y + (h - lip) / 2
+
+
 def put_icon(s, name, cx, cy, size, dark, col=WHITE):
     k = size / 100.0
     s.add(group([icon(name, dark)], cx, cy + size * 0.06, k))
@@ -165,10 +193,13 @@ def btn_input(f):
     return s
 
 
+SLOT_TOP, SLOT_FACE = '#2E2378', '#4534B0'  # dark enough for white placed and green fixed letters
+
+
 def btn_input_done(f):
     s = Svg(110, 130)
-    light, face, dark = PAL['violet']
-    s.add(rect(SW / 2, SW / 2, 110 - SW, 130 - SW, R, s.lin(dark, face, stops=[(0, dark), (0.35, face), (1, face)]), INK, SW))
+    s.add(rect(SW / 2, SW / 2, 110 - SW, 130 - SW, R,
+               s.lin(SLOT_TOP, SLOT_FACE, stops=[(0, SLOT_TOP), (0.35, SLOT_FACE), (1, SLOT_FACE)]), INK, SW))
     s.add(rect(SW / 2 + 16, 130 - SW / 2 - 14, 110 - SW - 32, 6, 3, WHITE, op=0.45))
     return s
 
@@ -185,18 +216,16 @@ def hud_input_bck(f):
 
 def hud_lvlno(f):
     s = Svg(180, 100)
-    button(s, 0, 0, 180, 100, 'orange', lip=8)
-    for x in (24, 156):
-        s.add(poly(star_pts(x, 46, 12, 5), WHITE, op=0.85))
+    plate(s, 0, 0, 180, 100, 'orange', lip=8, gloss=0.1)  # room for three digits: no ornaments
     return s
 
 
 def hud_coin(col):
     def make(f):
         s = Svg(200, 84)
-        button(s, 0, 0, 200, 84, col, lip=8)
+        plate(s, 0, 0, 200, 84, col, lip=8, gloss=0.08)
         # dark well where the coin icon sits
-        s.add(circle(60, 38, 30, PAL[col][2], op=0.35))
+        s.add(circle(60, 38, 30, DEEP[col][2], op=0.35))
         return s
     return make
 
@@ -255,8 +284,11 @@ def hud_baloon_call(f):
 
 
 def smith_win(f):
-    s = Svg(320, 320)
-    mascot(s, 160, 232, 0.86, ['cheer0', 'cheer1', 'cheer2', 'cheer0'][f])  # low in its box: the balloon sits above
+    # Low in its box, so the balloon sits above; the box reaches below the body's outline, so the
+    # mascot is never cut (the house advert shows it large too). The height keeps the slide-in's
+    # resting place: it starts one height above the screen and stops within 91 px of y 430.
+    s = Svg(320, 410)
+    mascot(s, 160, 277, 0.86, ['cheer0', 'cheer1', 'cheer2', 'cheer0'][f])
     return s
 
 
@@ -317,7 +349,7 @@ ROW_COLOURS = ['coral', 'orange', 'green', 'teal', 'sky', 'blue', 'violet', 'pur
 def olv(f):
     s = Svg(900, 150)
     col = ROW_COLOURS[f % len(ROW_COLOURS)]
-    button(s, 0, 0, 900, 150, col, lip=12)
+    plate(s, 0, 0, 900, 150, col, lip=12)
     s.add(sparkle(46, 38, 12, WHITE, 0.8))
     s.add(sparkle(70, 96, 7, WHITE, 0.55))
     return s
@@ -379,10 +411,17 @@ def object146(f):
 
 
 def omenu(f):
-    """Header plate of the level list, kept on screen by its follower."""
-    s = Svg(900, 200)
-    cx, cy = button(s, 0, 0, 900, 200, 'yellow', lip=14)
-    for x in (60, 840):
+    """Header of the level list, kept on screen by its follower: an opaque band from the top of the
+    display down past the plate, so rows scroll out of sight under it. Its origin is the plate's centre."""
+    s = Svg(1080, 430)
+    s.add(rect(0, 0, 1080, 404, 0, s.lin('#6A5CE0', '#4B3CC4')))
+    for i, op in enumerate((0.3, 0.18, 0.08)):  # a soft shadow where the rows pass under
+        s.add(rect(0, 404 + 8 * i, 1080, 8, 0, INK, op=op))
+    s.add(rect(0, 398, 1080, SW, 0, INK))
+    for x, y, r in ((60, 90, 10), (1010, 60, 14), (1020, 340, 8), (44, 330, 12)):
+        s.add(sparkle(x, y, r, WHITE, 0.4))
+    cx, cy = button(s, 90, 170, 900, 200, 'yellow', lip=14)
+    for x in (150, 930):
         s.add(poly(star_pts(x, cy, 28, 12), WHITE, INK, SW * 0.6))
     return s
 
@@ -560,7 +599,7 @@ def obloading(f):
 def hud_title(f):
     s = Svg(900, 300)
     button(s, 30, 20, 840, 260, 'orange', lip=16, r=R * 2)
-    s.add(rect(70, 52, 760, 166, R * 2, PAL['coral'][2], op=0.45))
+    s.add(rect(70, 52, 760, 166, R * 2, DEEP['coral'][2]))  # opaque: the white name reads on it
     # corner ornaments: rebus bits
     for (x, y, ic, col) in ((46, 52, 'star', 'gold'), (854, 52, 'heart', 'pink'), (46, 248, 'bulb', 'yellow'),
                             (854, 248, 'question', 'violet')):
@@ -572,14 +611,14 @@ def hud_title(f):
 
 def objudulnya(f):
     s = Svg(800, 120)
-    T, B = PAL['teal'], PAL['blue']
+    T, B = DEEP['teal'], PAL['blue']
     for sx in (-1, 1):
         x0 = 400 + sx * 400
         x1 = 400 + sx * 310
         s.add(poly([(x0 - sx * 4, 30), (x1, 30), (x1, 110), (x0 - sx * 4, 110), (x0 - sx * 40, 70)], T[2], INK, SW))
     s.add(poly([(100, 96), (130, 112), (130, 96)], INK))
     s.add(poly([(700, 96), (670, 112), (670, 96)], INK))
-    s.add(rect(100, 8, 600, 90, R, s.lin(T[0], T[1], stops=[(0, T[0]), (0.5, T[1]), (1, T[1])]), INK, SW))
+    s.add(rect(100, 8, 600, 90, R, s.lin(T[0], T[1], stops=[(0, T[0]), (0.25, T[1]), (1, T[1])]), INK, SW))
     s.add(rect(130, 16, 540, 16, 8, WHITE, op=0.35))
     return s
 
@@ -604,9 +643,18 @@ def btn_play(f):
 def btn_quiz(f):
     # The title's way into the timed quiz; the game writes its name beside the clock.
     s = Svg(440, 120)
-    cx, cy = button(s, 0, 0, 440, 120, 'violet', lip=10)
-    s.add(circle(62, cy, 38, PAL['violet'][2], op=0.45))
+    cx, cy = plate(s, 0, 0, 440, 120, 'violet', lip=10)
+    s.add(circle(62, cy, 38, DEEP['violet'][2], op=0.45))
     put_icon(s, 'clock', 62, cy, 58, WHITE)
+    return s
+
+
+def sound_btn(f):
+    # The title's sound switch: a speaker with waves when on, a crossed one on grey when off.
+    s = Svg(110, 110)
+    col = 'orange' if f == 0 else 'grey'
+    cx, cy = button(s, 0, 0, 110, 110, col, lip=9)
+    put_icon(s, 'sound_on' if f == 0 else 'sound_off', cx, cy, 62, PAL[col][2])
     return s
 
 
@@ -665,6 +713,27 @@ def menu(i):
     return make
 
 
+def bar_info(f):
+    """Top bar of the scrolling privacy screen: holds the back button while the statement scrolls under it."""
+    s = Svg(1080, 196)
+    s.add(rect(0, 0, 1080, 170, 0, s.lin('#FFFDF6', '#FFF1D6')))
+    s.add(rect(0, 0, 1080, 36, 0, PAL['orange'][1]))
+    for i, op in enumerate((0.16, 0.09, 0.04)):
+        s.add(rect(0, 170 + 8 * i, 1080, 8, 0, INK, op=op))
+    s.add(rect(0, 164, 1080, SW, 0, PAL['orange'][2]))
+    return s
+
+
+def bantuan_panel(f):
+    """Panel behind the level's help text, between the top bar and the picture."""
+    s = Svg(720, 104)
+    I = PAL['indigo']
+    s.add(rect(SW / 2, SW / 2 + 6, 720 - SW, 104 - SW - 6, R, I[2], INK, SW))
+    s.add(rect(SW / 2, SW / 2, 720 - SW, 104 - SW - 6, R, I[2], INK, SW))
+    s.add(rect(R, SW + 4, 720 - 2 * R, 8, 4, WHITE, op=0.18))
+    return s
+
+
 def bg_info(f):
     s = Svg(1080, 1920)
     s.add(rect(0, 0, 1080, 1920, 0, s.lin('#FFF9EC', '#FFEBC9')))
@@ -699,13 +768,14 @@ SPRITES = [
     ('spbtn_call', 2, 'center', 'btn_call: hint button (cooling, ready)', btn_call),
     ('spobantuan2', 1, 'center', 'obantuan2: help for an advert', obantuan2),
     ('spbtn_back', 1, 'center', 'btn_back: back', btn_back),
+    ('spbantuan_panel', 1, 'center', 'panel behind the help text of the level screen', bantuan_panel),
     ('spbg_level', 1, 'topleft', 'level screen background', bg_level),
     ('spolv', 30, 'center', 'olv1 .. olv30: level list rows', olv),
     ('spHUD_done', 1, 'center', 'finished badge drawn on a level row', HUD_done),
     ('spgembok', 1, 'center', 'padlock drawn on a locked level row', gembok),
     ('sp_img_catagory', 1, 'center', 'img_catagory: category tile', img_catagory),
     ('spobject146', 1, 'topleft', 'object146: level list backdrop, follows the view corner', object146),
-    ('spomenu', 1, 'center', 'omenu: level list header plate, follows the view', omenu),
+    ('spomenu', 1, '540,270', 'omenu: level list header band and plate, follows the view', omenu),
     ('spkey', 2, 'topleft', 'letter keys oAa .. oZ2 (up, pressed)', key('cream')),
     ('spoHAPUS', 2, 'topleft', 'oHAPUS: clear key', key('coral', 'trash', 69)),
     ('spoDEL', 2, 'topleft', 'oDEL: delete key', key('orange', 'backspace', 69)),
@@ -732,12 +802,14 @@ SPRITES = [
     ('spbtn_quiz', 1, 'center', 'btn_quiz: the timed quiz, from the title', btn_quiz),
     ('spoprivas', 1, 'center', 'oprivas: privacy', round_btn('violet', 'shield')),
     ('sposhare', 1, 'center', 'oshare: share', round_btn('teal', 'share')),
+    ('sposound', 2, 'center', 'osound: the sound switch (on, off)', sound_btn),
     ('spoiklan', 4, 'center', "oiklan: the maker's other game", promo('pink', 'face', ['cream', 'yellow', 'sky', 'green'])),
     ('spogame', 1, 'center', 'ogame: more games', promo('purple', 'gamepad')),
     ('spogame2', 1, 'center', 'ogame2: more games', promo('blue', 'grid')),
     ('spokakek', 4, 'center', 'okakek: idle mascot', okakek),
 ] + [('spmenu%d' % (i + 1), 1, 'center', 'menu tile %d' % (i + 1), menu(i)) for i in range(7)] + [
     ('spbg_info', 1, 'topleft', 'privacy and credits background', bg_info),
+    ('spbar_info', 1, 'topleft', 'top bar of the privacy screen, follows the view', bar_info),
 ]
 
 

@@ -10,7 +10,7 @@ namespace {
 
 // Event codes a real interstitial sends.
 constexpr int kDisplayed = 501, kCached = 502, kFailed = 503, kDismissed = 504, kClosed = 505, kClicked = 506;
-constexpr double kNotReady = 1, kNoCards = 2, kNotLoaded = 3;  // "error" entries of the failure event
+constexpr double kNotReady = 1, kNoCards = 2, kNoFill = 3;  // "error" entries of the failure event
 
 // The card, in display coordinates; everything else is placed relative to its top.
 constexpr double kCardX = 60, kCardY = 250, kCardW = 960, kCardH = 1420;
@@ -43,22 +43,27 @@ void HouseAdOverlay::init() {
 }
 
 bool HouseAdOverlay::show() {
-  if (open_) return false;  // a second request while one shows is dropped, as the real service does
-  if (!ready_ || cards_.empty() || since_close_ < gap_) {
-    const double why = !ready_ ? kNotReady : cards_.empty() ? kNoCards : kNotLoaded;
+  // Too soon, or a card already waits or shows: the game sees an ordinary no-fill.
+  if (!ready_ || cards_.empty() || state_ != State::Idle || since_ < kGapFrames) {
+    const double why = !ready_ ? kNotReady : cards_.empty() ? kNoCards : kNoFill;
     pending_.push_back({{"type", double(kFailed)}, {"error", why}});
     return false;
   }
-  open_ = true;
-  clicked_ = false;
-  frames_ = 0;
-  card_ = next_;
-  next_ = (next_ + 1) % cards_.size();
-  send(kDisplayed);
+  state_ = State::Waiting;
   return true;
 }
 
-void HouseAdOverlay::poll(std::vector<AdEvent>& out) {
+void HouseAdOverlay::poll(std::vector<AdEvent>& out, bool message_on_screen) {
+  if (state_ == State::Open) ++frames_;
+  if (state_ == State::Idle) ++since_;
+  if (state_ == State::Waiting && !message_on_screen) {
+    state_ = State::Open;
+    clicked_ = false;
+    frames_ = 0;
+    card_ = next_;
+    next_ = (next_ + 1) % cards_.size();
+    send(kDisplayed);
+  }
   out.insert(out.end(), pending_.begin(), pending_.end());
   pending_.clear();
 }
@@ -66,7 +71,7 @@ void HouseAdOverlay::poll(std::vector<AdEvent>& out) {
 void HouseAdOverlay::send(int code) { pending_.push_back({{"type", double(code)}}); }
 
 HouseAdOverlay::Target HouseAdOverlay::hit(double x, double y) const {
-  if (!open_) return Target::None;
+  if (!open()) return Target::None;
   const double dx = x - kCloseX, dy = y - kCloseY;
   // Before the button shows, its spot does nothing: a thumb waiting for it should not count as a click.
   if (dx * dx + dy * dy <= kCloseHit * kCloseHit) return close_visible() ? Target::Close : Target::None;
@@ -89,15 +94,15 @@ void HouseAdOverlay::back_key() {
 }
 
 void HouseAdOverlay::close() {
-  open_ = false;
-  since_close_ = 0;
+  state_ = State::Idle;
+  since_ = 0;
   send(kDismissed);
   send(kClosed);
 }
 
 HouseAdOverlay::Picture HouseAdOverlay::picture() const {
   Picture p;
-  if (!open_) return p;
+  if (!open()) return p;
   const HouseAd& ad = cards_[card_];
   const std::string fill = svg_colour(ad.colour), edge = svg_colour(ad.colour, 0.72);
   const uint32_t shadow = shade(ad.colour, 0.45);

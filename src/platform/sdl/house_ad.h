@@ -1,5 +1,6 @@
-// house_ad.h: the desktop's offline stand-in for the ad service: our own cards, shown full screen,
-// sending the events a real interstitial would. State and layout only; SdlPlatform draws the picture.
+// house_ad.h: the offline stand-in for the ad service on every platform: our own cards, shown full
+// screen, sending the events a real interstitial would, and the one rule of how often they come.
+// State and layout only; each platform draws the picture (the desktop with SDL, the web as HTML).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,9 @@ namespace rb {
 class HouseAdOverlay {
  public:
   static constexpr int kCloseDelayFrames = 60;  // two seconds at 30 frames a second
+  // Ads come rarely: no card in the first three minutes of play, and three minutes of play between
+  // one card's close and the next card. Every other request gets the no-fill event a real service sends.
+  static constexpr int kGapFrames = 3 * 60 * 30;
 
   enum class Target { None, Card, Close };
 
@@ -37,18 +41,23 @@ class HouseAdOverlay {
     std::vector<Label> labels;
   };
 
-  // gap_frames: like a real service, which needs a while to load the next advert, no card opens
-  // within that many frames after one closed; such a request fails as a real one would.
-  HouseAdOverlay(std::vector<HouseAd> cards, int gap_frames = 0)
-      : cards_(std::move(cards)), gap_(gap_frames), since_close_(gap_frames) {}
+  explicit HouseAdOverlay(std::vector<HouseAd> cards) : cards_(std::move(cards)) {}
 
   void init();  // the service is ready: a "cached" event follows
-  bool show();  // true if a card opened; otherwise a failure event, or nothing while one shows
-  void poll(std::vector<AdEvent>& out);
+  // true if a card will show: it opens at the first frame with no player message on screen, so a
+  // message shown with the request is read first. Otherwise the failure event follows.
+  bool show();
+  // One frame of play, called once a frame before the game reads its events: counts the time
+  // between cards, opens a card that waits once no message covers the game, and hands out the events.
+  void poll(std::vector<AdEvent>& out, bool message_on_screen);
 
-  bool open() const { return open_; }
-  bool close_visible() const { return open_ && frames_ >= kCloseDelayFrames; }
-  void tick() { open_ ? ++frames_ : ++since_close_; }  // one drawn frame
+  void pass(int frames) {  // that much idle play at once: a browser test's fast forward
+    if (state_ == State::Idle) since_ += frames;
+  }
+
+  bool open() const { return state_ == State::Open; }
+  bool waiting() const { return state_ == State::Waiting; }
+  bool close_visible() const { return open() && frames_ >= kCloseDelayFrames; }
 
   Target hit(double x, double y) const;
   void tap(Target pressed, double x, double y);  // a press on `pressed` lifted at (x, y)
@@ -60,11 +69,15 @@ class HouseAdOverlay {
   void send(int code);
   void close();
 
+  enum class State { Idle, Waiting, Open };
+
   std::vector<HouseAd> cards_;
   std::vector<AdEvent> pending_;
-  bool ready_ = false, open_ = false, clicked_ = false;
+  State state_ = State::Idle;
+  bool ready_ = false, clicked_ = false;
   size_t card_ = 0, next_ = 0;
-  int frames_ = 0, gap_ = 0, since_close_ = 0;
+  int frames_ = 0;  // frames the card has been open
+  int since_ = 0;   // frames of play since the game started or the last card closed
 };
 
 }  // namespace rb

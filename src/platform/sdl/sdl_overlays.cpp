@@ -46,7 +46,6 @@ void SdlPlatform::draw_overlays() {
   const size_t under = ad_.open() ? std::min(ad_under_, messages_.size()) : messages_.size();
   if (under > 0) draw_message(messages_[under - 1]);
   if (!ad_.open()) return;
-  ad_.tick();
   draw_house_ad();
   if (messages_.size() > under) draw_message(messages_.back());
 }
@@ -90,6 +89,32 @@ void SdlPlatform::draw_house_ad() {
   }
 }
 
+// Lines broken as evenly as the width allows, paragraph by paragraph: the narrowest width that needs
+// no more lines than the full one. So no word is left alone on a line ("klip." under a long line).
+const std::string& SdlPlatform::balanced(const TextCall& call, double font_size) {
+  if (call.text == balanced_from_ && raster_scale_ == balanced_scale_) return balanced_;
+  balanced_from_ = balanced_ = call.text;
+  balanced_scale_ = raster_scale_;
+  double k = 1;
+  if (!text_block(call, font_size, &k)) return balanced_;  // opens the font at the size drawn
+  FontPtr* font = caches_->fonts.find(FontKey{call.font, int(std::lround(font_size * k))});
+  if (!font || !*font) return balanced_;
+  const int wrap = int(call.wrap_w * k);
+  const size_t lines = wrap_lines(font->get(), call.text, wrap).size();
+  int lo = wrap / 2, hi = wrap;
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (wrap_lines(font->get(), call.text, mid).size() <= lines)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  const std::vector<std::string> out = wrap_lines(font->get(), call.text, hi);
+  balanced_.clear();
+  for (size_t i = 0; i < out.size(); ++i) balanced_ += (i ? "\n" : "") + out[i];
+  return balanced_;
+}
+
 void SdlPlatform::draw_message(const std::string& message) {
   dim_display(150 / 255.0);
 
@@ -101,6 +126,7 @@ void SdlPlatform::draw_message(const std::string& message) {
   text.colour = 0x3c2a1e;  // dark slate blue-grey
   text.wrap_w = 760;
   const double font_size = 54, pad = 70, button_w = 260, button_h = 110;
+  if (text.font >= 0) text.text = balanced(text, font_size);
   double text_h = 0, k = 1;
   if (text.font >= 0)
     if (const TextBlock* block = text_block(text, font_size, &k)) text_h = block->h / k;

@@ -21,8 +21,7 @@ std::string hash_breaks(std::string text) {
 
 // ---------------------------------------------------------------- life cycle
 
-SdlPlatform::SdlPlatform(SdlOptions opt)
-    : opt_(std::move(opt)), store_(opt_.data_dir), ad_(opt_.house_ads, opt_.house_ad_gap_frames) {}
+SdlPlatform::SdlPlatform(SdlOptions opt) : opt_(std::move(opt)), store_(opt_.data_dir), ad_(opt_.house_ads) {}
 
 SdlPlatform::~SdlPlatform() {
   if (audio_ready_) Mix_HaltChannel(-1);
@@ -115,7 +114,10 @@ void SdlPlatform::wait_next_frame() {
 
 // ---------------------------------------------------------------- messages and services
 
-void SdlPlatform::show_message(const std::string& text) { messages_.push_back(hash_breaks(text)); }
+void SdlPlatform::show_message(const std::string& text) {
+  messages_.push_back(hash_breaks(text));
+  message_serial_ = frame_serial_;
+}
 
 void SdlPlatform::show_modal(const std::string& text) {
   const std::string shown = hash_breaks(text);
@@ -129,19 +131,28 @@ void SdlPlatform::ad_init(const std::string& game_id, bool test_mode) {
   ad_test_mode_ = test_mode;
   ad_.init();
 }
-void SdlPlatform::ad_show() {
-  if (ad_.show()) ad_under_ = messages_.size();
-}
+void SdlPlatform::ad_show() { ad_.show(); }
 void SdlPlatform::ad_remove_banner() {}  // the house advertisement has no banner
 bool SdlPlatform::ad_online() { return false; }
-void SdlPlatform::poll_ad_events(std::vector<AdEvent>& out) { ad_.poll(out); }
 
-// A desktop has no share sheet: the text goes to the clipboard, and the player is told so.
+// Once a frame: an accepted card opens when the player has closed the messages, so they read first.
+void SdlPlatform::poll_ad_events(std::vector<AdEvent>& out) {
+  ++frame_serial_;  // the engine polls once a frame
+  const bool was_open = ad_.open();
+  ad_.poll(out, !messages_.empty());
+  if (!was_open && ad_.open()) ad_under_ = messages_.size();
+}
+
+// A desktop has no share sheet: the text goes to the clipboard, and the player is told so. When the
+// game said something about sharing in the same frame, one message says both: no boxes stacked.
 void SdlPlatform::share_text(const std::string& text) {
-  if (SDL_SetClipboardText(text.c_str()) == 0)
-    show_message("Tautan disalin ke papan klip.#Tempel di chat untuk temanmu!");
+  const std::string notice = SDL_SetClipboardText(text.c_str()) == 0
+                                 ? "Tautan disalin ke papan klip. Tempel di chat untuk temanmu!"
+                                 : "Bagikan tautan ini:\n" + text;
+  if (!messages_.empty() && message_serial_ == frame_serial_)
+    messages_.back() += "\n\n" + notice;
   else
-    show_message("Bagikan tautan ini:#" + text);
+    show_message(notice);
 }
 
 void SdlPlatform::open_link(const std::string& url) {

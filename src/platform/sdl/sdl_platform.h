@@ -32,8 +32,7 @@ struct SdlOptions {
   bool offscreen = false;          // no window: dummy video driver, software renderer on a surface
   bool audio = true;               // false: no audio device, sound calls do nothing
   std::optional<uint64_t> seed;    // fixed random seed (--seed)
-  std::vector<HouseAd> house_ads;  // the cards shown in place of adverts, in turn
-  int house_ad_gap_frames = 0;     // after a card closes, requests within this many frames show none
+  std::vector<HouseAd> house_ads;  // the cards shown in place of adverts, in turn, as rarely as HouseAdOverlay says
   std::string raster_cache_dir;    // large sprites rasterised once are kept here as PNG ("": none)
 };
 
@@ -111,6 +110,7 @@ class SdlPlatform final : public Platform {
   bool overlay_open() const { return !messages_.empty() || ad_.open(); }
   void draw_overlays();
   void draw_message(const std::string& text);
+  const std::string& balanced(const TextCall& call, double font_size);  // the message's lines, evenly broken
   void dim_display(double alpha);
   void draw_house_ad();
   void draw_panel(double x, double y, double w, double h, double radius, uint32_t fill, uint32_t edge);
@@ -138,7 +138,10 @@ class SdlPlatform final : public Platform {
   enum class Owner { Game, Message, Card } press_owner_ = Owner::Game;  // who the current press belongs to
   HouseAdOverlay::Target press_target_ = HouseAdOverlay::Target::None;  // where a press on the card landed
   bool right_down_ = false;
-  std::vector<std::string> messages_;  // newest last
+  std::vector<std::string> messages_;               // newest last
+  uint64_t frame_serial_ = 0, message_serial_ = 0;  // frames polled; the frame the newest message came in
+  std::string balanced_from_, balanced_;            // the last message laid out, and its lines
+  double balanced_scale_ = 0;
 
   bool quit_ = false, paused_ = false;
   uint64_t clock_base_ = 0, clock_frames_ = 0;  // 30 Hz ticks counted from a base, so they never drift

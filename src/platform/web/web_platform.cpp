@@ -36,6 +36,8 @@ void rbweb_store_copy(const char* name, char* out, int size);       // exactly s
 int rbweb_store_set(const char* name, const char* data, int size);  // 0: not stored (full, refused)
 int rbweb_store_aside(const char* name, char* out, int size);       // 1: moved, its new name in out
 void rbweb_message(const char* text);
+int rbweb_message_open();  // a player message is on screen
+int rbweb_ad_pass_take();  // frames of play a test let pass for the advert's clock since the last call
 void rbweb_alert(const char* text);
 int rbweb_online();
 void rbweb_share(const char* text);
@@ -140,10 +142,7 @@ void WebPlatform::draw_text(const TextCall& c) {
 
 void WebPlatform::end_frame() {
   rbweb_end_frame();
-  if (ad_.open()) {
-    ad_.tick();  // the close button's two seconds count drawn frames, as on the desktop
-    show_ad();
-  }
+  if (ad_.open()) show_ad();  // the close button appears after its two seconds
 }
 
 // ---------------------------------------------------------------- sound
@@ -191,12 +190,17 @@ void WebPlatform::ad_init(const std::string& game_id, bool test_mode) {
   ad_test_mode_ = test_mode;
   ad_.init();
 }
-void WebPlatform::ad_show() {
-  if (ad_.show()) show_ad();
-}
+void WebPlatform::ad_show() { ad_.show(); }
 void WebPlatform::ad_remove_banner() { ad_banner_removed_ = true; }
 bool WebPlatform::ad_online() { return false; }  // no advertising network: only the house card
-void WebPlatform::poll_ad_events(std::vector<AdEvent>& out) { ad_.poll(out); }
+
+// Once a frame: an accepted card opens when the player has closed the messages, so they read first.
+void WebPlatform::poll_ad_events(std::vector<AdEvent>& out) {
+  const bool was_open = ad_.open();
+  ad_.pass(rbweb_ad_pass_take());
+  ad_.poll(out, rbweb_message_open() != 0);
+  if (!was_open && ad_.open()) show_ad();
+}
 
 void WebPlatform::show_ad() {
   if (!ad_.open()) {

@@ -47,6 +47,7 @@ var LibraryRebusanWeb = {
     pointerId: null, last: [0, 0], rightDown: false, keysDown: null,
     messages: [], messagePress: false,
     ad: null,             // the house advertisement's overlay while it shows: {root, display, mascot, frame}
+    adPass: 0,            // frames of play a test let pass, not yet handed to the advert's clock
     wakeLock: null, wantWake: false,
 
     // ------------------------------------------------------------ set-up
@@ -81,6 +82,8 @@ var LibraryRebusanWeb = {
         later: function() { return RB.later === 2; },
         adOpen: function() { return !!RB.ad; },
         showMessage: function(text) { RB.messages.push(text); RB.showMessage(); },
+        // Tests: lets that many seconds of play pass for the house advert, which comes rarely.
+        passPlayTime: function(seconds) { RB.adPass += Math.round(seconds * 30); },
       };
       window['rebusan'] = hook;  // shadows the canvas's id on window, which nothing here uses
       window['rebusanPage'] = hook;
@@ -401,6 +404,9 @@ var LibraryRebusanWeb = {
     initMessages: function() {
       var box = document.getElementById('rebusan-message');
       if (!box) return;
+      // Lines broken evenly, as on the desktop: no word left alone on the last line.
+      var text = box.querySelector('.text');
+      if (text) text.style.textWrap = 'balance';
       // A tap on the message closes it and goes no further.
       box.addEventListener('pointerdown', function(e) { RB.messagePress = true; e.preventDefault(); });
       box.addEventListener('pointerup', function(e) {
@@ -737,6 +743,12 @@ var LibraryRebusanWeb = {
     RB.messages.push(UTF8ToString(text));
     RB.showMessage();
   },
+
+  rbweb_message_open__deps: ['$RB'],
+  rbweb_message_open: function() { return RB.messages.length ? 1 : 0; },
+
+  rbweb_ad_pass_take__deps: ['$RB'],
+  rbweb_ad_pass_take: function() { var n = RB.adPass; RB.adPass = 0; return n; },
 
   rbweb_alert: function(text) { window.alert(UTF8ToString(text)); },
 

@@ -1,0 +1,198 @@
+// Every letter and label the player must read stands out from the art behind it: 4.5 : 1 at least.
+// The ink is what the game draws; the colour behind it is the art's colour where the label stands,
+// which must still be in the sprite's file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "content/house_ads.h"
+#include "picture/board.h"
+#include "picture/help.h"
+#include "picture/hint.h"
+#include "picture/win.h"
+#include "screens/framing.h"
+#include "support/sim.h"
+
+namespace rebusan {
+namespace {
+
+using test::Sim;
+
+// Relative luminance of an sRGB colour.
+double luminance(int r, int g, int b) {
+  auto linear = [](int c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+double ratio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+double of_game(uint32_t bgr) { return luminance(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff); }
+double of_svg(const std::string& hex) {  // "#RRGGBB"
+  const unsigned v = unsigned(std::stoul(hex.substr(1), nullptr, 16));
+  return luminance(int(v >> 16), int((v >> 8) & 0xff), int(v & 0xff));
+}
+
+std::string upper_text(std::string s) {
+  for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool sprite_has(const std::string& file, const std::string& colour) {
+  std::string svg;
+  for (const std::string& line : test::source_lines("assets/sprites/" + file)) svg += line;
+  return upper_text(svg).find(upper_text(colour)) != std::string::npos;
+}
+
+// The colour of the text drawn last in the last frame at (x, y), or of any text if x < 0.
+std::optional<uint32_t> ink(const Sim& sim, const std::string& text, double x = -1, double y = -1) {
+  std::optional<uint32_t> out;
+  for (const auto& d : sim.rec.drawn())
+    if (d.text && d.label.text == text && (x < 0 || (std::abs(d.label.x - x) < 1 && std::abs(d.label.y - y) < 1)))
+      out = d.label.colour;
+  return out;
+}
+
+struct Case {
+  const char* what;
+  std::function<std::optional<uint32_t>(Sim&)> drawn;  // sets the scene, returns the label's colour
+  const char* sprite;                                  // the art behind the label
+  const char* behind;                                  // its colour where the label stands
+};
+
+btn_input_done* slot(Sim& sim, int p) { return sim.world.get<btn_input_done>(sim.g().Gmat[size_t(p)]); }
+
+const Case kCases[] = {
+    {"a placed letter on its slot",
+     [](Sim& s) {
+       s.level(0);
+       s.tap_letter('M');
+       return ink(s, "M", slot(s, 0)->x, slot(s, 0)->y);
+     },
+     "spbtn_input_done.svg", "#4534B0"},
+    {"a letter a hint fixed",
+     [](Sim& s) {
+       s.g().Ghat[0][0] = 1;
+       s.level(0);
+       s.frames(1);
+       return ink(s, "M", slot(s, 0)->x, slot(s, 0)->y);
+     },
+     "spbtn_input_done.svg", "#4534B0"},
+    {"a letter tile",
+     [](Sim& s) {
+       s.level(0);
+       s.frames(1);
+       auto* t = s.world.first<btn_input>();
+       return ink(s, t->c, t->x, t->y);
+     },
+     "spbtn_input.svg", "#FFD23F"},
+    {"the level number",
+     [](Sim& s) {
+       s.level(0), s.frames(1);
+       return ink(s, "1");
+     },
+     "sphud_lvlno.svg", "#C44D1C"},
+    {"the coins",
+     [](Sim& s) {
+       s.level(0), s.frames(1);
+       return ink(s, "50");
+     },
+     "sphud_coin_red.svg", "#C24140"},
+    {"the prize",
+     [](Sim& s) {
+       s.level(0);
+       s.solve();
+       s.frames(15);
+       return ink(s, "+5");
+     },
+     "sphud_coin_blue.svg", "#286ECC"},
+    {"the help text",
+     [](Sim& s) {
+       s.level(0);
+       auto* help = s.world.first<obantuan2>();
+       s.tap(help->x, help->y);
+       return ink(s, help->rec.bantuan);
+     },
+     "spbantuan_panel.svg", "#262960"},
+    {"the letter balloon",
+     [](Sim& s) {
+       s.level(0);
+       auto* hint = s.world.first<btn_call>();
+       s.tap(hint->x, hint->y);
+       return ink(s, s.world.first<hud_baloon_call>()->msg);
+     },
+     "sphud_baloon_call_2.svg", "#FFFFFF"},
+    {"the list's header",
+     [](Sim& s) {
+       s.world.goto_room("lvlMap"), s.frames(2);
+       return ink(s, "Pilih Level");
+     },
+     "spomenu.svg", "#FFD23F"},
+    {"the title",
+     [](Sim& s) {
+       s.world.goto_room(kTitleRoom), s.frames(2);
+       return ink(s, "REBUSAN");
+     },
+     "sphud_title.svg", "#8C2F2E"},
+    {"the subtitle",
+     [](Sim& s) {
+       s.world.goto_room(kTitleRoom), s.frames(2);
+       return ink(s, "Tebak Gambar Kata");
+     },
+     "spobjudulnya.svg", "#167C74"},
+    {"the quiz button",
+     [](Sim& s) {
+       s.world.goto_room(kTitleRoom), s.frames(2);
+       return ink(s, "Kuis Lawan Waktu");
+     },
+     "spbtn_quiz.svg", "#5A4AD6"},
+    {"the privacy heading",
+     [](Sim& s) {
+       s.world.goto_room("room7"), s.frames(2);
+       return ink(s, "Kebijakan Privasi");
+     },
+     "spbar_info.svg", "#FFF1D6"},
+};
+
+TEST(Contrast, EveryLabelReadsAgainstTheArtBehindIt) {
+  for (const Case& c : kCases) {
+    Sim sim;
+    sim.start();
+    sim.frames(1);
+    const std::optional<uint32_t> colour = c.drawn(sim);
+    ASSERT_TRUE(colour) << c.what << ": not drawn";
+    EXPECT_TRUE(sprite_has(c.sprite, c.behind)) << c.what << ": " << c.sprite << " no longer has " << c.behind;
+    EXPECT_GE(ratio(of_game(*colour), of_svg(c.behind)), 4.5) << c.what;
+  }
+}
+
+// The rows come in nine colours; every label is white on the row's face.
+TEST(Contrast, EveryListRowLabelReads) {
+  const char* faces[] = {"#C24140", "#C44D1C", "#2B7F34", "#167C74", "#26769A",
+                         "#286ECC", "#5A4AD6", "#8A50D4", "#C13A77"};
+  Sim sim;
+  sim.start();
+  sim.frames(1);
+  sim.world.goto_room("lvlMap");
+  sim.frames(2);
+  for (int k = 1; k <= 9; ++k) {
+    const std::string label = "Level " + std::to_string(5 * k - 4) + " - " + std::to_string(5 * k);
+    const std::optional<uint32_t> colour = ink(sim, label);
+    ASSERT_TRUE(colour) << label;
+    const std::string file = "spolv_" + std::to_string(k - 1) + ".svg";
+    EXPECT_TRUE(sprite_has(file, faces[k - 1])) << file;
+    EXPECT_GE(ratio(of_game(*colour), of_svg(faces[k - 1])), 4.5) << label;
+  }
+}
+
+// The house advert writes its white headline straight on the card's colour.
+TEST(Contrast, EveryHouseAdvertHeadlineReads) {
+  for (const rb::HouseAd& ad : house_ads()) EXPECT_GE(ratio(of_game(0xffffff), of_game(ad.colour)), 4.5) << ad.title;
+}
+
+}  // namespace
+}  // namespace rebusan
