@@ -107,7 +107,7 @@ void SdlPlatform::handle_event(const SDL_Event& e) {
       if (window_)
         SDL_GetWindowSize(window_, &ww, &wh);
       else
-        SDL_GetRendererOutputSize(renderer_, &ww, &wh);
+        output_size(&ww, &wh);
       const double x = e.tfinger.x * ww, y = e.tfinger.y * wh;
       if (e.type == SDL_FINGERDOWN && pointer_ == Source::None) {
         pointer_ = Source::Finger;
@@ -157,7 +157,7 @@ void SdlPlatform::window_to_display(double wx, double wy, double* dx, double* dy
   if (window_) {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    output_size(&ow, &oh);
     if (ww > 0 && wh > 0) ratio_x = double(ow) / ww, ratio_y = double(oh) / wh;
   }
   const Letterbox box = current_letterbox();

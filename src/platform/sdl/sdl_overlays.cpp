@@ -16,7 +16,7 @@ void SdlPlatform::draw_svg(const std::string& svg, double x, double y, double w,
   TexturePtr* tex = caches_->panels.find(key);
   if (!tex) tex = &caches_->panels.put(key, svg_texture(renderer_, svg, pw, ph), size_t(pw) * size_t(ph) * 4);
   if (!*tex) return;
-  const SDL_FRect dst{float(box_.x + x * box_.scale), float(box_.y + y * box_.scale), float(pw), float(ph)};
+  const SDL_FRect dst{float(origin_x_ + x * box_.scale), float(origin_y_ + y * box_.scale), float(pw), float(ph)};
   SDL_RenderCopyF(renderer_, tex->get(), nullptr, &dst);
 }
 
@@ -35,7 +35,7 @@ void SdlPlatform::draw_panel(double x, double y, double w, double h, double radi
 void SdlPlatform::dim_display(double alpha) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
-  const SDL_FRect display{float(box_.x), float(box_.y), float(kDisplayW * box_.scale), float(kDisplayH * box_.scale)};
+  const SDL_FRect display{float(origin_x_), float(origin_y_), float(box_.w), float(box_.h)};
   SDL_RenderFillRectF(renderer_, &display);
 }
 

@@ -34,6 +34,7 @@ SdlPlatform::~SdlPlatform() {
   if (frame_target_) SDL_DestroyTexture(frame_target_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+  if (picture_) SDL_FreeSurface(picture_);
   if (surface_) SDL_FreeSurface(surface_);
   if (sdl_systems_) SDL_QuitSubSystem(sdl_systems_);
 }
@@ -55,9 +56,16 @@ bool SdlPlatform::init(std::string* error) {
   sdl_systems_ |= SDL_INIT_VIDEO | SDL_INIT_EVENTS;
   const int w = std::max(1, opt_.window_w), h = std::max(1, opt_.window_h);
   if (opt_.offscreen) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPictureFormat);
     if (!surface_) return fail("cannot make the offscreen surface");
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    // A window of another shape than the display's gets the display drawn apart, then bars around it.
+    const Letterbox box = current_letterbox();
+    if (box.w != w || box.h != h) {
+      picture_ = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, kPictureFormat);
+      if (!picture_) return fail("cannot make the offscreen surface");
+      SDL_SetSurfaceBlendMode(picture_, SDL_BLENDMODE_NONE);
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(picture_ ? picture_ : surface_);
   } else {
     window_ = SDL_CreateWindow("Rebusan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -67,6 +75,8 @@ bool SdlPlatform::init(std::string* error) {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   }
   if (!renderer_) return fail("cannot make a renderer");
+  SDL_RendererInfo info;
+  soft_renderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   SDL_StopTextInput();  // keys come as key events; no input method popping up
   if (TTF_Init() != 0) return fail("cannot start SDL_ttf");
   ttf_ready_ = true;

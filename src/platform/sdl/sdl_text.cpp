@@ -1,4 +1,4 @@
-// sdl_text.cpp: text on the desktop: TTF lines wrapped between words, rasterised white once and tinted as drawn.
+// sdl_text.cpp: text on the desktop: TTF lines wrapped between words, rasterised in their colour.
 #include "platform/sdl/sdl_internal.h"
 
 namespace rb {
@@ -57,24 +57,26 @@ const SdlPlatform::TextBlock* SdlPlatform::text_block(const TextCall& c, double 
               px,
               c.wrap_w >= 0 ? int(std::lround(c.wrap_w * k)) : -1,
               c.line_sep >= 0 ? int(std::lround(c.line_sep * k)) : -1,
+              c.colour & 0xffffff,
               c.halign,
               c.text};
-  if (TextBlock* hit = caches_->texts.find(key)) return hit;
+  if (TextBlock* hit = caches_->texts.find(key)) {
+    hit->last_used = frames_drawn_;
+    return hit;
+  }
   TextBlock block;
+  block.last_used = frames_drawn_;
   block.skip = key.skip >= 0 ? key.skip : TTF_FontLineSkip(f);
   const int height = TTF_FontHeight(f);
   size_t cost = 64;
   for (const std::string& text : wrap_lines(f, c.text, key.wrap)) {
     TextBlock::Line line;
     line.h = height;
-    // White, so one raster serves every colour through the colour modulation.
-    if (SDL_Surface* s =
-            text.empty() ? nullptr : TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-      line.tex.reset(SDL_CreateTextureFromSurface(renderer_, s));
+    const SDL_Color ink{Uint8(c.colour & 0xff), Uint8((c.colour >> 8) & 0xff), Uint8((c.colour >> 16) & 0xff), 255};
+    if (SDL_Surface* s = text.empty() ? nullptr : TTF_RenderUTF8_Blended(f, text.c_str(), ink)) {
       line.w = s->w, line.h = s->h;
       cost += size_t(s->w) * size_t(s->h) * 4;
-      SDL_FreeSurface(s);
-      if (line.tex) SDL_SetTextureBlendMode(line.tex.get(), SDL_BLENDMODE_BLEND);
+      line.tex = surface_texture(renderer_, s);
     }
     block.w = std::max(block.w, line.w);
     block.lines.push_back(std::move(line));
@@ -102,16 +104,22 @@ void SdlPlatform::draw_text_sized(const TextCall& c, double font_size) {
   const double bx = c.halign == HAlign::Left ? 0 : c.halign == HAlign::Center ? -block->w / 2.0 : -block->w;
   const double by = c.valign == VAlign::Top ? 0 : -block->h / 2.0;
   const Uint8 alpha = Uint8(std::lround(std::min(1.0, c.alpha) * 255));
+  if (alpha == 0) return;
+  clear_under(nullptr);
   const int flip = (fx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (fy < 0 ? SDL_FLIP_VERTICAL : 0);
   for (size_t i = 0; i < block->lines.size(); ++i) {
     const TextBlock::Line& line = block->lines[i];
     if (!line.tex) continue;
     const double x0 = ax + (bx + line.x) * fx, y0 = ay + (by + double(i) * block->skip) * fy;
     const double w = line.w * fx, h = line.h * fy;
+    SDL_SetTextureAlphaMod(line.tex.get(), alpha);
+    if (!flip) {
+      const SDL_Rect dst = snapped_rect(x0, y0, w, h, line.w, line.h);
+      SDL_RenderCopy(renderer_, line.tex.get(), nullptr, &dst);
+      continue;
+    }
     const SDL_FRect dst{float(w < 0 ? x0 + w : x0), float(h < 0 ? y0 + h : y0), float(std::fabs(w)),
                         float(std::fabs(h))};
-    SDL_SetTextureColorMod(line.tex.get(), c.colour & 0xff, (c.colour >> 8) & 0xff, (c.colour >> 16) & 0xff);
-    SDL_SetTextureAlphaMod(line.tex.get(), alpha);
     SDL_RenderCopyExF(renderer_, line.tex.get(), nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
   }
 }

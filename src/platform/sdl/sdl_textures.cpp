@@ -13,6 +13,8 @@ using namespace sdl;
 
 namespace sdl {
 
+namespace {
+
 SDL_Surface* rasterise(const std::string& svg, int w, int h) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
   if (!rw) return nullptr;
@@ -20,6 +22,8 @@ SDL_Surface* rasterise(const std::string& svg, int w, int h) {
   SDL_RWclose(rw);
   return surface;
 }
+
+}  // namespace
 
 // A full-screen picture takes SDL_image some 20 to 30 ms to rasterise, a PNG a few to load: the
 // large ones are kept between runs. The name holds the SVG's hash and size, so a changed picture
@@ -44,13 +48,62 @@ SDL_Surface* cached_raster(const std::string& dir, const std::string& svg, int w
   return surface;
 }
 
-TexturePtr svg_texture(SDL_Renderer* renderer, const std::string& svg, int w, int h, const std::string& cache) {
-  SDL_Surface* surface = cached_raster(cache, svg, w, h);
-  if (!surface) return {};
-  TexturePtr tex(SDL_CreateTextureFromSurface(renderer, surface));
-  SDL_FreeSurface(surface);
-  if (tex) SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+namespace {
+
+bool all_opaque(const SDL_Surface* s) {  // s is ARGB8888
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xff) return false;
+  }
+  return true;
+}
+
+TexturePtr static_texture(SDL_Renderer* renderer, SDL_Surface* s, Uint32 format, SDL_BlendMode blend) {
+  TexturePtr tex(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, s->w, s->h));
+  if (tex && SDL_UpdateTexture(tex.get(), nullptr, s->pixels, s->pitch) != 0) tex.reset();
+  if (tex) SDL_SetTextureBlendMode(tex.get(), blend);
   return tex;
+}
+
+}  // namespace
+
+TexturePtr surface_texture(SDL_Renderer* renderer, SDL_Surface* surface, bool* opaque) {
+  if (!surface) return {};
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, kPictureFormat, 0);
+  SDL_FreeSurface(surface);
+  if (!argb) return {};
+  const bool solid = all_opaque(argb);
+  if (opaque) *opaque = solid;
+  TexturePtr tex;
+  if (solid) {
+    if (SDL_Surface* rgb = SDL_ConvertSurfaceFormat(argb, kOpaqueFormat, 0)) {
+      tex = static_texture(renderer, rgb, kOpaqueFormat, SDL_BLENDMODE_NONE);
+      SDL_FreeSurface(rgb);
+    }
+  } else {
+    tex = static_texture(renderer, argb, kPictureFormat, SDL_BLENDMODE_BLEND);
+  }
+  SDL_FreeSurface(argb);
+  return tex;
+}
+
+TexturePtr faded_texture(SDL_Renderer* renderer, SDL_Surface* surface, Uint8 alpha) {
+  if (!surface) return {};
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, kPictureFormat, 0);
+  SDL_FreeSurface(surface);
+  if (!argb) return {};
+  for (int y = 0; y < argb->h; ++y) {
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) row[x] = (row[x] & 0xffffff) | ((row[x] >> 24) * alpha / 255) << 24;
+  }
+  TexturePtr tex = static_texture(renderer, argb, kPictureFormat, SDL_BLENDMODE_BLEND);
+  SDL_FreeSurface(argb);
+  return tex;
+}
+
+TexturePtr svg_texture(SDL_Renderer* renderer, const std::string& svg, int w, int h, const std::string& cache) {
+  return surface_texture(renderer, cached_raster(cache, svg, w, h));
 }
 
 // Scales on a grid of quarter octaves, so a sprite that grows smoothly is rasterised a few times, not every frame.
@@ -61,15 +114,44 @@ double raster_step(double scale) {
 
 }  // namespace sdl
 
-SDL_Texture* SdlPlatform::sprite_texture(int sprite, int frame, int w, int h) {
+SpriteTexture& SdlPlatform::sprite_texture(int sprite, int frame, int w, int h) {
   const SpriteKey key{sprite, frame, w, h};
-  if (TexturePtr* hit = caches_->sprites.find(key)) return hit->get();
-  TexturePtr tex;
+  SpriteTexture* t = caches_->sprites.find(key);
+  if (!t) {
+    SpriteTexture made;
+    const std::string svg = opt_.assets->frame_svg(sprite, frame);
+    if (!svg.empty())
+      made.tex = surface_texture(renderer_, cached_raster(opt_.raster_cache_dir, svg, w, h), &made.opaque);
+    if (!made.tex)
+      warn_once("cannot draw sprite " + opt_.assets->sprite_def(sprite).name + " frame " + std::to_string(frame));
+    // A failed frame is remembered too, so it is not retried every frame.
+    t = &caches_->sprites.put(key, std::move(made), size_t(w) * size_t(h) * 4);
+  }
+  t->last_used = frames_drawn_;
+  return *t;
+}
+
+// A translucent sprite that stays at one alpha (a settled overlay) gets that alpha in its pixels;
+// while it fades, alpha changes every frame and the modulation does.
+SDL_Texture* SdlPlatform::faded_sprite(SpriteTexture& t, int sprite, int frame, int w, int h, Uint8 alpha) {
+  if (t.faded && t.faded_alpha == alpha) return t.faded.get();
+  if (!soft_renderer_ || t.opaque) return nullptr;  // opaque art has its own fast path; a GPU needs none
+  if (t.seen_alpha != alpha) t.seen_alpha = alpha, t.seen_count = 0;
+  if (++t.seen_count < 3) return nullptr;
   const std::string svg = opt_.assets->frame_svg(sprite, frame);
-  if (!svg.empty()) tex = svg_texture(renderer_, svg, w, h, opt_.raster_cache_dir);
-  if (!tex) warn_once("cannot draw sprite " + opt_.assets->sprite_def(sprite).name + " frame " + std::to_string(frame));
-  // A failed frame is remembered too, so it is not retried every frame.
-  return caches_->sprites.put(key, std::move(tex), size_t(w) * size_t(h) * 4).get();
+  t.faded = faded_texture(renderer_, cached_raster(opt_.raster_cache_dir, svg, w, h), alpha);
+  t.faded_alpha = alpha;
+  if (t.faded && !t.faded_counted) {
+    t.faded_counted = true;
+    caches_->sprites.charge_front(size_t(w) * size_t(h) * 4);  // t was just found, so it is the front
+  }
+  return t.faded.get();
+}
+
+void SdlPlatform::drop_idle_textures() {
+  const uint64_t now = frames_drawn_;
+  caches_->sprites.drop_stale([&](const SpriteTexture& t) { return t.last_used + kIdleFrames >= now; });
+  caches_->texts.drop_stale([&](const TextBlock& b) { return b.last_used + kIdleFrames >= now; });
 }
 
 }  // namespace rb
