@@ -146,14 +146,6 @@ struct TextKeyHash {
   }
 };
 
-struct FontKey {
-  int font, px;
-  bool operator==(const FontKey&) const = default;
-};
-struct FontKeyHash {
-  size_t operator()(const FontKey& k) const { return hash_mix(size_t(k.font), size_t(k.px)); }
-};
-
 // An SVG rasterised at w x h, from the PNG cache in dir when one is there; null on failure.
 SDL_Surface* cached_raster(const std::string& dir, const std::string& svg, int w, int h);
 // A static texture of the surface (which it frees) in the picture's formats; *opaque says which.
@@ -185,9 +177,15 @@ struct SdlPlatform::TextBlock {
 struct SdlPlatform::Caches {
   // Bounded by bytes; whatever has not been drawn for kIdleFrames goes too, so a level's
   // pictures leave with the level.
-  sdl::Lru<sdl::SpriteKey, sdl::SpriteTexture, sdl::SpriteKeyHash> sprites{size_t(20) << 20, 1024};
+  sdl::Lru<sdl::SpriteKey, sdl::SpriteTexture, sdl::SpriteKeyHash> sprites{size_t(12) << 20, 1024};
   sdl::Lru<sdl::TextKey, TextBlock, sdl::TextKeyHash> texts{size_t(6) << 20, 512};
-  sdl::Lru<sdl::FontKey, sdl::FontPtr, sdl::FontKeyHash> fonts{24, 24};
+  // One face per font file, set to the pixel size in use: each face holds its own copy of the
+  // font's tables (some 650 KB for the display face), and texts are rasterised once anyway.
+  struct Face {
+    sdl::FontPtr font;  // null: the file could not be opened
+    int px = 0;
+  };
+  std::unordered_map<std::string, Face> faces;
   sdl::Lru<std::string, sdl::TexturePtr, std::hash<std::string>> panels{size_t(8) << 20, 8};
   std::vector<sdl::ChunkPtr> chunks;
   std::vector<bool> chunk_tried;

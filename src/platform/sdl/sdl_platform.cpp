@@ -3,6 +3,9 @@
 
 #include <cstdio>
 #include <ctime>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/sdl/sdl_internal.h"
 
@@ -46,6 +49,11 @@ bool SdlPlatform::init(std::string* error) {
   };
   if (!opt_.assets) return fail("no asset catalogue");
   if (renderer_) return true;
+#ifdef __GLIBC__
+  // Rasters come and go in blocks of megabytes. Mapped apart they go back to the system when freed;
+  // glibc would otherwise raise this threshold as they are freed and scatter them through the heap.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (opt_.offscreen) {

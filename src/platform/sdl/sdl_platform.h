@@ -116,6 +116,7 @@ class SdlPlatform final : public Platform {
   SDL_Texture* faded_sprite(sdl::SpriteTexture& t, int sprite, int frame, int w, int h, uint8_t alpha);
   void drop_idle_textures();
   const TextBlock* text_block(const TextCall& call, double font_size, double* raster_per_room);
+  _TTF_Font* font_face(int font, int px);  // the font file's one face, at px
   void draw_text_sized(const TextCall& call, double font_size);
   bool card_on_top() const { return ad_.open() && messages_.size() <= ad_under_; }
   bool overlay_open() const { return !messages_.empty() || ad_.open(); }

@@ -43,16 +43,6 @@ const SdlPlatform::TextBlock* SdlPlatform::text_block(const TextCall& c, double 
   const int px = std::max(1, int(std::lround(font_size * view_.port_h / view_.room_h * raster_scale_)));
   const double k = px / font_size;
   *raster_per_room = k;
-  const FontKey fkey{c.font, px};
-  FontPtr* font = caches_->fonts.find(fkey);
-  if (!font) {
-    const std::string file = opt_.assets->path(opt_.assets->font_def(c.font).file);
-    FontPtr opened(TTF_OpenFont(file.c_str(), px));
-    if (!opened) warn_once("cannot open font " + file);
-    font = &caches_->fonts.put(fkey, std::move(opened), 1);
-  }
-  if (!*font) return nullptr;
-  TTF_Font* f = font->get();
   TextKey key{c.font,
               px,
               c.wrap_w >= 0 ? int(std::lround(c.wrap_w * k)) : -1,
@@ -64,6 +54,8 @@ const SdlPlatform::TextBlock* SdlPlatform::text_block(const TextCall& c, double 
     hit->last_used = frames_drawn_;
     return hit;
   }
+  TTF_Font* f = font_face(c.font, px);
+  if (!f) return nullptr;
   TextBlock block;
   block.last_used = frames_drawn_;
   block.skip = key.skip >= 0 ? key.skip : TTF_FontLineSkip(f);
@@ -85,6 +77,19 @@ const SdlPlatform::TextBlock* SdlPlatform::text_block(const TextCall& c, double 
     line.x = c.halign == HAlign::Left ? 0 : c.halign == HAlign::Center ? (block.w - line.w) / 2 : block.w - line.w;
   block.h = int(block.lines.size() - 1) * block.skip + height;
   return &caches_->texts.put(key, std::move(block), cost);
+}
+
+TTF_Font* SdlPlatform::font_face(int font, int px) {
+  const std::string file = opt_.assets->path(opt_.assets->font_def(font).file);
+  auto [it, made] = caches_->faces.try_emplace(file);
+  Caches::Face& face = it->second;
+  if (made) {
+    face.font.reset(TTF_OpenFont(file.c_str(), px));
+    face.px = px;
+    if (!face.font) warn_once("cannot open font " + file);
+  }
+  if (face.font && face.px != px && TTF_SetFontSize(face.font.get(), px) == 0) face.px = px;
+  return face.font && face.px == px ? face.font.get() : nullptr;
 }
 
 void SdlPlatform::draw_text(const TextCall& c) {

@@ -68,38 +68,55 @@ TexturePtr static_texture(SDL_Renderer* renderer, SDL_Surface* s, Uint32 format,
 
 }  // namespace
 
-TexturePtr surface_texture(SDL_Renderer* renderer, SDL_Surface* surface, bool* opaque) {
-  if (!surface) return {};
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, kPictureFormat, 0);
-  SDL_FreeSurface(surface);
-  if (!argb) return {};
-  const bool solid = all_opaque(argb);
-  if (opaque) *opaque = solid;
-  TexturePtr tex;
-  if (solid) {
-    if (SDL_Surface* rgb = SDL_ConvertSurfaceFormat(argb, kOpaqueFormat, 0)) {
-      tex = static_texture(renderer, rgb, kOpaqueFormat, SDL_BLENDMODE_NONE);
-      SDL_FreeSurface(rgb);
+// A surface's pixels as ARGB8888, converted in place where the layout allows (SDL_image gives
+// ABGR8888), so a full-screen raster is not copied twice on its way to a texture. Frees the surface.
+class ArgbPixels {
+ public:
+  explicit ArgbPixels(SDL_Surface* s) : owner_(s) {
+    if (!s || s->format->format == kPictureFormat) {
+      view_ = s;
+    } else if (s->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(s)) {
+      for (int y = 0; y < s->h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) row[x] = (row[x] & 0xff00ff00) | (row[x] & 0xff) << 16 | (row[x] >> 16 & 0xff);
+      }
+      view_ = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, kPictureFormat);
+    } else {
+      view_ = SDL_ConvertSurfaceFormat(s, kPictureFormat, 0);
     }
-  } else {
-    tex = static_texture(renderer, argb, kPictureFormat, SDL_BLENDMODE_BLEND);
   }
-  SDL_FreeSurface(argb);
-  return tex;
+  ~ArgbPixels() {
+    if (view_ && view_ != owner_) SDL_FreeSurface(view_);
+    if (owner_) SDL_FreeSurface(owner_);
+  }
+  ArgbPixels(const ArgbPixels&) = delete;
+  ArgbPixels& operator=(const ArgbPixels&) = delete;
+  SDL_Surface* get() const { return view_; }
+
+ private:
+  SDL_Surface* owner_;
+  SDL_Surface* view_ = nullptr;
+};
+
+TexturePtr surface_texture(SDL_Renderer* renderer, SDL_Surface* surface, bool* opaque) {
+  const ArgbPixels argb(surface);
+  if (!argb.get()) return {};
+  const bool solid = all_opaque(argb.get());
+  if (opaque) *opaque = solid;
+  // Opaque pixels go in as they are: a texture without alpha ignores their top byte.
+  return static_texture(renderer, argb.get(), solid ? kOpaqueFormat : kPictureFormat,
+                        solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 TexturePtr faded_texture(SDL_Renderer* renderer, SDL_Surface* surface, Uint8 alpha) {
-  if (!surface) return {};
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, kPictureFormat, 0);
-  SDL_FreeSurface(surface);
-  if (!argb) return {};
-  for (int y = 0; y < argb->h; ++y) {
-    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) row[x] = (row[x] & 0xffffff) | ((row[x] >> 24) * alpha / 255) << 24;
+  const ArgbPixels argb(surface);
+  SDL_Surface* s = argb.get();
+  if (!s) return {};
+  for (int y = 0; y < s->h; ++y) {
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) row[x] = (row[x] & 0xffffff) | ((row[x] >> 24) * alpha / 255) << 24;
   }
-  TexturePtr tex = static_texture(renderer, argb, kPictureFormat, SDL_BLENDMODE_BLEND);
-  SDL_FreeSurface(argb);
-  return tex;
+  return static_texture(renderer, s, kPictureFormat, SDL_BLENDMODE_BLEND);
 }
 
 TexturePtr svg_texture(SDL_Renderer* renderer, const std::string& svg, int w, int h, const std::string& cache) {
