@@ -187,6 +187,9 @@ void SdlPlatform::end_frame() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   paint_letterbox();
   SDL_RenderPresent(renderer_);
+  // What the frame did not need comes after it: the raster cache's files, then audio.
+  if (!caches_->unsaved.empty()) save_rasters();
+  if (audio_wanted_) open_audio();
   if (++frames_drawn_ % 30 == 0) drop_idle_textures();
 }
 

@@ -63,7 +63,7 @@ bool SdlPlatform::pump() {
   const bool hidden = window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
   if (hidden != paused_) {
     paused_ = hidden;
-    if (audio_ready_) hidden ? Mix_Pause(-1) : Mix_Resume(-1);
+    if (audio_ready_) hidden ? mix_lib()->Pause(-1) : mix_lib()->Resume(-1);
   }
   return !quit_;
 }

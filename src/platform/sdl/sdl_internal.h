@@ -2,8 +2,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_mixer.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <list>
@@ -12,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/sdl_libs.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/assets.h"
 
@@ -31,11 +30,12 @@ constexpr Uint32 kOpaqueFormat = SDL_PIXELFORMAT_RGB888;
 struct TextureFree {
   void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 };
+// Fonts and chunks exist only once their library is open.
 struct FontFree {
-  void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+  void operator()(TTF_Font* f) const { ttf_lib()->CloseFont(f); }
 };
 struct ChunkFree {
-  void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+  void operator()(Mix_Chunk* c) const { mix_lib()->FreeChunk(c); }
 };
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureFree>;
 using FontPtr = std::unique_ptr<TTF_Font, FontFree>;
@@ -146,8 +146,17 @@ struct TextKeyHash {
   }
 };
 
-// An SVG rasterised at w x h, from the PNG cache in dir when one is there; null on failure.
-SDL_Surface* cached_raster(const std::string& dir, const std::string& svg, int w, int h);
+// A raster for the PNG cache, kept until the frame that made it is out.
+struct UnsavedRaster {
+  std::string path;
+  SDL_Surface* surface;  // owned
+};
+void save_raster(const UnsavedRaster& raster);
+
+// An SVG rasterised at w x h, from the PNG cache in dir when one is there; null on failure. A
+// fresh large raster is written to the cache at once, or handed to *later to write.
+SDL_Surface* cached_raster(const std::string& dir, const std::string& svg, int w, int h,
+                           std::vector<UnsavedRaster>* later = nullptr);
 // A static texture of the surface (which it frees) in the picture's formats; *opaque says which.
 TexturePtr surface_texture(SDL_Renderer* renderer, SDL_Surface* surface, bool* opaque = nullptr);
 // The same, with every pixel's alpha scaled by alpha / 255 as SDL's modulation does.
@@ -187,6 +196,7 @@ struct SdlPlatform::Caches {
   };
   std::unordered_map<std::string, Face> faces;
   sdl::Lru<std::string, sdl::TexturePtr, std::hash<std::string>> panels{size_t(8) << 20, 8};
+  std::vector<sdl::UnsavedRaster> unsaved;  // written once the frame is out
   std::vector<sdl::ChunkPtr> chunks;
   std::vector<bool> chunk_tried;
   int channel_sound[sdl::kChannels];

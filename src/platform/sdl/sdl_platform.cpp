@@ -28,10 +28,11 @@ SdlPlatform::SdlPlatform(SdlOptions opt)
     : opt_(std::move(opt)), store_(opt_.data_dir), ad_(opt_.house_ads, opt_.house_ad_gap_frames) {}
 
 SdlPlatform::~SdlPlatform() {
-  if (audio_ready_) Mix_HaltChannel(-1);
+  if (audio_ready_) mix_lib()->HaltChannel(-1);
+  if (caches_) save_rasters();
   caches_.reset();  // textures, fonts and chunks go before their owners
-  if (audio_ready_) Mix_CloseAudio();
-  if (ttf_ready_) TTF_Quit();
+  if (audio_ready_) mix_lib()->CloseAudio();
+  if (ttf_ready_) ttf_lib()->Quit();
   for (SDL_Cursor* c : cursors_)
     if (c) SDL_FreeCursor(c);
   if (frame_target_) SDL_DestroyTexture(frame_target_);
@@ -86,23 +87,9 @@ bool SdlPlatform::init(std::string* error) {
   SDL_RendererInfo info;
   soft_renderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   SDL_StopTextInput();  // keys come as key events; no input method popping up
-  if (TTF_Init() != 0) return fail("cannot start SDL_ttf");
-  ttf_ready_ = true;
   IMG_Init(IMG_INIT_PNG);
   caches_ = std::make_unique<Caches>();
-  if (opt_.audio) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      warn_once(std::string("no audio: ") + SDL_GetError());
-    } else {
-      sdl_systems_ |= SDL_INIT_AUDIO;
-      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-        audio_ready_ = true;
-        Mix_AllocateChannels(kChannels);
-      } else {
-        warn_once(std::string("no audio: ") + Mix_GetError());
-      }
-    }
-  }
+  audio_wanted_ = opt_.audio;  // opened after the first frame (end_frame), text with the first text
   update_letterbox();
   return true;
 }

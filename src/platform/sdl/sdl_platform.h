@@ -115,8 +115,11 @@ class SdlPlatform final : public Platform {
   sdl::SpriteTexture& sprite_texture(int sprite, int frame, int w, int h);
   SDL_Texture* faded_sprite(sdl::SpriteTexture& t, int sprite, int frame, int w, int h, uint8_t alpha);
   void drop_idle_textures();
+  void save_rasters();
   const TextBlock* text_block(const TextCall& call, double font_size, double* raster_per_room);
   _TTF_Font* font_face(int font, int px);  // the font file's one face, at px
+  bool ensure_ttf();
+  void open_audio();
   void draw_text_sized(const TextCall& call, double font_size);
   bool card_on_top() const { return ad_.open() && messages_.size() <= ad_under_; }
   bool overlay_open() const { return !messages_.empty() || ad_.open(); }
@@ -143,7 +146,14 @@ class SdlPlatform final : public Platform {
   uint32_t clear_colour_ = 0;
   uint64_t frames_drawn_ = 0;
   uint32_t sdl_systems_ = 0;
-  bool ttf_ready_ = false, img_ready_ = false, audio_ready_ = false;
+  bool ttf_ready_ = false, ttf_failed_ = false, img_ready_ = false, audio_ready_ = false;
+  bool audio_wanted_ = false;  // audio opens after the first frame
+  struct PendingSound {
+    int sound;
+    double priority;
+    bool loop;
+  };
+  std::vector<PendingSound> pending_sounds_;  // asked for before audio opened
   std::unique_ptr<Caches> caches_;
 
   Letterbox box_;

@@ -22,7 +22,7 @@ std::vector<std::string> wrap_lines(TTF_Font* font, const std::string& text, int
         const std::string word = para.substr(pos, sp - pos);
         const std::string wider = line.empty() ? word : line + " " + word;
         int w = 0, h = 0;
-        TTF_SizeUTF8(font, wider.c_str(), &w, &h);
+        ttf_lib()->SizeUTF8(font, wider.c_str(), &w, &h);
         if (!line.empty() && w > wrap) {
           lines.push_back(line);
           line = word;
@@ -58,14 +58,15 @@ const SdlPlatform::TextBlock* SdlPlatform::text_block(const TextCall& c, double 
   if (!f) return nullptr;
   TextBlock block;
   block.last_used = frames_drawn_;
-  block.skip = key.skip >= 0 ? key.skip : TTF_FontLineSkip(f);
-  const int height = TTF_FontHeight(f);
+  const TtfLib& ttf = *ttf_lib();
+  block.skip = key.skip >= 0 ? key.skip : ttf.FontLineSkip(f);
+  const int height = ttf.FontHeight(f);
   size_t cost = 64;
   for (const std::string& text : wrap_lines(f, c.text, key.wrap)) {
     TextBlock::Line line;
     line.h = height;
     const SDL_Color ink{Uint8(c.colour & 0xff), Uint8((c.colour >> 8) & 0xff), Uint8((c.colour >> 16) & 0xff), 255};
-    if (SDL_Surface* s = text.empty() ? nullptr : TTF_RenderUTF8_Blended(f, text.c_str(), ink)) {
+    if (SDL_Surface* s = text.empty() ? nullptr : ttf.RenderUTF8_Blended(f, text.c_str(), ink)) {
       line.w = s->w, line.h = s->h;
       cost += size_t(s->w) * size_t(s->h) * 4;
       line.tex = surface_texture(renderer_, s);
@@ -79,16 +80,30 @@ const SdlPlatform::TextBlock* SdlPlatform::text_block(const TextCall& c, double 
   return &caches_->texts.put(key, std::move(block), cost);
 }
 
+// SDL_ttf opens with the first text, so a first frame without text goes out before it.
+bool SdlPlatform::ensure_ttf() {
+  if (ttf_ready_ || ttf_failed_) return ttf_ready_;
+  std::string why;
+  const TtfLib* ttf = ttf_lib(&why);
+  if (!ttf || ttf->Init() != 0) {
+    ttf_failed_ = true;
+    warn_once("no text: " + (ttf ? std::string(SDL_GetError()) : why));
+    return false;
+  }
+  return ttf_ready_ = true;
+}
+
 TTF_Font* SdlPlatform::font_face(int font, int px) {
+  if (!ensure_ttf()) return nullptr;
   const std::string file = opt_.assets->path(opt_.assets->font_def(font).file);
   auto [it, made] = caches_->faces.try_emplace(file);
   Caches::Face& face = it->second;
   if (made) {
-    face.font.reset(TTF_OpenFont(file.c_str(), px));
+    face.font.reset(ttf_lib()->OpenFont(file.c_str(), px));
     face.px = px;
     if (!face.font) warn_once("cannot open font " + file);
   }
-  if (face.font && face.px != px && TTF_SetFontSize(face.font.get(), px) == 0) face.px = px;
+  if (face.font && face.px != px && ttf_lib()->SetFontSize(face.font.get(), px) == 0) face.px = px;
   return face.font && face.px == px ? face.font.get() : nullptr;
 }
 

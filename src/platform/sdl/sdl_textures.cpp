@@ -28,7 +28,8 @@ SDL_Surface* rasterise(const std::string& svg, int w, int h) {
 // A full-screen picture takes SDL_image some 20 to 30 ms to rasterise, a PNG a few to load: the
 // large ones are kept between runs. The name holds the SVG's hash and size, so a changed picture
 // or window size never finds a stale file; a cache that cannot be read or written changes nothing.
-SDL_Surface* cached_raster(const std::string& dir, const std::string& svg, int w, int h) {
+SDL_Surface* cached_raster(const std::string& dir, const std::string& svg, int w, int h,
+                           std::vector<UnsavedRaster>* later) {
   if (dir.empty() || int64_t(w) * h < 256 * 256) return rasterise(svg, w, h);
   char name[96];
   std::snprintf(name, sizeof name, "/%016zx-%zu-%dx%d.png", std::hash<std::string>()(svg), svg.size(), w, h);
@@ -38,14 +39,22 @@ SDL_Surface* cached_raster(const std::string& dir, const std::string& svg, int w
     SDL_FreeSurface(hit);
   }
   SDL_Surface* surface = rasterise(svg, w, h);
-  if (surface) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    const std::string tmp = path + ".tmp";
-    if (!ec && IMG_SavePNG(surface, tmp.c_str()) == 0) std::filesystem::rename(tmp, path, ec);
-    if (ec) std::filesystem::remove(tmp, ec);
+  if (!surface) return nullptr;
+  if (!later) {
+    save_raster({path, surface});
+  } else if (SDL_Surface* copy = SDL_ConvertSurface(surface, surface->format, 0)) {
+    later->push_back({path, copy});
   }
   return surface;
+}
+
+// Written beside its final name and renamed, so a half-written file is never read.
+void save_raster(const UnsavedRaster& r) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(r.path).parent_path(), ec);
+  const std::string tmp = r.path + ".tmp";
+  if (!ec && IMG_SavePNG(r.surface, tmp.c_str()) == 0) std::filesystem::rename(tmp, r.path, ec);
+  if (ec) std::filesystem::remove(tmp, ec);
 }
 
 namespace {
@@ -138,7 +147,8 @@ SpriteTexture& SdlPlatform::sprite_texture(int sprite, int frame, int w, int h) 
     SpriteTexture made;
     const std::string svg = opt_.assets->frame_svg(sprite, frame);
     if (!svg.empty())
-      made.tex = surface_texture(renderer_, cached_raster(opt_.raster_cache_dir, svg, w, h), &made.opaque);
+      made.tex =
+          surface_texture(renderer_, cached_raster(opt_.raster_cache_dir, svg, w, h, &caches_->unsaved), &made.opaque);
     if (!made.tex)
       warn_once("cannot draw sprite " + opt_.assets->sprite_def(sprite).name + " frame " + std::to_string(frame));
     // A failed frame is remembered too, so it is not retried every frame.
@@ -163,6 +173,14 @@ SDL_Texture* SdlPlatform::faded_sprite(SpriteTexture& t, int sprite, int frame, 
     caches_->sprites.charge_front(size_t(w) * size_t(h) * 4);  // t was just found, so it is the front
   }
   return t.faded.get();
+}
+
+void SdlPlatform::save_rasters() {
+  for (const UnsavedRaster& r : caches_->unsaved) {
+    save_raster(r);
+    SDL_FreeSurface(r.surface);
+  }
+  caches_->unsaved.clear();
 }
 
 void SdlPlatform::drop_idle_textures() {
