@@ -49,9 +49,8 @@ int main() {
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
 constexpr double kDisplayW = 1080, kDisplayH = 1920;
-constexpr double kBox = 0.5;  // output pixels per display pixel
+constexpr double kBox = 0.5;  // output pixels per display pixel: every window here is 960 high
 
 const rb::Assets& bench_assets() {
   static const rb::Assets assets = [] {
@@ -64,8 +63,10 @@ const rb::Assets& bench_assets() {
 
 // ---------------------------------------------------------------- the game
 
-// One frame's calls as the floors need them: the views and the clear colour with the calls.
+// One frame's calls as the floors need them: the window, the views and the clear colour with the calls.
 struct Frame {
+  int w = 0, h = 0;
+  SDL_Rect display{};  // the 9:16 display within the window; bars around it when the window is wider
   uint32_t clear = 0;
   std::vector<rb::View> views;
   std::vector<rb::Recorder::Drawn> drawn;
@@ -79,13 +80,15 @@ struct Game {
   std::unique_ptr<rb::World> world;
   std::function<void(Game&)> input;  // the scene's finger, before each frame
   uint64_t n = 0;
+  int w = 540, h = 960;
 
-  bool init(std::string* why) {
+  bool init(int window_w, int window_h, std::string* why) {
+    w = window_w, h = window_h;
     rb::SdlOptions so;
     so.assets = &bench_assets();
     so.data_dir = dir.path();
-    so.window_w = kW;
-    so.window_h = kH;
+    so.window_w = w;
+    so.window_h = h;
     so.offscreen = true;
     so.audio = false;
     so.seed = 1;
@@ -114,6 +117,9 @@ struct Game {
   }
   Frame last() const {
     Frame f;
+    f.w = w, f.h = h;
+    const int dw = int(std::lround(kDisplayW * kBox)), dh = int(std::lround(kDisplayH * kBox));
+    f.display = {(w - dw) / 2, (h - dh) / 2, dw, dh};
     f.clear = world->room().background;
     for (int v = 0; v < 2; ++v)
       if (const rb::View& view = world->view(v); view.enabled) f.views.push_back(view);
@@ -127,6 +133,7 @@ struct Game {
 
 struct Scene {
   const char* name;
+  int w, h;                                        // the window
   int period;                                      // frames after which the scene repeats itself
   std::function<bool(Game&, std::string*)> setup;  // leaves the game on the scene, input set
 };
@@ -259,17 +266,18 @@ SDL_Rect snap(double x, double y, double w, double h, int rw, int rh) {
 
 struct ViewMap {
   const rb::View& v;
+  int ox, oy;  // where the display starts in the window
   double sx() const { return v.port_w / v.w * kBox; }
   double sy() const { return v.port_h / v.h * kBox; }
   void out(double x, double y, double* ox, double* oy) const {
-    *ox = (v.port_x + (x - v.x) * v.port_w / v.w) * kBox;
-    *oy = (v.port_y + (y - v.y) * v.port_h / v.h) * kBox;
+    *ox = this->ox + (v.port_x + (x - v.x) * v.port_w / v.w) * kBox;
+    *oy = this->oy + (v.port_y + (y - v.y) * v.port_h / v.h) * kBox;
   }
   SDL_Rect clip() const {
     const double x0 = std::max(0.0, v.port_x) * kBox, y0 = std::max(0.0, v.port_y) * kBox;
     const double x1 = std::min(kDisplayW, v.port_x + v.port_w) * kBox;
     const double y1 = std::min(kDisplayH, v.port_y + v.port_h) * kBox;
-    return {int(std::lround(x0)), int(std::lround(y0)), int(std::lround(x1 - x0)), int(std::lround(y1 - y0))};
+    return {ox + int(std::lround(x0)), oy + int(std::lround(y0)), int(std::lround(x1 - x0)), int(std::lround(y1 - y0))};
   }
 };
 
@@ -354,8 +362,8 @@ struct Surface {  // an offscreen 540 x 960 picture with its own software render
   std::vector<SDL_Texture*> textures;
   std::map<std::pair<int, int>, TTF_Font*> fonts;
 
-  bool open(std::string* why) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool open(int w, int h, std::string* why) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) *why = SDL_GetError();
     return renderer != nullptr;
@@ -395,6 +403,7 @@ struct ReplayFloor : Surface {
   };
   struct Drawn {
     uint32_t clear;
+    SDL_Rect display;
     std::vector<Copy> copies;
   };
   std::vector<Drawn> frames;
@@ -404,10 +413,10 @@ struct ReplayFloor : Surface {
   void build(const std::vector<Frame>& recorded) {
     const rb::Assets& assets = bench_assets();
     for (const Frame& f : recorded) {
-      Drawn out{f.clear, {}};
+      Drawn out{f.clear, f.display, {}};
       for (const auto& d : f.drawn) {
         if (d.view < 0 || d.view >= int(f.views.size())) continue;
-        const ViewMap m{f.views[size_t(d.view)]};
+        const ViewMap m{f.views[size_t(d.view)], f.display.x, f.display.y};
         if (!d.text) {
           Placed p;
           if (!place_sprite(assets, m, d.sprite, &p)) continue;
@@ -450,7 +459,7 @@ struct ReplayFloor : Surface {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawColor(renderer, f.clear & 0xff, (f.clear >> 8) & 0xff, (f.clear >> 16) & 0xff, 255);
-    SDL_RenderFillRect(renderer, nullptr);
+    SDL_RenderFillRect(renderer, &f.display);
     for (const Copy& c : f.copies) {
       SDL_RenderSetClipRect(renderer, &c.clip);
       SDL_SetTextureColorMod(c.tex, c.r, c.g, c.b);
@@ -479,6 +488,7 @@ struct LeanFloor : Surface {
   struct Drawn {
     bool clear;
     uint32_t colour;
+    SDL_Rect display;
     std::vector<Copy> copies;
   };
   std::vector<Drawn> frames;
@@ -534,10 +544,10 @@ struct LeanFloor : Surface {
   void build(const std::vector<Frame>& recorded) {
     const rb::Assets& assets = bench_assets();
     for (const Frame& f : recorded) {
-      Drawn out{true, f.clear, {}};
+      Drawn out{true, f.clear, f.display, {}};
       for (const auto& d : f.drawn) {
         if (d.view < 0 || d.view >= int(f.views.size())) continue;
-        const ViewMap m{f.views[size_t(d.view)]};
+        const ViewMap m{f.views[size_t(d.view)], f.display.x, f.display.y};
         if (!d.text) {
           Placed p;
           const Uint8 a = alpha8(d.sprite.alpha);
@@ -586,8 +596,7 @@ struct LeanFloor : Surface {
     culled += f.copies.size() - kept_copies.size();
     kept += kept_copies.size();
     f.copies.assign(kept_copies.rbegin(), kept_copies.rend());
-    const SDL_Rect all{0, 0, kW, kH};
-    f.clear = !std::any_of(covers.begin(), covers.end(), [&](const SDL_Rect& c) { return inside(all, c); });
+    f.clear = !std::any_of(covers.begin(), covers.end(), [&](const SDL_Rect& c) { return inside(f.display, c); });
   }
 
   void draw(size_t i) {
@@ -607,7 +616,22 @@ struct LeanFloor : Surface {
       else
         SDL_RenderCopy(renderer, c.tex, nullptr, &c.rect);
     }
+    bars(f.display);
     SDL_RenderPresent(renderer);
+  }
+
+  // Beside the display, every row repeats its outermost pixel; above and below, the edge rows repeat.
+  void bars(const SDL_Rect& d) {
+    if (d.w == surface->w && d.h == surface->h) return;
+    SDL_RenderFlush(renderer);
+    auto row = [&](int y) { return static_cast<Uint32*>(surface->pixels) + y * surface->pitch / 4; };
+    for (int y = d.y; y < d.y + d.h; ++y) {
+      Uint32* r = row(y);
+      for (int x = 0; x < d.x; ++x) r[x] = r[d.x];
+      for (int x = d.x + d.w; x < surface->w; ++x) r[x] = r[d.x + d.w - 1];
+    }
+    for (int y = 0; y < d.y; ++y) std::memcpy(row(y), row(d.y), size_t(surface->w) * 4);
+    for (int y = d.y + d.h; y < surface->h; ++y) std::memcpy(row(y), row(d.y + d.h - 1), size_t(surface->w) * 4);
   }
 };
 
@@ -678,18 +702,19 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[i], "--seconds")) seconds = std::atof(argv[i + 1]);
     if (!std::strcmp(argv[i], "--png")) png_dir = argv[i + 1];
   }
-  const Scene scenes[] = {{"level", 30, level_scene},
-                          {"win_overlay", 30, win_scene},
-                          {"bonus_typing", 24, bonus_scene},
-                          {"list_dragged", 60, list_scene}};
-  std::printf("desktop frame, 540 x 960, software renderer: game against its floors, %d runs of %.2f s each\n", reps,
-              seconds);
+  // The level once more in a window wider than 9:16: then both draw the letterbox bars too.
+  const Scene scenes[] = {{"level", 540, 960, 30, level_scene},
+                          {"win_overlay", 540, 960, 30, win_scene},
+                          {"bonus_typing", 540, 960, 24, bonus_scene},
+                          {"list_dragged", 540, 960, 60, list_scene},
+                          {"level_wide", 640, 960, 30, level_scene}};
+  std::printf("desktop frames, software renderer: game against its floors, %d runs of %.2f s each\n", reps, seconds);
   std::printf("%-13s %-30s %-30s %-30s %-17s %s\n", "scene", "game us (min/median/max)", "lean floor us",
               "replay floor us", "game/lean", "picture vs lean");
   for (const Scene& scene : scenes) {
     Game game;
     std::string why;
-    if (!game.init(&why) || !scene.setup(game, &why)) {
+    if (!game.init(scene.w, scene.h, &why) || !scene.setup(game, &why)) {
       std::fprintf(stderr, "desktop_bench: %s: %s\n", scene.name, why.c_str());
       return 1;
     }
@@ -706,7 +731,7 @@ int main(int argc, char** argv) {
     }
     LeanFloor lean;
     ReplayFloor replay;
-    if (!lean.open(&why) || !replay.open(&why)) {
+    if (!lean.open(scene.w, scene.h, &why) || !replay.open(scene.w, scene.h, &why)) {
       std::fprintf(stderr, "desktop_bench: floor: %s\n", why.c_str());
       return 1;
     }

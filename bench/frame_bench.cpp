@@ -191,8 +191,8 @@ struct BonusScene : Scene {
       sim.rec.inject_input({rb::InputEvent::PointerDown, p.x, p.y, 0});
       ++typed;
     } else {
-      sim.rec.inject_input({rb::InputEvent::PointerUp, sim.world.pointer().display_x,
-                            sim.world.pointer().display_y, 0});
+      sim.rec.inject_input(
+          {rb::InputEvent::PointerUp, sim.world.pointer().display_x, sim.world.pointer().display_y, 0});
     }
     ++n;
     sim.frames(1);

@@ -358,6 +358,7 @@ TEST(SdlLetterbox, TheBarsContinueTheDisplaysEdges) {
       {600, 960, 10, 200, 0xff0000, 590, 800, 0xffff00},    // bars left and right
       {540, 1060, 100, 10, 0xff0000, 500, 1050, 0xffff00},  // bars above and below
       {540, 960, 10, 10, 0xff0000, 530, 950, 0xffff00},     // none: the display fills the window
+      {540, 700, 10, 100, 0xff0000, 530, 600, 0xffff00},    // a display 393.75 wide: whole edge pixels
   };
   for (const Case& c : cases) {
     OffscreenFrame frame(c.w, c.h, quadrants());

@@ -26,8 +26,10 @@ SdlPlatform::Letterbox SdlPlatform::current_letterbox() const {
   output_size(&w, &h);
   Letterbox box;
   box.scale = std::max(1e-6, std::min(w / kDisplayW, h / kDisplayH));
-  box.w = std::clamp(int(std::lround(kDisplayW * box.scale)), 1, w);
-  box.h = std::clamp(int(std::lround(kDisplayH * box.scale)), 1, h);
+  // Rounded down: a display 393.75 pixels wide shows 393, so its edge pixels, which the bars
+  // repeat, are whole pixels of the picture and not a sliver of the clear colour.
+  box.w = std::clamp(int(std::floor(kDisplayW * box.scale + 1e-6)), 1, w);
+  box.h = std::clamp(int(std::floor(kDisplayH * box.scale + 1e-6)), 1, h);
   box.x = (w - box.w) / 2;
   box.y = (h - box.h) / 2;
   return box;
@@ -40,11 +42,15 @@ void SdlPlatform::update_letterbox() {
 }
 
 // Windowed, the display is drawn into a texture of its own size, so its edges can be stretched over
-// the bars afterwards; a renderer without target textures draws straight into the window.
+// the bars afterwards; offscreen it is drawn straight onto the window's pixels and its edges
+// extended in place. A renderer without target textures draws into the window, bars left plain.
 bool SdlPlatform::ensure_frame_target() {
   origin_x_ = origin_y_ = 0;
-  picture_w_ = box_.w, picture_h_ = box_.h;
-  if (surface_) return true;  // offscreen: the renderer draws on the display's own surface
+  if (surface_) {
+    origin_x_ = box_.x, origin_y_ = box_.y;
+    must_cover_ = {int(box_.x), int(box_.y), box_.w, box_.h};
+    return true;
+  }
   SDL_RendererInfo info;
   const bool targets = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
   if (targets && (!frame_target_ || box_.w != target_w_ || box_.h != target_h_)) {
@@ -56,9 +62,10 @@ bool SdlPlatform::ensure_frame_target() {
       SDL_SetTextureScaleMode(frame_target_, SDL_ScaleModeNearest);  // the stretched edges stay one colour a row
     }
   }
+  must_cover_ = {0, 0, box_.w, box_.h};
   if (frame_target_ && SDL_SetRenderTarget(renderer_, frame_target_) == 0) return true;
-  output_size(&picture_w_, &picture_h_);
   origin_x_ = box_.x, origin_y_ = box_.y;
+  output_size(&must_cover_.w, &must_cover_.h);
   return false;
 }
 
@@ -75,25 +82,13 @@ void SdlPlatform::begin_frame(uint32_t clear_colour) {
 void SdlPlatform::clear_under(const SDL_Rect* opaque) {
   if (!clear_pending_) return;
   clear_pending_ = false;
-  if (opaque && opaque->x <= 0 && opaque->y <= 0 && opaque->x + opaque->w >= picture_w_ &&
-      opaque->y + opaque->h >= picture_h_)
+  const Box& m = must_cover_;
+  if (opaque && opaque->x <= m.x && opaque->y <= m.y && opaque->x + opaque->w >= m.x + m.w &&
+      opaque->y + opaque->h >= m.y + m.h)
     return;
   const uint32_t c = clear_colour_;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  const bool direct = origin_x_ != 0 || origin_y_ != 0 || picture_w_ != box_.w || picture_h_ != box_.h;
-  SDL_SetRenderDrawColor(renderer_, direct ? 0 : c & 0xff, direct ? 0 : (c >> 8) & 0xff, direct ? 0 : (c >> 16) & 0xff,
-                         255);
-  SDL_RenderClear(renderer_);  // the whole target, whatever the clip
-  if (!direct) return;
-  // Straight into the window: black bars, the room's colour on the display.
-  SDL_Rect clip;
-  SDL_RenderGetClipRect(renderer_, &clip);
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff, 255);
-  const SDL_Rect display{int(origin_x_), int(origin_y_), box_.w, box_.h};
-  SDL_RenderFillRect(renderer_, &display);
-  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  SDL_RenderClear(renderer_);  // the whole target, whatever the clip
 }
 
 void SdlPlatform::begin_view(const ViewXform& view) {
@@ -193,29 +188,45 @@ void SdlPlatform::end_frame() {
   if (++frames_drawn_ % 30 == 0) drop_idle_textures();
 }
 
+namespace sdl {
+
+void stretch_edges(SDL_Surface* s, const SDL_Rect& d) {
+  if (d.w <= 0 || d.h <= 0 || (d.w == s->w && d.h == s->h) || SDL_LockSurface(s) != 0) return;
+  auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); };
+  for (int y = d.y; y < d.y + d.h; ++y) {
+    Uint32* r = row(y);
+    std::fill(r, r + d.x, r[d.x]);
+    std::fill(r + d.x + d.w, r + s->w, r[d.x + d.w - 1]);
+  }
+  for (int y = 0; y < d.y; ++y) std::copy_n(row(d.y), s->w, row(y));
+  for (int y = d.y + d.h; y < s->h; ++y) std::copy_n(row(d.y + d.h - 1), s->w, row(y));
+  SDL_UnlockSurface(s);
+}
+
+}  // namespace sdl
+
 // Outside the 9:16 display the window shows the display's own edge rows and columns stretched
-// outwards, so a window of any shape shows no black bars. Nine boxes: the display, four edges, four corners.
+// outwards, so a window of any shape shows no black bars.
 void SdlPlatform::paint_letterbox() {
-  const bool from_texture = frame_target_ && SDL_GetRenderTarget(renderer_) == frame_target_;
-  if (!from_texture && !picture_) return;
+  if (surface_) {
+    SDL_RenderFlush(renderer_);
+    stretch_edges(surface_, {int(box_.x), int(box_.y), box_.w, box_.h});
+    return;
+  }
+  if (!frame_target_ || SDL_GetRenderTarget(renderer_) != frame_target_) return;
+  // Nine boxes: the display, four edges, four corners.
   int ww = 1, wh = 1;
   output_size(&ww, &wh);
   const int pw = box_.w, ph = box_.h, x = int(box_.x), y = int(box_.y);
   const int cols[4] = {0, x, x + pw, ww}, rows[4] = {0, y, y + ph, wh};
   const int src_x[3] = {0, 0, pw - 1}, src_w[3] = {1, pw, 1};
   const int src_y[3] = {0, 0, ph - 1}, src_h[3] = {1, ph, 1};
-  if (from_texture) SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
   for (int r = 0; r < 3; ++r) {
     for (int q = 0; q < 3; ++q) {
-      SDL_Rect src{src_x[q], src_y[r], src_w[q], src_h[r]};
-      SDL_Rect dst{cols[q], rows[r], cols[q + 1] - cols[q], rows[r + 1] - rows[r]};
-      if (dst.w <= 0 || dst.h <= 0) continue;
-      if (from_texture)
-        SDL_RenderCopy(renderer_, frame_target_, &src, &dst);
-      else if (q == 1 && r == 1)
-        SDL_BlitSurface(picture_, &src, surface_, &dst);
-      else
-        SDL_BlitScaled(picture_, &src, surface_, &dst);
+      const SDL_Rect src{src_x[q], src_y[r], src_w[q], src_h[r]};
+      const SDL_Rect dst{cols[q], rows[r], cols[q + 1] - cols[q], rows[r + 1] - rows[r]};
+      if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer_, frame_target_, &src, &dst);
     }
   }
 }
@@ -224,7 +235,7 @@ bool SdlPlatform::save_screenshot(const std::string& png_path) {
   if (!renderer_) return false;
   SDL_Surface* shot = nullptr;
   if (surface_) {
-    SDL_RenderFlush(renderer_);  // picture_ was copied into surface_ when the frame ended
+    SDL_RenderFlush(renderer_);
     shot = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);
   } else {
     // Windowed, the finished picture stays in the frame target; the back buffer is gone after presenting.

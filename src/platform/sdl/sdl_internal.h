@@ -165,6 +165,8 @@ TexturePtr svg_texture(SDL_Renderer* renderer, const std::string& svg, int w, in
 // A raster that lands within a pixel of its own size is copied at its size to whole pixels: SDL
 // truncates the box, and a box a pixel short turns a copy into a scaled blit.
 SDL_Rect snapped_rect(double x, double y, double w, double h, int raster_w, int raster_h);
+// Outside display box d, each pixel of s takes the colour of the nearest pixel of d's edge.
+void stretch_edges(SDL_Surface* s, const SDL_Rect& d);
 int key_code(const SDL_Keysym& k);          // SDL key -> the game's key code (0: none)
 double raster_step(double scale);           // scales snapped to quarter octaves
 std::string hash_breaks(std::string text);  // '#' -> '\n'

@@ -38,7 +38,6 @@ SdlPlatform::~SdlPlatform() {
   if (frame_target_) SDL_DestroyTexture(frame_target_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  if (picture_) SDL_FreeSurface(picture_);
   if (surface_) SDL_FreeSurface(surface_);
   if (sdl_systems_) SDL_QuitSubSystem(sdl_systems_);
 }
@@ -67,14 +66,7 @@ bool SdlPlatform::init(std::string* error) {
   if (opt_.offscreen) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPictureFormat);
     if (!surface_) return fail("cannot make the offscreen surface");
-    // A window of another shape than the display's gets the display drawn apart, then bars around it.
-    const Letterbox box = current_letterbox();
-    if (box.w != w || box.h != h) {
-      picture_ = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, kPictureFormat);
-      if (!picture_) return fail("cannot make the offscreen surface");
-      SDL_SetSurfaceBlendMode(picture_, SDL_BLENDMODE_NONE);
-    }
-    renderer_ = SDL_CreateSoftwareRenderer(picture_ ? picture_ : surface_);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
   } else {
     window_ = SDL_CreateWindow("Rebusan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

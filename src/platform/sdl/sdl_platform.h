@@ -136,11 +136,12 @@ class SdlPlatform final : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;       // offscreen: the window's pixels
-  SDL_Surface* picture_ = nullptr;       // offscreen with bars: the display, drawn before the bars are added
   SDL_Texture* frame_target_ = nullptr;  // windowed: the display's picture, kept for screenshots
   int target_w_ = 0, target_h_ = 0;
   double origin_x_ = 0, origin_y_ = 0;  // where the display starts in what is drawn on
-  int picture_w_ = 1, picture_h_ = 1;   // the size of what is drawn on
+  struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+  } must_cover_;  // what an opaque draw must cover to spare the clear
   bool soft_renderer_ = false;
   bool clear_pending_ = false;
   uint32_t clear_colour_ = 0;
