@@ -694,8 +694,8 @@ Spread spread(std::vector<double> v) {
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  int reps = 5;
-  double seconds = 0.4;
+  int reps = 15;
+  double seconds = 0.2;
   std::string png_dir;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--reps")) reps = std::max(1, std::atoi(argv[i + 1]));
@@ -752,14 +752,22 @@ int main(int argc, char** argv) {
       SDL_FreeSurface(mine);
       if (pictures[k]) SDL_FreeSurface(pictures[k]);
     }
-    // Side by side: each run times the game, then the lean floor, then the replay, so drift hits all alike.
+    // Side by side: each run times the game, the lean floor and the replay, in an order that turns
+    // from run to run, so drift on a shared machine hits all three alike.
     std::vector<double> g_ns, l_ns, r_ns, ratio;
     game.frames(scene.period * 4);  // every raster of the period is cached again
     for (int r = 0; r < reps; ++r) {
-      g_ns.push_back(ns_per_frame(seconds, [&](uint64_t) { game.frame(); }));
-      l_ns.push_back(ns_per_frame(seconds, [&](uint64_t n) { lean.draw(size_t(n)); }));
-      r_ns.push_back(ns_per_frame(seconds, [&](uint64_t n) { replay.draw(size_t(n)); }));
-      ratio.push_back(g_ns.back() / l_ns.back());
+      double ns[3];
+      for (int k = 0; k < 3; ++k) {
+        const int side = (k + r) % 3;
+        ns[side] = side == 0   ? ns_per_frame(seconds, [&](uint64_t) { game.frame(); })
+                   : side == 1 ? ns_per_frame(seconds, [&](uint64_t n) { lean.draw(size_t(n)); })
+                               : ns_per_frame(seconds, [&](uint64_t n) { replay.draw(size_t(n)); });
+      }
+      g_ns.push_back(ns[0]);
+      l_ns.push_back(ns[1]);
+      r_ns.push_back(ns[2]);
+      ratio.push_back(ns[0] / ns[1]);
     }
     const Spread g = spread(g_ns), l = spread(l_ns), rp = spread(r_ns), q = spread(ratio);
     const double share = diff.pixels ? 100.0 * double(diff.differing) / double(diff.pixels) : 0;

@@ -59,8 +59,8 @@ EOF
 # ---------------------------------------------------------------- 2. desktop frame against its floors
 echo
 echo "== 2. desktop frames, software renderer, dummy driver, 540 x 960 (goal <= 1.3 x the lean plain-SDL floor)"
-REPS=7 SECS=0.5
-[[ $QUICK == 1 ]] && REPS=3 SECS=0.2
+REPS=15 SECS=0.2
+[[ $QUICK == 1 ]] && REPS=5 SECS=0.1
 taskset -c "$CPU" "$B/desktop_bench" --reps "$REPS" --seconds "$SECS" | sed 's/^/  /'
 
 # ---------------------------------------------------------------- 3. start-up
