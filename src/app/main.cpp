@@ -113,6 +113,7 @@ int run_desktop(const Options& o, const rb::Assets& assets) {
   so.house_ad_gap_frames = 90 * 30;  // at most one card every minute and a half of play
   if (const std::string cache = rb::DirStore::default_cache_dir(); !cache.empty())
     so.raster_cache_dir = cache + "/raster";
+  so.shipped_raster_dir = assets.path("raster");  // the first screen's, made by the build
   rb::SdlPlatform platform(so);
   std::string error;
   if (!platform.init(&error)) {

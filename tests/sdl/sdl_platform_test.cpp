@@ -241,13 +241,15 @@ TEST(SdlRasterCache, ALargeSpriteIsKeptAsPngAndDrawnTheSameFromIt) {
         R"(<rect width="1080" height="960" fill="#ff0000"/><rect y="960" width="1080" height="960" fill="#0000ff"/></svg>)");
   };
   const int id = assets.add_sprite(big);
-  auto draw = [&](uint32_t* top, uint32_t* bottom) {
+  auto draw = [&](uint32_t* top, uint32_t* bottom, const std::string& cache = "/raster",
+                  const std::string& shipped = "") {
     SdlOptions opt;
     opt.assets = &assets;
     opt.data_dir = dir + "/saves";
     opt.offscreen = true;
     opt.audio = false;
-    opt.raster_cache_dir = dir + "/raster";
+    opt.raster_cache_dir = dir + cache;
+    if (!shipped.empty()) opt.shipped_raster_dir = dir + shipped;
     SdlPlatform p(opt);
     std::string error;
     ASSERT_TRUE(p.init(&error)) << error;
@@ -276,6 +278,13 @@ TEST(SdlRasterCache, ALargeSpriteIsKeptAsPngAndDrawnTheSameFromIt) {
   EXPECT_EQ(bottom1, 0x0000ffu);
   EXPECT_EQ(top2, top1);
   EXPECT_EQ(bottom2, bottom1);
+  // The rasters a build ships are read when the player's cache has none, and not copied into it.
+  std::filesystem::rename(dir + "/raster", dir + "/shipped");
+  uint32_t top3 = 0, bottom3 = 0;
+  draw(&top3, &bottom3, "/raster", "/shipped");
+  EXPECT_EQ(top3, top1);
+  EXPECT_EQ(bottom3, bottom1);
+  EXPECT_FALSE(exists(dir + "/raster")) << "a shipped raster is not written again";
   std::filesystem::remove_all(dir);
 }
 

@@ -153,9 +153,14 @@ struct UnsavedRaster {
 };
 void save_raster(const UnsavedRaster& raster);
 
-// An SVG rasterised at w x h, from the PNG cache in dir when one is there; null on failure. A
-// fresh large raster is written to the cache at once, or handed to *later to write.
-SDL_Surface* cached_raster(const std::string& dir, const std::string& svg, int w, int h,
+// Where large rasters are kept as PNG: the player's cache, and those made at build time.
+struct RasterDirs {
+  std::string cache, shipped;  // "": none
+};
+
+// An SVG rasterised at w x h, from a PNG of the cache or of the shipped ones when there is one;
+// null on failure. A fresh large raster is written to the cache at once, or handed to *later.
+SDL_Surface* cached_raster(const RasterDirs& dirs, const std::string& svg, int w, int h,
                            std::vector<UnsavedRaster>* later = nullptr);
 // A static texture of the surface (which it frees) in the picture's formats; *opaque says which.
 TexturePtr surface_texture(SDL_Renderer* renderer, SDL_Surface* surface, bool* opaque = nullptr);

@@ -40,6 +40,7 @@ struct SdlOptions {
   std::vector<HouseAd> house_ads;  // the cards shown in place of adverts, in turn
   int house_ad_gap_frames = 0;     // after a card closes, requests within this many frames show none
   std::string raster_cache_dir;    // large sprites rasterised once are kept here as PNG ("": none)
+  std::string shipped_raster_dir;  // the same, made when the game was built; read when the cache has none
 };
 
 class SdlPlatform final : public Platform {

@@ -28,18 +28,21 @@ SDL_Surface* rasterise(const std::string& svg, int w, int h) {
 // A full-screen picture takes SDL_image some 20 to 30 ms to rasterise, a PNG a few to load: the
 // large ones are kept between runs. The name holds the SVG's hash and size, so a changed picture
 // or window size never finds a stale file; a cache that cannot be read or written changes nothing.
-SDL_Surface* cached_raster(const std::string& dir, const std::string& svg, int w, int h,
+SDL_Surface* cached_raster(const RasterDirs& dirs, const std::string& svg, int w, int h,
                            std::vector<UnsavedRaster>* later) {
-  if (dir.empty() || int64_t(w) * h < 256 * 256) return rasterise(svg, w, h);
+  if ((dirs.cache.empty() && dirs.shipped.empty()) || int64_t(w) * h < 256 * 256) return rasterise(svg, w, h);
   char name[96];
   std::snprintf(name, sizeof name, "/%016zx-%zu-%dx%d.png", std::hash<std::string>()(svg), svg.size(), w, h);
-  const std::string path = dir + name;
-  if (SDL_Surface* hit = IMG_Load(path.c_str())) {
-    if (hit->w == w && hit->h == h) return hit;
-    SDL_FreeSurface(hit);
+  for (const std::string* dir : {&dirs.cache, &dirs.shipped}) {
+    if (dir->empty()) continue;
+    if (SDL_Surface* hit = IMG_Load((*dir + name).c_str())) {
+      if (hit->w == w && hit->h == h) return hit;
+      SDL_FreeSurface(hit);
+    }
   }
   SDL_Surface* surface = rasterise(svg, w, h);
-  if (!surface) return nullptr;
+  if (!surface || dirs.cache.empty()) return surface;
+  const std::string path = dirs.cache + name;
   if (!later) {
     save_raster({path, surface});
   } else if (SDL_Surface* copy = SDL_ConvertSurface(surface, surface->format, 0)) {
@@ -129,7 +132,7 @@ TexturePtr faded_texture(SDL_Renderer* renderer, SDL_Surface* surface, Uint8 alp
 }
 
 TexturePtr svg_texture(SDL_Renderer* renderer, const std::string& svg, int w, int h, const std::string& cache) {
-  return surface_texture(renderer, cached_raster(cache, svg, w, h));
+  return surface_texture(renderer, cached_raster({cache, {}}, svg, w, h));
 }
 
 // Scales on a grid of quarter octaves, so a sprite that grows smoothly is rasterised a few times, not every frame.
@@ -147,8 +150,9 @@ SpriteTexture& SdlPlatform::sprite_texture(int sprite, int frame, int w, int h) 
     SpriteTexture made;
     const std::string svg = opt_.assets->frame_svg(sprite, frame);
     if (!svg.empty())
-      made.tex =
-          surface_texture(renderer_, cached_raster(opt_.raster_cache_dir, svg, w, h, &caches_->unsaved), &made.opaque);
+      made.tex = surface_texture(
+          renderer_, cached_raster({opt_.raster_cache_dir, opt_.shipped_raster_dir}, svg, w, h, &caches_->unsaved),
+          &made.opaque);
     if (!made.tex)
       warn_once("cannot draw sprite " + opt_.assets->sprite_def(sprite).name + " frame " + std::to_string(frame));
     // A failed frame is remembered too, so it is not retried every frame.
@@ -166,7 +170,7 @@ SDL_Texture* SdlPlatform::faded_sprite(SpriteTexture& t, int sprite, int frame, 
   if (t.seen_alpha != alpha) t.seen_alpha = alpha, t.seen_count = 0;
   if (++t.seen_count < 3) return nullptr;
   const std::string svg = opt_.assets->frame_svg(sprite, frame);
-  t.faded = faded_texture(renderer_, cached_raster(opt_.raster_cache_dir, svg, w, h), alpha);
+  t.faded = faded_texture(renderer_, cached_raster({opt_.raster_cache_dir, opt_.shipped_raster_dir}, svg, w, h), alpha);
   t.faded_alpha = alpha;
   if (t.faded && !t.faded_counted) {
     t.faded_counted = true;
