@@ -27,7 +27,7 @@ cmake -S "$SRC" -B "$BUILD/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DREBUSAN_
   exit 1
 }
 JOBS=$(($(nproc) < 4 ? $(nproc) : 4))
-ninja -C "$BUILD/build" -j"$JOBS" rebusan frame_bench desktop_bench plain_sdl_start rebusan_assets \
+ninja -C "$BUILD/build" -j"$JOBS" rebusan frame_bench desktop_bench plain_sdl_start rebusan_assets rebusan_first_raster \
   >"$BUILD/ninja.log" 2>&1 || {
   tail -30 "$BUILD/ninja.log"
   exit 1

@@ -10,17 +10,17 @@ namespace rebusan {
 struct Options {
   bool headless = false;
   bool debug = false;
-  std::string data_dir;    // empty: the platform's own storage area
-  std::string assets_dir;  // empty: the build's asset folder
+  std::string data_dir;     // empty: the platform's own storage area
+  std::string assets_dir;   // empty: the build's asset folder
   std::optional<uint64_t> seed;
-  std::string script;      // "-" reads standard input
-  std::string screenshot;  // write a PNG of the last frame and stop
-  int frames = -1;         // run this many frames and stop (-1: play until closed)
+  std::string script;       // "-" reads standard input
+  std::string screenshot;   // write a PNG of the last frame and stop
+  int frames = -1;          // run this many frames and stop (-1: play until closed)
   int window_w = 540, window_h = 960;
   std::string contact_sheet;  // write every level's picture into this PNG and stop
   bool style_sheet = false;   // with --screenshot: every sprite and font instead of the game
   bool list_sounds = false;   // print the sounds and stop
-  bool autoplay = false;      // the bot plays the whole game (headless, or on the desktop platform)
+  bool autoplay = false;      // the bot plays the whole game (with --headless: headless)
   long long monkey = -1;      // with --headless: this many frames of random input (-1: none)
 };
 
