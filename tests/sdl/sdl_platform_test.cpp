@@ -135,6 +135,11 @@ TEST_F(SdlPlatformTest, ColoursAreStoredRedInTheLowByte) {
   platform_->draw_text(text);
   platform_->end_frame();
   EXPECT_EQ(screenshot_pixel(300, 480), 0xff0000u);
+  text.alpha = 0.5;  // a fading text blends at its alpha
+  platform_->begin_frame(0);
+  platform_->draw_text(text);
+  platform_->end_frame();
+  EXPECT_NEAR(int(screenshot_pixel(300, 480) >> 16), 128, 2);
 }
 
 TEST_F(SdlPlatformTest, PointerPositionsAreMappedThroughTheLetterbox) {

@@ -183,6 +183,7 @@ namespace rb {
 struct SdlPlatform::TextBlock {
   struct Line {
     sdl::TexturePtr tex;  // null for an empty line
+    bool opaque = false;  // no alpha channel: copied unless faded
     int x = 0, w = 0, h = 0;
   };
   std::vector<Line> lines;

@@ -69,7 +69,7 @@ const SdlPlatform::TextBlock* SdlPlatform::text_block(const TextCall& c, double 
     if (SDL_Surface* s = text.empty() ? nullptr : ttf.RenderUTF8_Blended(f, text.c_str(), ink)) {
       line.w = s->w, line.h = s->h;
       cost += size_t(s->w) * size_t(s->h) * 4;
-      line.tex = surface_texture(renderer_, s);
+      line.tex = surface_texture(renderer_, s, &line.opaque);
     }
     block.w = std::max(block.w, line.w);
     block.lines.push_back(std::move(line));
@@ -133,6 +133,7 @@ void SdlPlatform::draw_text_sized(const TextCall& c, double font_size) {
     const double x0 = ax + (bx + line.x) * fx, y0 = ay + (by + double(i) * block->skip) * fy;
     const double w = line.w * fx, h = line.h * fy;
     SDL_SetTextureAlphaMod(line.tex.get(), alpha);
+    SDL_SetTextureBlendMode(line.tex.get(), line.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (!flip) {
       const SDL_Rect dst = snapped_rect(x0, y0, w, h, line.w, line.h);
       SDL_RenderCopy(renderer_, line.tex.get(), nullptr, &dst);
