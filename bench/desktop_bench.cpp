@@ -1,10 +1,18 @@
-// desktop_bench.cpp: a level frame on the desktop platform (SDL software renderer, dummy video
-// driver, 540 x 960) against its floor: the same frame's draw calls replayed through plain SDL
-// calls with textures of the same sizes made beforehand. Both run in this one process.
+// desktop_bench.cpp: running scenes on the desktop platform (SDL software renderer, dummy video
+// driver, 540 x 960, and one scene in a wider window with letterbox bars) against two floors that
+// draw the same frames with plain SDL calls (desktop_floors.h):
+//   lean    the cheapest honest way: opaque art without an alpha channel, copied unblended;
+//           nothing drawn that a later opaque draw covers; texts rasterised in their colour;
+//           constant alphas baked into the pixels (or, for opaque art, SDL's constant-alpha blit);
+//   replay  the recorded calls one for one as the platform used to make them (every texture
+//           blended, alpha and colour modulated, float boxes), the overhead floor.
+// The game's frames are recorded over one period of the scene, both floors are built from them
+// before timing, and then the three take turns in one process. The lean floor's picture is
+// compared with the game's, pixel by pixel.
+//
+//   desktop_bench [--reps N] [--seconds S] [--png DIR]
 //
 // Needs the SDL platform linked in and REBUSAN_BENCH_SDL defined (see the README, Benchmarks).
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
 
 #ifndef REBUSAN_BENCH_SDL
@@ -24,6 +32,8 @@ int main() {
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,14 +42,16 @@ int main() {
 
 #include "app/game.h"
 #include "bonus/bonus_round.h"
+#include "bonus/keyboard.h"
+#include "desktop_floors.h"
+#include "picture/board.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/recorder.h"
 #include "support/sim.h"
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
-constexpr double kDisplayW = 1080, kDisplayH = 1920;
+using namespace desktop_floors;
 
 const rb::Assets& bench_assets() {
   static const rb::Assets assets = [] {
@@ -50,27 +62,25 @@ const rb::Assets& bench_assets() {
   return assets;
 }
 
-// Best time a frame of each side over the repetitions, for the ratio printed at the end.
-double g_best_ns[2] = {0, 0};
+// ---------------------------------------------------------------- the game
 
-void note(int side, double ns) {
-  if (g_best_ns[side] == 0 || ns < g_best_ns[side]) g_best_ns[side] = ns;
-}
-
-// The game: the desktop platform offscreen, level 0 after the picture slid in. A recorder sits
-// between them to keep the frame's calls; it copies them and passes them on.
+// The desktop platform offscreen behind a recorder that keeps each frame's calls.
 struct Game {
   rebusan::test::TempDir dir;
   std::unique_ptr<rb::SdlPlatform> platform;
   std::unique_ptr<rb::Recorder> rec;
   std::unique_ptr<rb::World> world;
+  std::function<void(Game&)> input;  // the scene's finger, before each frame
+  uint64_t n = 0;
+  int w = 540, h = 960;
 
-  bool init(std::string* why) {
+  bool init(int window_w, int window_h, std::string* why) {
+    w = window_w, h = window_h;
     rb::SdlOptions so;
     so.assets = &bench_assets();
     so.data_dir = dir.path();
-    so.window_w = kW;
-    so.window_h = kH;
+    so.window_w = w;
+    so.window_h = h;
     so.offscreen = true;
     so.audio = false;
     so.seed = 1;
@@ -80,226 +90,190 @@ struct Game {
     world = std::make_unique<rb::World>(*rec, bench_assets());
     rebusan::setup_game(*world, {false});
     frame();
-    rebusan::G(*world).Gcatlvl.at(0) = 0;
-    world->goto_room("lvl0");
-    for (int i = 0; i < 120; ++i) frame();  // the picture has slid in; every raster is cached
-    if (world->room_name() != "lvl0") {
-      *why = "expected lvl0, got " + world->room_name();
-      return false;
-    }
     return true;
   }
   void frame() {
+    if (input) input(*this);
+    ++n;
     platform->pump();
     world->frame();
   }
-};
-
-// The floor: the recorded calls, each turned into one SDL_RenderCopyExF (a text line each for
-// texts) onto the same kind of renderer, with textures prepared before timing.
-struct Floor {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  struct Copy {
-    SDL_Texture* tex;
-    SDL_FRect dst;
-    SDL_FPoint centre;
-    double angle;
-    SDL_RendererFlip flip;
-    Uint8 r, g, b, a;
-    int clip;  // index into clips
-  };
-  std::vector<SDL_Rect> clips;
-  std::vector<Copy> copies;
-  std::vector<SDL_Texture*> textures;
-  uint32_t clear = 0;
-
-  ~Floor() {
-    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
+  void frames(int k) {
+    for (int i = 0; i < k; ++i) frame();
   }
-
-  SDL_Texture* keep(SDL_Surface* s) {
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
-    SDL_FreeSurface(s);
-    if (t) {
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      textures.push_back(t);
-    }
-    return t;
+  void tap(double x, double y) {
+    rec->inject_input({rb::InputEvent::PointerDown, x, y, 0});
+    frame();
+    rec->inject_input({rb::InputEvent::PointerUp, x, y, 0});
+    frame();
   }
-
-  // Same raster size rules as the platform: the size it appears, on a quarter-octave grid.
-  static double step(double scale) {
-    if (std::fabs(scale - 1) < 1e-6) return 1;
-    return std::exp2(std::ceil(std::log2(scale) * 4 - 1e-6) / 4);
-  }
-
-  bool build(const rb::World& world, std::span<const rb::Recorder::Drawn> drawn, std::string* why) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return (*why = SDL_GetError(), false);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) return (*why = SDL_GetError(), false);
-    const rb::Assets& assets = world.assets();
-    clear = world.room().background;
-    const double box = std::min(kW / kDisplayW, kH / kDisplayH);
-    std::vector<rb::View> views;
+  Frame last() const {
+    Frame f;
+    f.w = w, f.h = h;
+    const int dw = int(std::lround(kDisplayW * kBox)), dh = int(std::lround(kDisplayH * kBox));
+    f.display = {(w - dw) / 2, (h - dh) / 2, dw, dh};
+    f.clear = world->room().background;
     for (int v = 0; v < 2; ++v)
-      if (const rb::View& view = const_cast<rb::World&>(world).view(v); view.enabled) views.push_back(view);
-    for (const rb::View& v : views)
-      clips.push_back({int(std::lround(v.port_x * box)), int(std::lround(v.port_y * box)),
-                       int(std::lround(v.port_w * box)), int(std::lround(v.port_h * box))});
-    std::map<std::tuple<int, int, int, int>, SDL_Texture*> sprite_tex;
-    std::map<std::pair<int, int>, TTF_Font*> fonts;
-    for (const auto& d : drawn) {
-      if (d.view < 0 || d.view >= int(views.size())) continue;
-      const rb::View& v = views[size_t(d.view)];
-      const double sx = v.port_w / v.w * box, sy = v.port_h / v.h * box;
-      auto out = [&](double x, double y, double* ox, double* oy) {
-        *ox = (v.port_x + (x - v.x) * v.port_w / v.w) * box;
-        *oy = (v.port_y + (y - v.y) * v.port_h / v.h) * box;
-      };
-      if (!d.text) {
-        const rb::SpriteCall& c = d.sprite;
-        const rb::SpriteDef& def = assets.sprite_def(c.sprite);
-        const double ax = std::fabs(c.xscale) * sx, ay = std::fabs(c.yscale) * sy;
-        const double k =
-            box * std::max(v.port_w / v.w, v.port_h / v.h) * step(std::max(std::fabs(c.xscale), std::fabs(c.yscale)));
-        const int rw = std::max(1, int(std::ceil(def.width * k - 1e-6)));
-        const int rh = std::max(1, int(std::ceil(def.height * k - 1e-6)));
-        SDL_Texture*& tex = sprite_tex[{c.sprite, c.frame, rw, rh}];
-        if (!tex) {
-          const std::string svg = assets.frame_svg(c.sprite, c.frame);
-          SDL_RWops* rw_ops = SDL_RWFromConstMem(svg.data(), int(svg.size()));
-          SDL_Surface* s = rw_ops ? IMG_LoadSizedSVG_RW(rw_ops, rw, rh) : nullptr;
-          if (rw_ops) SDL_RWclose(rw_ops);
-          if (!s) s = SDL_CreateRGBSurfaceWithFormat(0, rw, rh, 32, SDL_PIXELFORMAT_ARGB8888);
-          tex = keep(s);
-        }
-        double px, py;
-        out(c.x, c.y, &px, &py);
-        const double w = def.width * ax, h = def.height * ay;
-        const bool fx = c.xscale < 0, fy = c.yscale < 0;
-        const double cx = fx ? w - def.origin_x * ax : def.origin_x * ax;
-        const double cy = fy ? h - def.origin_y * ay : def.origin_y * ay;
-        const int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
-        copies.push_back({tex,
-                          {float(px - cx), float(py - cy), float(w), float(h)},
-                          {float(cx), float(cy)},
-                          -c.rotation,
-                          SDL_RendererFlip(flip),
-                          255,
-                          255,
-                          255,
-                          Uint8(std::lround(std::min(1.0, c.alpha) * 255)),
-                          d.view});
-      } else {
-        const rb::TextCall& c = d.label;
-        if (c.text.empty() || c.font < 0) continue;
-        const double size = assets.font_def(c.font).size;
-        const int px = std::max(1, int(std::lround(size * v.port_h / v.h * box)));
-        const double k = px / size;
-        TTF_Font*& font = fonts[{c.font, px}];
-        if (!font) font = TTF_OpenFont(assets.path(assets.font_def(c.font).file).c_str(), px);
-        if (!font) return (*why = "cannot open font " + assets.font_def(c.font).file, false);
-        // One texture a line (wrapped texts are split at the same width as the platform does).
-        const std::vector<std::string> lines =
-            rb::wrap_lines(font, c.text, c.wrap_w < 0 ? -1 : int(std::lround(c.wrap_w * k)));
-        const int skip = c.line_sep >= 0 ? int(std::lround(c.line_sep * k)) : TTF_FontLineSkip(font);
-        const int height = TTF_FontHeight(font);
-        struct Line {
-          SDL_Texture* tex;
-          int w, h;
-        };
-        std::vector<Line> made;
-        int block_w = 0;
-        for (const std::string& line : lines) {
-          SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255});
-          Line l{nullptr, 0, height};
-          if (s) {
-            l.w = s->w, l.h = s->h;
-            l.tex = keep(s);
-          }
-          block_w = std::max(block_w, l.w);
-          made.push_back(l);
-        }
-        const int block_h = int(made.size() - 1) * skip + height;
-        double ax, ay;
-        out(c.x, c.y, &ax, &ay);
-        const double fx = sx * c.xscale / k, fy = sy * c.yscale / k;
-        const double bx = c.halign == rb::HAlign::Left ? 0 : c.halign == rb::HAlign::Center ? -block_w / 2.0 : -block_w;
-        const double by = c.valign == rb::VAlign::Top ? 0 : -block_h / 2.0;
-        for (size_t i = 0; i < made.size(); ++i) {
-          if (!made[i].tex) continue;
-          const int lx = c.halign == rb::HAlign::Left     ? 0
-                         : c.halign == rb::HAlign::Center ? (block_w - made[i].w) / 2
-                                                          : block_w - made[i].w;
-          const double x0 = ax + (bx + lx) * fx, y0 = ay + (by + double(i) * skip) * fy;
-          const double w = made[i].w * fx, h = made[i].h * fy;
-          copies.push_back(
-              {made[i].tex,
-               {float(w < 0 ? x0 + w : x0), float(h < 0 ? y0 + h : y0), float(std::fabs(w)), float(std::fabs(h))},
-               {0, 0},
-               0,
-               SDL_FLIP_NONE,
-               Uint8(c.colour & 0xff),
-               Uint8((c.colour >> 8) & 0xff),
-               Uint8((c.colour >> 16) & 0xff),
-               Uint8(std::lround(std::min(1.0, c.alpha) * 255)),
-               d.view});
-        }
-      }
-    }
-    for (auto& [key, f] : fonts)
-      if (f) TTF_CloseFont(f);
-    return true;
-  }
-
-  void frame() {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_SetRenderDrawColor(renderer, clear & 0xff, (clear >> 8) & 0xff, (clear >> 16) & 0xff, 255);
-    const SDL_FRect all{0, 0, float(kW), float(kH)};
-    SDL_RenderFillRectF(renderer, &all);
-    int clip = -1;
-    for (const Copy& c : copies) {
-      if (c.clip != clip) SDL_RenderSetClipRect(renderer, &clips[size_t(clip = c.clip)]);
-      SDL_SetTextureColorMod(c.tex, c.r, c.g, c.b);
-      SDL_SetTextureAlphaMod(c.tex, c.a);
-      SDL_RenderCopyExF(renderer, c.tex, nullptr, &c.dst, c.angle, c.angle != 0 ? &c.centre : nullptr, c.flip);
-    }
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderPresent(renderer);
+      if (const rb::View& view = world->view(v); view.enabled) f.views.push_back(view);
+    const auto d = rec->drawn();
+    f.drawn.assign(d.begin(), d.end());
+    return f;
   }
 };
 
-Game* g_game = nullptr;
-Floor* g_floor = nullptr;
+// ---------------------------------------------------------------- scenes
+
+struct Scene {
+  const char* name;
+  int w, h;                                        // the window
+  int period;                                      // frames after which the scene repeats itself
+  std::function<bool(Game&, std::string*)> setup;  // leaves the game on the scene, input set
+};
+
+bool expect_room(Game& g, const char* room, std::string* why) {
+  if (g.world->room_name() == room) return true;
+  *why = std::string("expected ") + room + ", got " + g.world->room_name();
+  return false;
+}
+
+bool level_scene(Game& g, std::string* why) {
+  rebusan::G(*g.world).Gcatlvl.at(0) = 0;
+  g.world->goto_room("lvl0");
+  g.frames(120);  // the picture has slid in
+  return expect_room(g, "lvl0", why);
+}
+
+bool win_scene(Game& g, std::string* why) {
+  if (!level_scene(g, why)) return false;
+  std::string missing;  // tiles fill the first free slot: tap the free slots' letters in order
+  for (rb::Handle h : rebusan::G(*g.world).Gmat)
+    if (auto* slot = g.world->get<rebusan::btn_input_done>(h); slot && slot->csel.empty()) missing += slot->c;
+  for (char c : missing) {
+    rebusan::btn_input* tile = nullptr;
+    g.world->each<rebusan::btn_input>([&](rebusan::btn_input& t) {
+      if (!tile && t.c == std::string(1, c)) tile = &t;
+    });
+    if (tile) g.tap(tile->x, tile->y);
+  }
+  g.frames(150);  // every tween of the overlay has settled
+  if (rebusan::G(*g.world).Gwin < 0.5) return (*why = "level 0 not won", false);
+  return expect_room(g, "lvl0", why);
+}
+
+// The bonus round after its countdown, a letter typed every other frame by a tap on the
+// keyboard (the line cleared every 12 letters), the clock wound back before it runs out.
+bool bonus_scene(Game& g, std::string* why) {
+  rebusan::G(*g.world).Gcatlvl.at(0) = 4;
+  g.world->goto_room("rm1");
+  g.frames(2);
+  if (!expect_room(g, "rm1", why)) return false;
+  auto centre = [](const rb::Entity& e, double* x, double* y) {
+    const rb::SpriteDef& art = e.world().assets().sprite_def(e.sprite);
+    *x = 2 * (e.x - art.origin_x + art.width / 2);
+    *y = 2 * (e.y - art.origin_y + art.height / 2);
+  };
+  double sx, sy;
+  centre(*g.world->first<rebusan::ook>(), &sx, &sy);
+  g.tap(sx, sy);
+  g.frames(4 * 30);  // the 3-2-1 countdown
+  struct Point {
+    double x, y;
+  };
+  auto keys = std::make_shared<std::vector<Point> >();
+  for (char c : std::string("REBUSANKATA")) {
+    g.world->each<rebusan::letter_key>([&](rebusan::letter_key& k) {
+      if (k.letter() == c) {
+        Point p;
+        centre(k, &p.x, &p.y);
+        keys->push_back(p);
+      }
+    });
+  }
+  Point clear;
+  centre(*g.world->first<rebusan::oHAPUS>(), &clear.x, &clear.y);
+  keys->push_back(clear);  // 12 taps make one period of typing
+  g.input = [keys](Game& game) {
+    rebusan::Globals& gl = rebusan::G(*game.world);
+    if (gl.waktu < 10) gl.waktu = 29;
+    const uint64_t i = game.n % 24;
+    const Point p = (*keys)[size_t(i / 2)];
+    game.rec->inject_input({i % 2 == 0 ? rb::InputEvent::PointerDown : rb::InputEvent::PointerUp, p.x, p.y, 0});
+  };
+  g.frames(400);  // every key pressed, every text drawn
+  if (!g.world->exists<rebusan::oTimer2>()) return (*why = "the round's clock is not running", false);
+  return expect_room(g, "rm1", why);
+}
+
+// The level list held by a finger beside the rows, moved up and down by 900 display pixels.
+bool list_scene(Game& g, std::string* why) {
+  rebusan::G(*g.world).Gcatlvl.at(0) = 40;
+  g.world->goto_room("lvlMap");
+  g.frames(2);
+  if (!expect_room(g, "lvlMap", why)) return false;
+  g.world->view(0).y = (g.world->room_height() - g.world->view(0).h) / 2;
+  g.rec->inject_input({rb::InputEvent::PointerDown, 40, 1400, 0});
+  g.frame();
+  g.input = [](Game& game) {
+    const int i = int(game.n % 60);
+    const double y = 1400 - 30.0 * (i < 30 ? i : 60 - i);
+    game.rec->inject_input({rb::InputEvent::PointerMove, 40, y, 0});
+  };
+  g.frames(120);
+  return expect_room(g, "lvlMap", why);
+}
+
+// ---------------------------------------------------------------- pictures and timing
+
+SDL_Surface* load_rgb(const std::string& png) {
+  SDL_Surface* s = IMG_Load(png.c_str());
+  if (!s) return nullptr;
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(s);
+  return rgb;
+}
+
+struct Difference {
+  int max_channel = 0;
+  size_t differing = 0, pixels = 0;
+};
+
+void compare(SDL_Surface* a, SDL_Surface* b, Difference* d) {
+  if (!a || !b || a->w != b->w || a->h != b->h) {
+    d->max_channel = 255;
+    return;
+  }
+  for (int y = 0; y < a->h; ++y) {
+    const Uint8* pa = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
+    const Uint8* pb = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
+    for (int x = 0; x < a->w * 3; x += 3) {
+      int worst = 0;
+      for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(pa[x + c]) - int(pb[x + c])));
+      d->max_channel = std::max(d->max_channel, worst);
+      d->differing += worst > 0;
+    }
+    d->pixels += size_t(a->w);
+  }
+}
 
 template <class F>
-void timed(benchmark::State& state, int side, F&& frame) {
-  const auto t0 = std::chrono::steady_clock::now();
-  for (auto _ : state) frame();
-  const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
-  state.SetItemsProcessed(int64_t(state.iterations()));
-  state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-  if (state.iterations() > 0) note(side, ns / double(state.iterations()));
+double ns_per_frame(double seconds, F&& frame) {
+  using clock = std::chrono::steady_clock;
+  const auto t0 = clock::now();
+  uint64_t n = 0;
+  do {
+    for (int i = 0; i < 16; ++i) frame(n++);
+  } while (std::chrono::duration<double>(clock::now() - t0).count() < seconds);
+  return std::chrono::duration<double, std::nano>(clock::now() - t0).count() / double(n);
 }
 
-void game_frame(benchmark::State& state) {
-  timed(state, 0, [] { g_game->frame(); });
-  state.counters["draw_calls"] = double(g_game->rec->drawn().size());
-}
+struct Spread {
+  double min, median, max;
+};
 
-void floor_frame(benchmark::State& state) {
-  timed(state, 1, [] { g_floor->frame(); });
-  state.counters["copies"] = double(g_floor->copies.size());
+Spread spread(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return {v.front(), n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.back()};
 }
 
 }  // namespace
@@ -307,40 +281,93 @@ void floor_frame(benchmark::State& state) {
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  benchmark::Initialize(&argc, argv);
-  Game game;
-  std::string why;
-  if (!game.init(&why)) {
-    std::fprintf(stderr, "desktop_bench: %s\n", why.c_str());
-    return 1;
+  int reps = 15;
+  double seconds = 0.2;
+  std::string png_dir;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (!std::strcmp(argv[i], "--reps")) reps = std::max(1, std::atoi(argv[i + 1]));
+    if (!std::strcmp(argv[i], "--seconds")) seconds = std::atof(argv[i + 1]);
+    if (!std::strcmp(argv[i], "--png")) png_dir = argv[i + 1];
   }
-  Floor floor;
-  if (!floor.build(*game.world, game.rec->drawn(), &why)) {
-    std::fprintf(stderr, "desktop_bench: floor: %s\n", why.c_str());
-    return 1;
+  // The level once more in a window wider than 9:16: then both draw the letterbox bars too.
+  const Scene scenes[] = {{"level", 540, 960, 30, level_scene},
+                          {"win_overlay", 540, 960, 30, win_scene},
+                          {"bonus_typing", 540, 960, 24, bonus_scene},
+                          {"list_dragged", 540, 960, 60, list_scene},
+                          {"level_wide", 640, 960, 30, level_scene}};
+  std::printf("desktop frames, software renderer: game against its floors, %d runs of %.2f s each\n", reps, seconds);
+  std::printf("%-13s %-30s %-30s %-30s %-17s %s\n", "scene", "game us (min/median/max)", "lean floor us",
+              "replay floor us", "game/lean", "picture vs lean");
+  for (const Scene& scene : scenes) {
+    Game game;
+    std::string why;
+    if (!game.init(scene.w, scene.h, &why) || !scene.setup(game, &why)) {
+      std::fprintf(stderr, "desktop_bench: %s: %s\n", scene.name, why.c_str());
+      return 1;
+    }
+    rebusan::test::TempDir shots;
+    std::vector<Frame> recorded;
+    std::vector<SDL_Surface*> pictures;  // the game's picture of every 10th recorded frame
+    for (int i = 0; i < scene.period; ++i) {
+      game.frame();
+      recorded.push_back(game.last());
+      if (i % 10 == 0) {
+        const std::string png = shots.file("game.png");
+        pictures.push_back(game.platform->save_screenshot(png) ? load_rgb(png) : nullptr);
+      }
+    }
+    LeanFloor lean;
+    ReplayFloor replay;
+    if (!lean.open(scene.w, scene.h, &why) || !replay.open(scene.w, scene.h, &why)) {
+      std::fprintf(stderr, "desktop_bench: floor: %s\n", why.c_str());
+      return 1;
+    }
+    lean.build(bench_assets(), recorded);
+    replay.build(bench_assets(), recorded);
+    Difference diff;
+    for (size_t k = 0; k < pictures.size(); ++k) {
+      lean.draw(k * 10);
+      SDL_Surface* mine = SDL_ConvertSurfaceFormat(lean.surface, SDL_PIXELFORMAT_RGB24, 0);
+      compare(pictures[k], mine, &diff);
+      if (!png_dir.empty() && k == 0) {
+        const std::string base = png_dir + "/" + scene.name;
+        IMG_SavePNG(mine, (base + "_lean.png").c_str());
+        if (pictures[k]) IMG_SavePNG(pictures[k], (base + "_game.png").c_str());
+        replay.draw(0);
+        IMG_SavePNG(replay.surface, (base + "_replay.png").c_str());
+      }
+      SDL_FreeSurface(mine);
+      if (pictures[k]) SDL_FreeSurface(pictures[k]);
+    }
+    // Side by side: each run times the game, the lean floor and the replay, in an order that turns
+    // from run to run, so drift on a shared machine hits all three alike.
+    std::vector<double> g_ns, l_ns, r_ns, ratio;
+    game.frames(scene.period * 4);  // every raster of the period is cached again
+    for (int r = 0; r < reps; ++r) {
+      double ns[3];
+      for (int k = 0; k < 3; ++k) {
+        const int side = (k + r) % 3;
+        ns[side] = side == 0   ? ns_per_frame(seconds, [&](uint64_t) { game.frame(); })
+                   : side == 1 ? ns_per_frame(seconds, [&](uint64_t n) { lean.draw(size_t(n)); })
+                               : ns_per_frame(seconds, [&](uint64_t n) { replay.draw(size_t(n)); });
+      }
+      g_ns.push_back(ns[0]);
+      l_ns.push_back(ns[1]);
+      r_ns.push_back(ns[2]);
+      ratio.push_back(ns[0] / ns[1]);
+    }
+    const Spread g = spread(g_ns), l = spread(l_ns), rp = spread(r_ns), q = spread(ratio);
+    const double share = diff.pixels ? 100.0 * double(diff.differing) / double(diff.pixels) : 0;
+    std::printf(
+        "%-13s %7.0f / %7.0f / %7.0f   %7.0f / %7.0f / %7.0f   %7.0f / %7.0f / %7.0f   %.2f %.2f %.2f  "
+        "max %d a channel, %.2f %% of pixels  %s\n",
+        scene.name, g.min / 1e3, g.median / 1e3, g.max / 1e3, l.min / 1e3, l.median / 1e3, l.max / 1e3, rp.min / 1e3,
+        rp.median / 1e3, rp.max / 1e3, q.min, q.median, q.max, diff.max_channel, share,
+        q.median <= 1.3 ? "ok" : "MISSED");
+    std::printf("  (%s: %zu calls a frame, lean floor keeps %zu copies and culls %zu over %d frames)\n", scene.name,
+                recorded.back().drawn.size(), lean.kept, lean.culled, scene.period);
   }
-  g_game = &game;
-  g_floor = &floor;
-  // REBUSAN_BENCH_PNG=DIR writes both pictures, to see that the floor draws the same frame.
-  if (const char* dir = std::getenv("REBUSAN_BENCH_PNG"); dir && *dir) {
-    game.frame();
-    floor.frame();
-    const std::string d(dir);
-    if (!game.platform->save_screenshot(d + "/desktop_game.png") ||
-        IMG_SavePNG(floor.surface, (d + "/desktop_floor.png").c_str()) != 0)
-      std::fprintf(stderr, "desktop_bench: cannot write the pictures to %s\n", dir);
-  }
-  // Side by side: each repetition runs the game, then the floor, so drift hits both alike.
-  for (int r = 0; r < 3; ++r) {
-    benchmark::RegisterBenchmark(("desktop/game_level_frame/" + std::to_string(r)).c_str(), game_frame);
-    benchmark::RegisterBenchmark(("desktop/floor_plain_sdl/" + std::to_string(r)).c_str(), floor_frame);
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  if (g_best_ns[0] > 0 && g_best_ns[1] > 0)
-    std::printf("desktop frame: game %.1f us, floor %.1f us, ratio %.2f (goal <= 1.50), %zu calls, %zu copies\n",
-                g_best_ns[0] / 1000, g_best_ns[1] / 1000, g_best_ns[0] / g_best_ns[1], game.rec->drawn().size(),
-                floor.copies.size());
-  benchmark::Shutdown();
+  std::printf("goal: game <= 1.3 x the lean floor (median of the runs' ratios)\n");
   return 0;
 }
 

@@ -191,8 +191,8 @@ struct BonusScene : Scene {
       sim.rec.inject_input({rb::InputEvent::PointerDown, p.x, p.y, 0});
       ++typed;
     } else {
-      sim.rec.inject_input({rb::InputEvent::PointerUp, sim.world.pointer().display_x,
-                            sim.world.pointer().display_y, 0});
+      sim.rec.inject_input(
+          {rb::InputEvent::PointerUp, sim.world.pointer().display_x, sim.world.pointer().display_y, 0});
     }
     ++n;
     sim.frames(1);
@@ -200,8 +200,12 @@ struct BonusScene : Scene {
   }
 };
 
-// The level list lvlMap, view 0 dragged to the middle of the room and let go.
+// The level list lvlMap dragged: view 0 taken to the middle of the room, then a finger beside the
+// rows moves up and down by 900 display pixels, one step a frame, and never lets go.
 struct ListScene : Scene {
+  uint64_t n = 0;
+  double top = 0, bottom = 0;  // view 0's extremes over the measured frames
+
   bool setup(std::string* why) override {
     sim.start();
     sim.frames(1);
@@ -228,7 +232,21 @@ struct ListScene : Scene {
       *why = "view 0 at " + std::to_string(sim.world.view(0).y) + ", not " + std::to_string(target);
       return false;
     }
+    sim.press(40, 1400);
+    sim.frames(1);
+    top = bottom = sim.world.view(0).y;
     return expect_room(sim, "lvlMap", why);
+  }
+  void step() override {
+    const int i = int(n++ % 60);
+    sim.move(40, 1400 - 30.0 * (i < 30 ? i : 60 - i));
+    sim.frames(1);
+    top = std::min(top, sim.world.view(0).y);
+    bottom = std::max(bottom, sim.world.view(0).y);
+  }
+  bool still(std::string* why) override {
+    if (bottom - top < 400) return (*why = "the list hardly moved: " + std::to_string(bottom - top), false);
+    return Scene::still(why);
   }
 };
 
@@ -264,6 +282,6 @@ void run_scene(benchmark::State& state) {
 BENCHMARK(rebusan::run_scene<rebusan::LevelScene>)->Name("frame/level_in_play");
 BENCHMARK(rebusan::run_scene<rebusan::WinScene>)->Name("frame/win_overlay");
 BENCHMARK(rebusan::run_scene<rebusan::BonusScene>)->Name("frame/bonus_typing");
-BENCHMARK(rebusan::run_scene<rebusan::ListScene>)->Name("frame/list_scrolled");
+BENCHMARK(rebusan::run_scene<rebusan::ListScene>)->Name("frame/list_dragged");
 
 BENCHMARK_MAIN();

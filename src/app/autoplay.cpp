@@ -27,8 +27,8 @@ struct Stuck {
 
 class Bot {
  public:
-  Bot(rb::World& w, rb::Recorder& rec, std::ostream& out, const AutoplayOptions& o)
-      : w_(w), rec_(rec), out_(out), o_(o), last_level_(level()) {}
+  Bot(rb::World& w, rb::Recorder& rec, std::ostream& out, const AutoplayOptions& o, std::function<void()> before)
+      : w_(w), rec_(rec), out_(out), o_(o), before_frame_(std::move(before)), last_level_(level()) {}
 
   AutoplayResult run();
 
@@ -75,6 +75,7 @@ class Bot {
   rb::Recorder& rec_;
   std::ostream& out_;
   AutoplayOptions o_;
+  std::function<void()> before_frame_;
   double last_level_;
   int levels_ = 0, frames_in_level_ = 0;
   uint64_t start_frame_ = w_.frame_number();
@@ -82,6 +83,7 @@ class Bot {
 };
 
 void Bot::frame() {
+  if (before_frame_) before_frame_();
   w_.frame();
   ++frames_in_level_;
   if (rb::req(level(), last_level_)) return;
@@ -142,8 +144,7 @@ AutoplayResult Bot::run() {
   r.coins = g().Gscore;
   r.frames = w_.frame_number() - start_frame_;
   if (r.ok)
-    out_ << "{\"levels\":" << r.levels << ",\"coins\":" << json_number(r.coins) << ",\"frames\":" << r.frames
-         << "}\n";
+    out_ << "{\"levels\":" << r.levels << ",\"coins\":" << json_number(r.coins) << ",\"frames\":" << r.frames << "}\n";
   else
     out_ << "{\"error\":\"level not finished\",\"level\":" << json_number(r.level)
          << ",\"reason\":" << json_string(r.reason) << "}\n";
@@ -270,8 +271,9 @@ void Bot::bonus() {
 
 }  // namespace
 
-AutoplayResult autoplay(rb::World& world, rb::Recorder& rec, std::ostream& out, const AutoplayOptions& options) {
-  return Bot(world, rec, out, options).run();
+AutoplayResult autoplay(rb::World& world, rb::Recorder& rec, std::ostream& out, const AutoplayOptions& options,
+                        std::function<void()> before_frame) {
+  return Bot(world, rec, out, options, std::move(before_frame)).run();
 }
 
 }  // namespace rebusan

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -27,6 +28,8 @@ struct AutoplayResult {
 // Plays from the world's present screen (a world set up by setup_game) until the category is
 // finished: injects pointer events at display points through rec, exactly as a finger would.
 // Prints one JSON line per finished level and a summary line to out (or an error line).
-AutoplayResult autoplay(rb::World& world, rb::Recorder& rec, std::ostream& out, const AutoplayOptions& options = {});
+// before_frame runs before every frame (a window's event pump).
+AutoplayResult autoplay(rb::World& world, rb::Recorder& rec, std::ostream& out, const AutoplayOptions& options = {},
+                        std::function<void()> before_frame = {});
 
 }  // namespace rebusan

@@ -117,16 +117,23 @@ int run_desktop(const Options& o, const rb::Assets& assets) {
   so.window_w = o.window_w;
   so.window_h = o.window_h;
   so.offscreen = !o.screenshot.empty();
-  so.audio = o.screenshot.empty() && o.script.empty();
+  so.audio = o.screenshot.empty() && o.script.empty();  // the bot plays with sound, as a player would
   so.seed = o.seed;
   so.house_ads = rebusan::house_ads();
   if (const std::string cache = rb::DirStore::default_cache_dir(); !cache.empty())
     so.raster_cache_dir = cache + "/raster";
+  so.shipped_raster_dir = assets.path("raster");  // the first screen's, made by the build
   rb::SdlPlatform platform(so);
   std::string error;
   if (!platform.init(&error)) {
     std::cerr << "rebusan: " << error << "\n";
     return 1;
+  }
+  if (o.autoplay) {  // the whole game on the desktop platform: what a long session costs in memory
+    rb::Recorder rec(platform);
+    rb::World world(rec, assets);
+    rebusan::setup_game(world, {o.debug});
+    return rebusan::autoplay(world, rec, std::cout, {}, [&] { platform.pump(); }).ok ? 0 : 1;
   }
   if (!o.script.empty()) {
     rb::Recorder rec(platform);

@@ -25,8 +25,8 @@ namespace rebusan {
 
 namespace {
 
-constexpr int kKeys[] = {65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86,
-                         87, 88, 89, 90, 32, 32, 264, 46, 8, 104, 106, 96, 100};
+constexpr int kKeys[] = {65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75,  76, 77, 78,  79,  80, 81, 82,
+                         83, 84, 85, 86, 87, 88, 89, 90, 32, 32, 264, 46, 8,  104, 106, 96, 100};
 constexpr size_t kMaxText = 40, kOvershoot = 2;  // the text line drops one character a frame past its cap
 
 struct Point {
@@ -44,9 +44,9 @@ class Monkey {
   // one character is typed per frame, as with a finger.
   struct Gesture {
     enum Kind { None, Pointer, Key } kind = None;
-    int left = 0;      // frames until the lift
+    int left = 0;  // frames until the lift
     Point from{}, to{};
-    int length = 1;    // frames of the drag, for the moves
+    int length = 1;  // frames of the drag, for the moves
     int key = 0;
   };
 
@@ -68,8 +68,8 @@ class Monkey {
   rb::World* w_ = nullptr;
   Gesture now_;
   int idle_ = 0;
-  bool calm_ = false;  // a stretch of a player's touches only, so the soak gets deep into the game
-  int stretch_ = 0;    // frames left in this stretch
+  bool calm_ = false;       // a stretch of a player's touches only, so the soak gets deep into the game
+  int stretch_ = 0;         // frames left in this stretch
   int typed_recently_ = 0;  // frames since a touch or key that might type went in
   std::string text_before_;
   uint64_t visit_ = 0;

@@ -13,9 +13,9 @@ namespace rebusan {
 
 struct MonkeyOptions {
   uint64_t frames = 30000;
-  uint64_t seed = 1;        // the same seed gives the same run
-  int max_entities = 400;   // live entities at any moment
-  int entry_growth = 30;    // a screen may start with at most this many more entities than at its first entry
+  uint64_t seed = 1;       // the same seed gives the same run
+  int max_entities = 400;  // live entities at any moment
+  int entry_growth = 30;   // a screen may start with at most this many more entities than at its first entry
 };
 
 struct MonkeyResult {

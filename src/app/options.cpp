@@ -21,7 +21,7 @@ bool whole(const std::string& s, long long lo, long long hi, long long* out) {
 std::string usage() {
   return "usage: rebusan [--headless] [--data-dir DIR] [--seed N] [--debug] [--assets DIR]\n"
          "               [--script FILE|-] [--screenshot FILE.png] [--frames N] [--window WxH]\n"
-         "       rebusan --headless --autoplay | --monkey FRAMES [--data-dir DIR] [--seed N]\n"
+         "       rebusan [--headless] --autoplay | --headless --monkey FRAMES [--data-dir DIR] [--seed N]\n"
          "       rebusan --contact-sheet FILE.png | --bonus-sheet FILE.png | --list-sounds\n"
          "       rebusan --screenshot FILE.png --style-sheet\n";
 }
@@ -88,8 +88,7 @@ bool parse_options(int argc, char** argv, Options* o, std::string* error) {
       return false;
     }
   }
-  if ((o->autoplay || o->monkey >= 0) && !o->headless)
-    return (*error = std::string(o->autoplay ? "--autoplay" : "--monkey") + " needs --headless", false);
+  if (o->monkey >= 0 && !o->headless) return (*error = "--monkey needs --headless", false);
   if (o->autoplay && o->monkey >= 0) return (*error = "--autoplay and --monkey exclude each other", false);
   if (o->style_sheet && o->screenshot.empty()) return (*error = "--style-sheet needs --screenshot FILE", false);
   return true;

@@ -21,7 +21,7 @@ struct Options {
   std::string bonus_sheet;    // write every bonus question's picture into this PNG and stop
   bool style_sheet = false;   // with --screenshot: every sprite and font instead of the game
   bool list_sounds = false;   // print the sounds and stop
-  bool autoplay = false;      // with --headless: the bot plays the whole game
+  bool autoplay = false;      // the bot plays the whole game (with --headless: headless)
   long long monkey = -1;      // with --headless: this many frames of random input (-1: none)
 };
 

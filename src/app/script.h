@@ -13,8 +13,8 @@ namespace rebusan {
 struct ScriptHost {
   rb::World& world;
   rb::Recorder& recorder;
-  std::function<void()> run_frame;                         // one frame of the game (and of the platform)
-  std::function<bool(const std::string&)> screenshot;      // empty where the platform draws nothing
+  std::function<void()> run_frame;                     // one frame of the game (and of the platform)
+  std::function<bool(const std::string&)> screenshot;  // empty where the platform draws nothing
 };
 
 // Runs every line of in; returns the number of lines that printed an error.

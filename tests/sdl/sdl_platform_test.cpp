@@ -1,4 +1,5 @@
-// sdl_platform_test.cpp: the desktop platform offscreen: colour order, pointer letterboxing, keys, storage.
+// sdl_platform_test.cpp: the desktop platform offscreen: colour order, letterbox, blending, pointer
+// letterboxing, keys, storage, the texture caches.
 #include "platform/sdl/sdl_platform.h"
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/sdl/sdl_internal.h"
 #include "runtime/assets.h"
 
 namespace rb {
@@ -119,7 +121,6 @@ TEST_F(SdlPlatformTest, ColoursAreStoredRedInTheLowByte) {
     platform_->begin_frame(c.game_colour);
     platform_->end_frame();
     EXPECT_EQ(screenshot_pixel(300, 480), c.rgb) << std::hex << c.game_colour;
-    EXPECT_EQ(screenshot_pixel(10, 480), 0u) << "the letterbox bar stays black";
   }
   if (!exists(kFont)) GTEST_SKIP() << "no " << kFont;
   TextCall text;
@@ -134,6 +135,11 @@ TEST_F(SdlPlatformTest, ColoursAreStoredRedInTheLowByte) {
   platform_->draw_text(text);
   platform_->end_frame();
   EXPECT_EQ(screenshot_pixel(300, 480), 0xff0000u);
+  text.alpha = 0.5;  // a fading text blends at its alpha
+  platform_->begin_frame(0);
+  platform_->draw_text(text);
+  platform_->end_frame();
+  EXPECT_NEAR(int(screenshot_pixel(300, 480) >> 16), 128, 2);
 }
 
 TEST_F(SdlPlatformTest, PointerPositionsAreMappedThroughTheLetterbox) {
@@ -241,13 +247,15 @@ TEST(SdlRasterCache, ALargeSpriteIsKeptAsPngAndDrawnTheSameFromIt) {
         R"(<rect width="1080" height="960" fill="#ff0000"/><rect y="960" width="1080" height="960" fill="#0000ff"/></svg>)");
   };
   const int id = assets.add_sprite(big);
-  auto draw = [&](uint32_t* top, uint32_t* bottom) {
+  auto draw = [&](uint32_t* top, uint32_t* bottom, const std::string& cache = "/raster",
+                  const std::string& shipped = "") {
     SdlOptions opt;
     opt.assets = &assets;
     opt.data_dir = dir + "/saves";
     opt.offscreen = true;
     opt.audio = false;
-    opt.raster_cache_dir = dir + "/raster";
+    opt.raster_cache_dir = dir + cache;
+    if (!shipped.empty()) opt.shipped_raster_dir = dir + shipped;
     SdlPlatform p(opt);
     std::string error;
     ASSERT_TRUE(p.init(&error)) << error;
@@ -276,7 +284,147 @@ TEST(SdlRasterCache, ALargeSpriteIsKeptAsPngAndDrawnTheSameFromIt) {
   EXPECT_EQ(bottom1, 0x0000ffu);
   EXPECT_EQ(top2, top1);
   EXPECT_EQ(bottom2, bottom1);
+  // The rasters a build ships are read when the player's cache has none, and not copied into it.
+  std::filesystem::rename(dir + "/raster", dir + "/shipped");
+  uint32_t top3 = 0, bottom3 = 0;
+  draw(&top3, &bottom3, "/raster", "/shipped");
+  EXPECT_EQ(top3, top1);
+  EXPECT_EQ(bottom3, bottom1);
+  EXPECT_FALSE(exists(dir + "/raster")) << "a shipped raster is not written again";
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace rb
+
+namespace rb {
+namespace {
+
+// One frame of a 1080 x 1920 sprite on a window of the given size; the RGB of some window pixels.
+class OffscreenFrame {
+ public:
+  OffscreenFrame(int w, int h, std::string svg) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    char tmpl[] = "/tmp/rb_frame_test_XXXXXX";
+    dir_ = mkdtemp(tmpl) ? tmpl : "/tmp";
+    SpriteDef art{"art", 1, 1080, 1920, 0, 0, {}, nullptr};
+    art.make_svg = [svg](int) { return svg; };
+    sprite_ = assets_.add_sprite(art);
+    SdlOptions opt;
+    opt.assets = &assets_;
+    opt.data_dir = dir_ + "/saves";
+    opt.window_w = w;
+    opt.window_h = h;
+    opt.offscreen = true;
+    opt.audio = false;
+    platform_ = std::make_unique<SdlPlatform>(opt);
+    std::string error;
+    EXPECT_TRUE(platform_->init(&error)) << error;
+  }
+  ~OffscreenFrame() {
+    platform_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+  void draw(uint32_t clear, double alpha) {
+    platform_->begin_frame(clear);
+    platform_->draw_sprite({sprite_, 0, 0, 0, 1, 1, 0, alpha});
+    platform_->end_frame();
+  }
+  uint32_t pixel(int x, int y) {
+    const std::string png = dir_ + "/shot.png";
+    if (!platform_->save_screenshot(png)) return 0xdeadbeef;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(IMG_Load(png.c_str()), SDL_PIXELFORMAT_RGB24, 0);
+    if (!s) return 0xdeadbeef;
+    const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 3;
+    const uint32_t rgb = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    SDL_FreeSurface(s);
+    return rgb;
+  }
+
+ private:
+  std::string dir_;
+  Assets assets_;
+  int sprite_ = -1;
+  std::unique_ptr<SdlPlatform> platform_;
+};
+
+int channel_gap(uint32_t a, uint32_t b) {
+  int gap = 0;
+  for (int shift : {0, 8, 16}) gap = std::max(gap, std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)));
+  return gap;
+}
+
+std::string quadrants(const char* opacity = "1") {
+  return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920"><g opacity=")") + opacity +
+         R"("><rect width="540" height="960" fill="#ff0000"/><rect x="540" width="540" height="960" fill="#0000ff"/>)"
+         R"(<rect y="960" width="540" height="960" fill="#00ff00"/>)"
+         R"(<rect x="540" y="960" width="540" height="960" fill="#ffff00"/></g></svg>)";
+}
+
+// Outside the 9:16 display the window shows the display's edges stretched outwards, never black.
+TEST(SdlLetterbox, TheBarsContinueTheDisplaysEdges) {
+  struct Case {
+    int w, h;
+    int x0, y0;
+    uint32_t rgb0;
+    int x1, y1;
+    uint32_t rgb1;
+  } cases[] = {
+      {600, 960, 10, 200, 0xff0000, 590, 800, 0xffff00},    // bars left and right
+      {540, 1060, 100, 10, 0xff0000, 500, 1050, 0xffff00},  // bars above and below
+      {540, 960, 10, 10, 0xff0000, 530, 950, 0xffff00},     // none: the display fills the window
+      {540, 700, 10, 100, 0xff0000, 530, 600, 0xffff00},    // a display 393.75 wide: whole edge pixels
+  };
+  for (const Case& c : cases) {
+    OffscreenFrame frame(c.w, c.h, quadrants());
+    frame.draw(0, 1);
+    EXPECT_EQ(frame.pixel(c.x0, c.y0), c.rgb0) << c.w << "x" << c.h;
+    EXPECT_EQ(frame.pixel(c.x1, c.y1), c.rgb1) << c.w << "x" << c.h;
+  }
+}
+
+// Opaque art, translucent art, and translucent art that settles at one alpha (drawn from a copy
+// with that alpha in its pixels) all blend as the alpha says.
+TEST(SdlBlending, EveryPathBlendsAsTheAlphaSays) {
+  struct Case {
+    const char* what;
+    const char* opacity;  // of the art itself
+    double alpha;         // of the draw
+    uint32_t expect;      // red quadrant over a white clear
+  } cases[] = {
+      {"opaque, full alpha", "1", 1, 0xff0000},
+      {"opaque at half alpha", "1", 0.5, 0xff8080},
+      {"translucent art", "0.5", 1, 0xff8080},
+      {"translucent art at half alpha", "0.5", 0.5, 0xffc0c0},
+  };
+  for (const Case& c : cases) {
+    OffscreenFrame frame(540, 960, quadrants(c.opacity));
+    frame.draw(0xffffff, c.alpha);
+    EXPECT_LE(channel_gap(frame.pixel(100, 100), c.expect), 2) << c.what << ", first frame";
+    for (int i = 0; i < 5; ++i) frame.draw(0xffffff, c.alpha);
+    EXPECT_LE(channel_gap(frame.pixel(100, 100), c.expect), 2) << c.what << ", settled";
+  }
+}
+
+// The texture caches: bounded by bytes, and what has not been used for a while can be let go.
+TEST(SdlCaches, AnLruKeepsWithinItsBytesAndLetsTheIdleGo) {
+  sdl::Lru<int, int, std::hash<int>> lru(100, 10);
+  lru.put(1, 1, 40);
+  lru.put(2, 2, 40);
+  ASSERT_NE(lru.find(1), nullptr);  // 1 is now the most recent
+  lru.put(3, 3, 40);                // 2 makes room
+  EXPECT_EQ(lru.find(2), nullptr);
+  EXPECT_NE(lru.find(1), nullptr);
+  EXPECT_NE(lru.find(3), nullptr);
+  EXPECT_EQ(lru.cost(), 80u);
+  lru.charge_front(30);  // 3 grew: 1 goes
+  EXPECT_EQ(lru.find(1), nullptr);
+  EXPECT_EQ(lru.cost(), 70u);
+  lru.put(4, 4, 10);
+  lru.drop_stale([](int v) { return v != 3; });  // the least recent that fail go, up to one that stays
+  EXPECT_EQ(lru.find(3), nullptr);
+  EXPECT_NE(lru.find(4), nullptr);
+  EXPECT_EQ(lru.size(), 1u);
 }
 
 }  // namespace

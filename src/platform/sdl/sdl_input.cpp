@@ -63,7 +63,7 @@ bool SdlPlatform::pump() {
   const bool hidden = window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
   if (hidden != paused_) {
     paused_ = hidden;
-    if (audio_ready_) hidden ? Mix_Pause(-1) : Mix_Resume(-1);
+    if (audio_ready_) hidden ? mix_lib()->Pause(-1) : mix_lib()->Resume(-1);
   }
   return !quit_;
 }
@@ -107,7 +107,7 @@ void SdlPlatform::handle_event(const SDL_Event& e) {
       if (window_)
         SDL_GetWindowSize(window_, &ww, &wh);
       else
-        SDL_GetRendererOutputSize(renderer_, &ww, &wh);
+        output_size(&ww, &wh);
       const double x = e.tfinger.x * ww, y = e.tfinger.y * wh;
       if (e.type == SDL_FINGERDOWN && pointer_ == Source::None) {
         pointer_ = Source::Finger;
@@ -157,7 +157,7 @@ void SdlPlatform::window_to_display(double wx, double wy, double* dx, double* dy
   if (window_) {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    output_size(&ow, &oh);
     if (ww > 0 && wh > 0) ratio_x = double(ow) / ww, ratio_y = double(oh) / wh;
   }
   const Letterbox box = current_letterbox();

@@ -16,7 +16,7 @@ void SdlPlatform::draw_svg(const std::string& svg, double x, double y, double w,
   TexturePtr* tex = caches_->panels.find(key);
   if (!tex) tex = &caches_->panels.put(key, svg_texture(renderer_, svg, pw, ph), size_t(pw) * size_t(ph) * 4);
   if (!*tex) return;
-  const SDL_FRect dst{float(box_.x + x * box_.scale), float(box_.y + y * box_.scale), float(pw), float(ph)};
+  const SDL_FRect dst{float(origin_x_ + x * box_.scale), float(origin_y_ + y * box_.scale), float(pw), float(ph)};
   SDL_RenderCopyF(renderer_, tex->get(), nullptr, &dst);
 }
 
@@ -35,7 +35,7 @@ void SdlPlatform::draw_panel(double x, double y, double w, double h, double radi
 void SdlPlatform::dim_display(double alpha) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
-  const SDL_FRect display{float(box_.x), float(box_.y), float(kDisplayW * box_.scale), float(kDisplayH * box_.scale)};
+  const SDL_FRect display{float(origin_x_), float(origin_y_), float(box_.w), float(box_.h)};
   SDL_RenderFillRectF(renderer_, &display);
 }
 
@@ -97,19 +97,19 @@ const std::string& SdlPlatform::balanced(const TextCall& call, double font_size)
   balanced_scale_ = raster_scale_;
   double k = 1;
   if (!text_block(call, font_size, &k)) return balanced_;  // opens the font at the size drawn
-  FontPtr* font = caches_->fonts.find(FontKey{call.font, int(std::lround(font_size * k))});
-  if (!font || !*font) return balanced_;
+  TTF_Font* font = font_face(call.font, int(std::lround(font_size * k)));
+  if (!font) return balanced_;
   const int wrap = int(call.wrap_w * k);
-  const size_t lines = wrap_lines(font->get(), call.text, wrap).size();
+  const size_t lines = wrap_lines(font, call.text, wrap).size();
   int lo = wrap / 2, hi = wrap;
   while (lo < hi) {
     const int mid = (lo + hi) / 2;
-    if (wrap_lines(font->get(), call.text, mid).size() <= lines)
+    if (wrap_lines(font, call.text, mid).size() <= lines)
       hi = mid;
     else
       lo = mid + 1;
   }
-  const std::vector<std::string> out = wrap_lines(font->get(), call.text, hi);
+  const std::vector<std::string> out = wrap_lines(font, call.text, hi);
   balanced_.clear();
   for (size_t i = 0; i < out.size(); ++i) balanced_ += (i ? "\n" : "") + out[i];
   return balanced_;

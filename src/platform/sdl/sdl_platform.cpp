@@ -3,6 +3,9 @@
 
 #include <cstdio>
 #include <ctime>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/sdl/sdl_internal.h"
 
@@ -24,10 +27,11 @@ std::string hash_breaks(std::string text) {
 SdlPlatform::SdlPlatform(SdlOptions opt) : opt_(std::move(opt)), store_(opt_.data_dir), ad_(opt_.house_ads) {}
 
 SdlPlatform::~SdlPlatform() {
-  if (audio_ready_) Mix_HaltChannel(-1);
+  if (audio_ready_) mix_lib()->HaltChannel(-1);
+  if (caches_) save_rasters();
   caches_.reset();  // textures, fonts and chunks go before their owners
-  if (audio_ready_) Mix_CloseAudio();
-  if (ttf_ready_) TTF_Quit();
+  if (audio_ready_) mix_lib()->CloseAudio();
+  if (ttf_ready_) ttf_lib()->Quit();
   for (SDL_Cursor* c : cursors_)
     if (c) SDL_FreeCursor(c);
   if (frame_target_) SDL_DestroyTexture(frame_target_);
@@ -44,6 +48,11 @@ bool SdlPlatform::init(std::string* error) {
   };
   if (!opt_.assets) return fail("no asset catalogue");
   if (renderer_) return true;
+#ifdef __GLIBC__
+  // Rasters come and go in blocks of megabytes. Mapped apart they go back to the system when freed;
+  // glibc would otherwise raise this threshold as they are freed and scatter them through the heap.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (opt_.offscreen) {
@@ -54,7 +63,7 @@ bool SdlPlatform::init(std::string* error) {
   sdl_systems_ |= SDL_INIT_VIDEO | SDL_INIT_EVENTS;
   const int w = std::max(1, opt_.window_w), h = std::max(1, opt_.window_h);
   if (opt_.offscreen) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPictureFormat);
     if (!surface_) return fail("cannot make the offscreen surface");
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
   } else {
@@ -66,24 +75,12 @@ bool SdlPlatform::init(std::string* error) {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   }
   if (!renderer_) return fail("cannot make a renderer");
+  SDL_RendererInfo info;
+  soft_renderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   SDL_StopTextInput();  // keys come as key events; no input method popping up
-  if (TTF_Init() != 0) return fail("cannot start SDL_ttf");
-  ttf_ready_ = true;
   IMG_Init(IMG_INIT_PNG);
   caches_ = std::make_unique<Caches>();
-  if (opt_.audio) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      warn_once(std::string("no audio: ") + SDL_GetError());
-    } else {
-      sdl_systems_ |= SDL_INIT_AUDIO;
-      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-        audio_ready_ = true;
-        Mix_AllocateChannels(kChannels);
-      } else {
-        warn_once(std::string("no audio: ") + Mix_GetError());
-      }
-    }
-  }
+  audio_wanted_ = opt_.audio;  // opened after the first frame (end_frame), text with the first text
   update_letterbox();
   return true;
 }

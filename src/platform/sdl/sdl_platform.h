@@ -18,8 +18,13 @@ struct SDL_Texture;
 struct SDL_Cursor;
 struct _TTF_Font;
 union SDL_Event;
+struct SDL_Rect;
 
 namespace rb {
+
+namespace sdl {
+struct SpriteTexture;
+}
 
 // Lines of a text as the platform lays them out: '\n' breaks a line, and with wrap >= 0 pixels a
 // line breaks between words before it grows wider. Shared with the desktop benchmark's floor.
@@ -34,6 +39,7 @@ struct SdlOptions {
   std::optional<uint64_t> seed;    // fixed random seed (--seed)
   std::vector<HouseAd> house_ads;  // the cards shown in place of adverts, in turn, as rarely as HouseAdOverlay says
   std::string raster_cache_dir;    // large sprites rasterised once are kept here as PNG ("": none)
+  std::string shipped_raster_dir;  // the same, made when the game was built; read when the cache has none
 };
 
 class SdlPlatform final : public Platform {
@@ -47,7 +53,7 @@ class SdlPlatform final : public Platform {
   bool pump();                    // turns pending SDL events into input; false once the window is closed
   bool paused() const;            // minimised or hidden: run no frames (audio is paused meanwhile)
   void wait_next_frame();         // sleeps to the next tick of a steady 30 Hz clock
-  bool save_screenshot(const std::string& png_path);        // PNG of the last finished frame
+  bool save_screenshot(const std::string& png_path);        // PNG of the last finished frame (offscreen: the window)
   bool message_open() const { return !messages_.empty(); }  // a player message is on screen
   bool house_ad_open() const { return ad_.open(); }         // the house advertisement is on screen
 
@@ -87,12 +93,16 @@ class SdlPlatform final : public Platform {
   struct Caches;     // textures, fonts and sounds; may be thrown away at any time
   struct TextBlock;  // one laid-out, rasterised block of text
   struct Letterbox {
-    double scale = 1, x = 0, y = 0;  // display pixel -> output pixel
+    double scale = 1, x = 0, y = 0;  // display pixel -> output pixel; x, y whole
+    int w = 1, h = 1;                // the display's size in output pixels
   };
 
   void update_letterbox();
+  void output_size(int* w, int* h) const;  // the window's pixels (offscreen: the surface's)
   bool ensure_frame_target();
   void set_view_clip();
+  void clear_under(const SDL_Rect* opaque);  // the pending clear, unless an opaque draw covers the picture
+  void paint_letterbox();                    // the display onto the window, its edges stretched over the bars
   void handle_event(const SDL_Event& e);
   void handle_window_event(const SDL_Event& e);
   void handle_key(const SDL_Event& e);
@@ -103,8 +113,14 @@ class SdlPlatform final : public Platform {
   void right_button(bool down, double wx, double wy);
   Letterbox current_letterbox() const;
   void view_to_output(double x, double y, double* ox, double* oy) const;
-  SDL_Texture* sprite_texture(int sprite, int frame, int w, int h);
+  sdl::SpriteTexture& sprite_texture(int sprite, int frame, int w, int h);
+  SDL_Texture* faded_sprite(sdl::SpriteTexture& t, int sprite, int frame, int w, int h, uint8_t alpha);
+  void drop_idle_textures();
+  void save_rasters();
   const TextBlock* text_block(const TextCall& call, double font_size, double* raster_per_room);
+  _TTF_Font* font_face(int font, int px);  // the font file's one face, at px
+  bool ensure_ttf();
+  void open_audio();
   void draw_text_sized(const TextCall& call, double font_size);
   bool card_on_top() const { return ad_.open() && messages_.size() <= ad_under_; }
   bool overlay_open() const { return !messages_.empty() || ad_.open(); }
@@ -121,11 +137,26 @@ class SdlPlatform final : public Platform {
   DirStore store_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Surface* surface_ = nullptr;       // offscreen: the picture itself
-  SDL_Texture* frame_target_ = nullptr;  // windowed: the picture, kept for screenshots
+  SDL_Surface* surface_ = nullptr;       // offscreen: the window's pixels
+  SDL_Texture* frame_target_ = nullptr;  // windowed: the display's picture, kept for screenshots
   int target_w_ = 0, target_h_ = 0;
+  double origin_x_ = 0, origin_y_ = 0;  // where the display starts in what is drawn on
+  struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+  } must_cover_;  // what an opaque draw must cover to spare the clear
+  bool soft_renderer_ = false;
+  bool clear_pending_ = false;
+  uint32_t clear_colour_ = 0;
+  uint64_t frames_drawn_ = 0;
   uint32_t sdl_systems_ = 0;
-  bool ttf_ready_ = false, img_ready_ = false, audio_ready_ = false;
+  bool ttf_ready_ = false, ttf_failed_ = false, img_ready_ = false, audio_ready_ = false;
+  bool audio_wanted_ = false;  // audio opens after the first frame
+  struct PendingSound {
+    int sound;
+    double priority;
+    bool loop;
+  };
+  std::vector<PendingSound> pending_sounds_;  // asked for before audio opened
   std::unique_ptr<Caches> caches_;
 
   Letterbox box_;

@@ -7,8 +7,37 @@ using namespace sdl;
 
 // ---------------------------------------------------------------- sound
 
+// Audio opens once the first frame is out: a sound asked for before then waits for it.
+void SdlPlatform::open_audio() {
+  audio_wanted_ = false;
+  std::string why;
+  const MixLib* mix = mix_lib(&why);
+  if (!mix) {
+    warn_once("no audio: " + why);
+  } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    warn_once(std::string("no audio: ") + SDL_GetError());
+  } else {
+    sdl_systems_ |= SDL_INIT_AUDIO;
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+      audio_ready_ = true;
+      mix->AllocateChannels(kChannels);
+    } else {
+      warn_once(std::string("no audio: ") + SDL_GetError());
+    }
+  }
+  std::vector<PendingSound> pending;
+  pending.swap(pending_sounds_);
+  for (const PendingSound& p : pending) play_sound(p.sound, p.priority, p.loop);
+}
+
 void SdlPlatform::play_sound(int sound, double priority, bool loop) {
-  if (!audio_ready_ || sound < 0 || sound >= opt_.assets->sound_count()) return;
+  if (sound < 0 || sound >= opt_.assets->sound_count()) return;
+  if (audio_wanted_) {
+    pending_sounds_.push_back({sound, priority, loop});
+    return;
+  }
+  if (!audio_ready_) return;
+  const MixLib& mix = *mix_lib();
   Caches& c = *caches_;
   if (c.chunks.size() < size_t(opt_.assets->sound_count())) {
     c.chunks.resize(opt_.assets->sound_count());
@@ -16,20 +45,21 @@ void SdlPlatform::play_sound(int sound, double priority, bool loop) {
   }
   if (!c.chunk_tried[sound]) {  // a missing file stays silent
     c.chunk_tried[sound] = true;
-    c.chunks[sound].reset(Mix_LoadWAV(opt_.assets->path(opt_.assets->sound_def(sound).file).c_str()));
+    c.chunks[sound].reset(
+        mix.LoadWAV_RW(SDL_RWFromFile(opt_.assets->path(opt_.assets->sound_def(sound).file).c_str(), "rb"), 1));
   }
   Mix_Chunk* chunk = c.chunks[sound].get();
   if (!chunk) return;
   const int loops = loop ? -1 : 0;
-  int ch = Mix_PlayChannel(-1, chunk, loops);
+  int ch = mix.PlayChannelTimed(-1, chunk, loops, -1);
   if (ch < 0) {  // all channels busy: cut the least important playback if this one matters more
     int victim = -1;
     double lowest = priority;
     for (int i = 0; i < kChannels; ++i)
       if (c.channel_priority[i] < lowest) victim = i, lowest = c.channel_priority[i];
     if (victim < 0) return;
-    Mix_HaltChannel(victim);
-    ch = Mix_PlayChannel(victim, chunk, loops);
+    mix.HaltChannel(victim);
+    ch = mix.PlayChannelTimed(victim, chunk, loops, -1);
   }
   if (ch < 0 || ch >= kChannels) return;
   c.channel_sound[ch] = sound;
@@ -37,10 +67,12 @@ void SdlPlatform::play_sound(int sound, double priority, bool loop) {
 }
 
 void SdlPlatform::stop_sound(int sound) {
+  std::erase_if(pending_sounds_, [&](const PendingSound& p) { return p.sound == sound; });
   if (!audio_ready_) return;
+  const MixLib& mix = *mix_lib();
   for (int i = 0; i < kChannels; ++i) {
     if (caches_->channel_sound[i] != sound) continue;
-    if (Mix_Playing(i)) Mix_HaltChannel(i);
+    if (mix.Playing(i)) mix.HaltChannel(i);
     caches_->channel_sound[i] = -1;
   }
 }

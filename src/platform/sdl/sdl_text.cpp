@@ -1,4 +1,4 @@
-// sdl_text.cpp: text on the desktop: TTF lines wrapped between words, rasterised white once and tinted as drawn.
+// sdl_text.cpp: text on the desktop: TTF lines wrapped between words, rasterised in their colour.
 #include "platform/sdl/sdl_internal.h"
 
 namespace rb {
@@ -22,7 +22,7 @@ std::vector<std::string> wrap_lines(TTF_Font* font, const std::string& text, int
         const std::string word = para.substr(pos, sp - pos);
         const std::string wider = line.empty() ? word : line + " " + word;
         int w = 0, h = 0;
-        TTF_SizeUTF8(font, wider.c_str(), &w, &h);
+        ttf_lib()->SizeUTF8(font, wider.c_str(), &w, &h);
         if (!line.empty() && w > wrap) {
           lines.push_back(line);
           line = word;
@@ -43,38 +43,33 @@ const SdlPlatform::TextBlock* SdlPlatform::text_block(const TextCall& c, double 
   const int px = std::max(1, int(std::lround(font_size * view_.port_h / view_.room_h * raster_scale_)));
   const double k = px / font_size;
   *raster_per_room = k;
-  const FontKey fkey{c.font, px};
-  FontPtr* font = caches_->fonts.find(fkey);
-  if (!font) {
-    const std::string file = opt_.assets->path(opt_.assets->font_def(c.font).file);
-    FontPtr opened(TTF_OpenFont(file.c_str(), px));
-    if (!opened) warn_once("cannot open font " + file);
-    font = &caches_->fonts.put(fkey, std::move(opened), 1);
-  }
-  if (!*font) return nullptr;
-  TTF_Font* f = font->get();
   TextKey key{c.font,
               px,
               c.wrap_w >= 0 ? int(std::lround(c.wrap_w * k)) : -1,
               c.line_sep >= 0 ? int(std::lround(c.line_sep * k)) : -1,
+              c.colour & 0xffffff,
               c.halign,
               c.text};
-  if (TextBlock* hit = caches_->texts.find(key)) return hit;
+  if (TextBlock* hit = caches_->texts.find(key)) {
+    hit->last_used = frames_drawn_;
+    return hit;
+  }
+  TTF_Font* f = font_face(c.font, px);
+  if (!f) return nullptr;
   TextBlock block;
-  block.skip = key.skip >= 0 ? key.skip : TTF_FontLineSkip(f);
-  const int height = TTF_FontHeight(f);
+  block.last_used = frames_drawn_;
+  const TtfLib& ttf = *ttf_lib();
+  block.skip = key.skip >= 0 ? key.skip : ttf.FontLineSkip(f);
+  const int height = ttf.FontHeight(f);
   size_t cost = 64;
   for (const std::string& text : wrap_lines(f, c.text, key.wrap)) {
     TextBlock::Line line;
     line.h = height;
-    // White, so one raster serves every colour through the colour modulation.
-    if (SDL_Surface* s =
-            text.empty() ? nullptr : TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-      line.tex.reset(SDL_CreateTextureFromSurface(renderer_, s));
+    const SDL_Color ink{Uint8(c.colour & 0xff), Uint8((c.colour >> 8) & 0xff), Uint8((c.colour >> 16) & 0xff), 255};
+    if (SDL_Surface* s = text.empty() ? nullptr : ttf.RenderUTF8_Blended(f, text.c_str(), ink)) {
       line.w = s->w, line.h = s->h;
       cost += size_t(s->w) * size_t(s->h) * 4;
-      SDL_FreeSurface(s);
-      if (line.tex) SDL_SetTextureBlendMode(line.tex.get(), SDL_BLENDMODE_BLEND);
+      line.tex = surface_texture(renderer_, s, &line.opaque);
     }
     block.w = std::max(block.w, line.w);
     block.lines.push_back(std::move(line));
@@ -83,6 +78,33 @@ const SdlPlatform::TextBlock* SdlPlatform::text_block(const TextCall& c, double 
     line.x = c.halign == HAlign::Left ? 0 : c.halign == HAlign::Center ? (block.w - line.w) / 2 : block.w - line.w;
   block.h = int(block.lines.size() - 1) * block.skip + height;
   return &caches_->texts.put(key, std::move(block), cost);
+}
+
+// SDL_ttf opens with the first text, so a first frame without text goes out before it.
+bool SdlPlatform::ensure_ttf() {
+  if (ttf_ready_ || ttf_failed_) return ttf_ready_;
+  std::string why;
+  const TtfLib* ttf = ttf_lib(&why);
+  if (!ttf || ttf->Init() != 0) {
+    ttf_failed_ = true;
+    warn_once("no text: " + (ttf ? std::string(SDL_GetError()) : why));
+    return false;
+  }
+  return ttf_ready_ = true;
+}
+
+TTF_Font* SdlPlatform::font_face(int font, int px) {
+  if (!ensure_ttf()) return nullptr;
+  const std::string file = opt_.assets->path(opt_.assets->font_def(font).file);
+  auto [it, made] = caches_->faces.try_emplace(file);
+  Caches::Face& face = it->second;
+  if (made) {
+    face.font.reset(ttf_lib()->OpenFont(file.c_str(), px));
+    face.px = px;
+    if (!face.font) warn_once("cannot open font " + file);
+  }
+  if (face.font && face.px != px && ttf_lib()->SetFontSize(face.font.get(), px) == 0) face.px = px;
+  return face.font && face.px == px ? face.font.get() : nullptr;
 }
 
 void SdlPlatform::draw_text(const TextCall& c) {
@@ -102,16 +124,23 @@ void SdlPlatform::draw_text_sized(const TextCall& c, double font_size) {
   const double bx = c.halign == HAlign::Left ? 0 : c.halign == HAlign::Center ? -block->w / 2.0 : -block->w;
   const double by = c.valign == VAlign::Top ? 0 : -block->h / 2.0;
   const Uint8 alpha = Uint8(std::lround(std::min(1.0, c.alpha) * 255));
+  if (alpha == 0) return;
+  clear_under(nullptr);
   const int flip = (fx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (fy < 0 ? SDL_FLIP_VERTICAL : 0);
   for (size_t i = 0; i < block->lines.size(); ++i) {
     const TextBlock::Line& line = block->lines[i];
     if (!line.tex) continue;
     const double x0 = ax + (bx + line.x) * fx, y0 = ay + (by + double(i) * block->skip) * fy;
     const double w = line.w * fx, h = line.h * fy;
+    SDL_SetTextureAlphaMod(line.tex.get(), alpha);
+    SDL_SetTextureBlendMode(line.tex.get(), line.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!flip) {
+      const SDL_Rect dst = snapped_rect(x0, y0, w, h, line.w, line.h);
+      SDL_RenderCopy(renderer_, line.tex.get(), nullptr, &dst);
+      continue;
+    }
     const SDL_FRect dst{float(w < 0 ? x0 + w : x0), float(h < 0 ? y0 + h : y0), float(std::fabs(w)),
                         float(std::fabs(h))};
-    SDL_SetTextureColorMod(line.tex.get(), c.colour & 0xff, (c.colour >> 8) & 0xff, (c.colour >> 16) & 0xff);
-    SDL_SetTextureAlphaMod(line.tex.get(), alpha);
     SDL_RenderCopyExF(renderer_, line.tex.get(), nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
   }
 }
