@@ -1,6 +1,8 @@
 // framing.cpp: the screens around play. They hold almost no state; they decide when to move on.
 #include "screens/framing.h"
 
+#include <algorithm>
+
 #include "content/settings.h"
 #include "core/globals.h"
 #include "quiz/quiz.h"
@@ -13,8 +15,13 @@ namespace rebusan {
 
 namespace st = settings;
 
+// The loading screen stays past its frames until what the title and the first level need is in.
 void obawalll::on_timer(int n) {
-  if (n == 0) world().goto_next();
+  if (n != 0) return;
+  if (world().platform().load_progress() >= 1)
+    world().goto_next();
+  else
+    timer[0] = 1;
 }
 
 void obawall2::on_timer(int n) {
@@ -24,6 +31,15 @@ void obawall2::on_timer(int n) {
 void obloading::on_create() {
   frame_speed = 12;  // whole turns of the four-frame strip: only the timers change what shows
   for (int k = 0; k <= 10; ++k) timer[size_t(k)] = (k + 1) * 10;
+}
+
+void obloading::on_draw() {
+  draw_self();
+  const double done = std::clamp(world().platform().load_progress(), 0.0, 1.0);
+  constexpr double kBarW = 600, kBarY = 90;  // the bar's art is 600 wide, its origin at its left end
+  rb::World& w = world();
+  w.draw_sprite("spobloading_bar", 0, x - kBarW / 2, y + kBarY);
+  if (done > 0) w.draw_sprite(w.assets().sprite("spobloading_bar"), 1, x - kBarW / 2, y + kBarY, done, 1);
 }
 
 // ---------------------------------------------------------------- title

@@ -11,6 +11,8 @@ extern "C" {
 void rbweb_init();
 int rbweb_ready();
 int rbweb_later_ready();
+double rbweb_later_progress();  // share of the later package's bytes received
+int rbweb_sounds_pending();     // sounds still decoding
 int rbweb_pictures_ready();
 int rbweb_file_whole(const char* path);  // the file is there and is no stub of the later package
 void rbweb_missed();
@@ -87,11 +89,28 @@ bool WebPlatform::later_ready() {
     }
     for (int i = 0; i < assets_.sound_count(); ++i)
       rbweb_sound_load(i, assets_.path(assets_.sound_def(i).file).c_str());
+    // Every picture file decodes now, behind the loading screen, so the title and the level are whole
+    // from their first frame (composed pictures are made when drawn, or sent by preload).
+    for (int i = 0; i < assets_.sprite_count(); ++i) {
+      const SpriteDef& def = assets_.sprite_def(i);
+      if (def.make_svg) continue;
+      for (int k = 0; k < def.frames && k < int(def.files.size()); ++k) send_sprite(i, k);
+    }
   }
   return rbweb_ready() != 0;
 }
 
 bool WebPlatform::pictures_ready() const { return rbweb_pictures_ready() != 0; }
+
+void WebPlatform::preload(int sprite, int frame) {
+  if (sprite >= 0 && sprite < assets_.sprite_count() && frame >= 0 && frame < assets_.sprite_def(sprite).frames)
+    send_sprite(sprite, frame);
+}
+
+double WebPlatform::load_progress() {
+  if (later_ready() && pictures_ready() && rbweb_sounds_pending() == 0) return 1;
+  return std::min(0.99, rbweb_later_progress());
+}
 bool WebPlatform::hidden() const { return rbweb_hidden() != 0; }
 
 // ---------------------------------------------------------------- drawing

@@ -21,8 +21,9 @@ class WebPlatform final : public Platform {
   // The later package (other pictures, emoji, fonts, sounds) has landed and its fonts have loaded:
   // screens past the first ones may run. Loads its fonts and sounds the first time it finds it there.
   bool later_ready();
-  bool pictures_ready() const;  // every picture sent so far has decoded (or failed)
-  bool hidden() const;          // the page is not shown: run no frames
+  bool pictures_ready() const;          // every picture sent so far has decoded (or failed)
+  bool hidden() const;                  // the page is not shown: run no frames
+  void preload(int sprite, int frame);  // start decoding a picture before it is drawn (a valid frame only)
 
   void begin_frame(uint32_t clear_colour) override;
   void begin_view(const ViewXform& view) override;
@@ -54,6 +55,8 @@ class WebPlatform final : public Platform {
   void set_cursor(Cursor cursor) override;
   void keep_screen_on() override;
   uint64_t random_seed() override;
+  // The later package's bytes received; 1 once it is in and its fonts, sounds and pictures have decoded.
+  double load_progress() override;
 
  private:
   bool send_sprite(int sprite, int frame);  // its SVG text goes to the JS side once; false: not here yet
