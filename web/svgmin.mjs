@@ -1,7 +1,7 @@
 // svgmin.mjs: takes out of an SVG what its picture does not need: the XML prolog, comments, the white
 // space between tags, attributes at their default values, long colour codes, and digits finer than a
 // hundredth of a unit (a tenth on pictures 100 units or larger). Path data is rounded against the
-// rounded pen position, so relative steps never drift. The root tag stays as it is (the game reads
+// rounded pen position, so relative steps never drift; arcs keep their exact radii and chords. The root tag stays as it is (the game reads
 // its size from it). SVG with text nodes or CDATA is left alone.
 
 const NUM = /[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?/y;
@@ -68,10 +68,22 @@ export function minifyPath(d, places) {
     const args = [];
     for (let i = 0; i < ARGS[up]; ++i) args.push(up === 'A' && (i === 3 || i === 4) ? flag() : number());
     // Which arguments are x and y coordinates (relative ones count from the pen).
-    const xs = up === 'H' ? [0] : up === 'V' ? [] : up === 'A' ? [5] : args.map((_, i) => i).filter((i) => i % 2 === 0);
-    const ys = up === 'V' ? [0] : up === 'H' ? [] : up === 'A' ? [6] : args.map((_, i) => i).filter((i) => i % 2 === 1);
-    const emitted = args.map((v, i) => (up === 'A' && i < 5 ? (i < 3 ? round(v) : v) : null));
+    const xs = up === 'H' ? [0] : up === 'V' ? [] : args.map((_, i) => i).filter((i) => i % 2 === 0);
+    const ys = up === 'V' ? [0] : up === 'H' ? [] : args.map((_, i) => i).filter((i) => i % 2 === 1);
     let nx = ex, ny = ey, nrx = rx, nry = ry;
+    if (up === 'A') {
+      // A near-half circle changes shape a lot with its chord: arcs keep their radii and their exact
+      // chord, written relative, so only the pen's earlier rounding (a hundredth at most) carries over.
+      const dx = rel ? args[5] : args[5] - ex, dy = rel ? args[6] : args[6] - ey;
+      const text = [...args.slice(0, 5).map((v, i) => (i === 3 || i === 4 ? String(v) : num(v))),
+                    rel ? num(dx) : num(dx, 5), rel ? num(dy) : num(dy, 5)];
+      if (last !== 'a') { out += 'a'; prev = 'a'; }
+      last = 'a';
+      for (const t of text) put(t);
+      ex += dx; ey += dy; rx += dx; ry += dy;
+      continue;
+    }
+    const emitted = args.map(() => null);
     for (const i of xs) {
       const abs = rel ? ex + args[i] : args[i];
       emitted[i] = rel ? round(abs - rx) : round(abs);
@@ -88,7 +100,7 @@ export function minifyPath(d, places) {
     }
     const moving = cmd === 'M' || cmd === 'm';
     last = cmd;
-    for (let i = 0; i < emitted.length; ++i) put(up === 'A' && (i === 3 || i === 4) ? String(emitted[i]) : num(emitted[i], places));
+    for (const v of emitted) put(num(v, places));
     ex = nx; ey = ny; rx = nrx; ry = nry;
     if (moving) { sx = ex; sy = ey; srx = rx; sry = ry; }
   }

@@ -36,21 +36,24 @@ void oback_title::on_key_release(int key) {
   if (key == kBackKey && world().key_pressed_this_visit(key)) world().goto_room("lvlTitle");
 }
 
+void oexit::on_step() {
+  if (note > 0) note -= 1;
+}
+
 void oexit::on_key_release(int key) {
   if (key != kBackKey || !world().key_pressed_this_visit(key)) return;
-  if (timer[0] > 0)
+  if (note > 0)
     world().end_game();
   else
-    timer[0] = kNoteSeconds * world().frame_rate();
+    note = kNoteSeconds * world().frame_rate();
 }
 
 void oexit::on_draw() {
-  if (timer[0] <= 0) return;
+  if (note <= 0) return;
   constexpr double kFade = 6;  // frames of fading out at the end
-  const double alpha = std::min(1.0, timer[0] / kFade);
+  const double alpha = std::min(1.0, note / kFade);
   rb::World& w = world();
-  const int pill = w.assets().sprite("spnote");
-  w.draw_sprite(pill, 0, kNoteX, kNoteY, 1, 1, 0, alpha);
+  w.draw_sprite(w.assets().sprite("spnote"), 0, kNoteX, kNoteY, 1, 1, 0, alpha);
   w.set_font("fen_01");
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;

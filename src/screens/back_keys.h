@@ -47,9 +47,12 @@ class oback_title : public rb::Entity {
 // a second within them ends the game, as a phone app asks before it closes.
 class oexit : public rb::Entity {
   RB_ENTITY(oexit, rb::Entity)
+  void on_step() override;
   void on_key_release(int key) override;
   void on_draw() override;
-  // Timer 0 counts down the note's frames: while it runs, the next back leaves.
+  RB_FIELDS(note)
+
+  double note = 0;  // frames the note still shows; while it does, the next back leaves
 };
 
 void register_back_key_types(rb::World& w);

@@ -95,7 +95,8 @@ for (const d of paths) {
   check(after.length === before.length && worst <= 0.0071, `path "${d.slice(0, 28)}..." as "${small.slice(0, 28)}..." ` +
         `keeps every point within the rounding (${worst.toFixed(4)})`);
 }
-check(minifyPath('M2 2a1 1 0 001 1', 2) === 'M2 2a1 1 0 0 0 1 1', 'arc flags written together are read apart');
+check(minifyPath('M2 2a1 1 0 001 1A1.5 1.5 0 1 1 3.3333 4', 2) === 'M2 2a1 1 0 0 0 1 1 1.5 1.5 0 1 1 .3333 1',
+      'arc flags written together are read apart; arcs keep their radii and chords');
 check(throws(() => minifyPath('M1 2 3', 2)) && throws(() => minifyPath('M1 1z 2 2', 2)), 'broken path data is refused');
 
 const svg = minifySvg('<?xml version="1.0"?>\n<!-- art -->\n<svg xmlns="http://www.w3.org/2000/svg" width="1080" ' +

@@ -416,7 +416,7 @@ var LibraryRebusanWeb = {
 
     // Two scratch canvases long enough for the edge (along y for side bars, along x for top and bottom).
     barScratch: function(side, len) {
-      var want = Math.min(4096, len), w = side ? 16 : want, h = side ? want : 16;
+      var want = Math.min(4096, len), w = side ? 16 : want + 2, h = side ? want + 2 : 16;  // room past the strip
       var bars = RB.bars;
       if (!bars || bars.side !== side || bars.len < want) {
         bars = {side: side, len: want, c: []};
@@ -450,8 +450,17 @@ var LibraryRebusanWeb = {
         n = n2;
         t = t2;
       }
-      var last = size(n, 1);
-      RB.ctx.drawImage(bars.c[cur].canvas, 0, 0, last[0], last[1], dx, dy, dw, dh);
+      // The strip's neighbours take copies of it (the filter reads one pixel past it), then it is stretched.
+      var c = bars.c[cur], strip = size(n, 1);
+      c.ctx.imageSmoothingEnabled = false;
+      for (var k = 1; k <= 2; ++k) {
+        var at = size(0, k);
+        c.ctx.drawImage(c.canvas, 0, 0, strip[0], strip[1], at[0], at[1], strip[0], strip[1]);
+      }
+      var end = size(n - 1, 0), past = size(n, 0), three = size(1, 3);
+      c.ctx.drawImage(c.canvas, end[0], end[1], three[0], three[1], past[0], past[1], three[0], three[1]);
+      var from = size(0, 1);
+      RB.ctx.drawImage(c.canvas, from[0], from[1], strip[0], strip[1], dx, dy, dw, dh);
     },
 
     setRoomTransform: function() {
