@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,7 @@ namespace {
 
 constexpr const char* kAssetDir = "/assets";  // where the data package lands in the virtual file system
 constexpr double kFrameMs = 1000.0 / 30;
+constexpr int kCatchUp = 4;  // game frames one browser frame may run
 
 struct App {
   rb::Assets assets{kAssetDir};
@@ -58,7 +60,26 @@ void new_game(App& a) {
   a.left = false;
 }
 
-// The picture of the level the player will open first decodes while the loading screen shows.
+// The pictures the title and the level screen draw (with its win overlay), and the picture of the level
+// the player will open: they decode while the loading screen shows, so those screens are whole from
+// their first frame. The others decode when first drawn. A name that is gone is skipped.
+constexpr const char* kFirstPictures[] = {
+    "spbg_level",  "sphud_title",     "spobjudulnya",     "spokakek",
+    "spokw",       "spbtn_play_PAPA", "spbtn_quiz",       "spogame",
+    "spogame2",    "spoiklan",        "spoprivas",        "sposhare",
+    "spnote",      "spbtn_input",     "spbtn_input_done", "sphud_input_bck_MAMA",
+    "sphud_lvlno", "sphud_coin_red",  "spHUD_coin",       "spbtn_call",
+    "spobantuan2", "spbtn_back",      "sphud_bck_win",    "sphud_baloon_smith_win",
+    "spsmith_win", "spbtn_next",      "sphud_coin_blue"};
+
+void send_first_pictures(App& a) {
+  for (const char* name : kFirstPictures) {
+    const int sprite = a.assets.sprite(name);
+    if (sprite < 0) continue;
+    for (int k = 0; k < a.assets.sprite_def(sprite).frames; ++k) a.platform->preload(sprite, k);
+  }
+}
+
 void send_level_picture(App& a) {
   if (a.level_sent || !a.platform->later_ready()) return;
   a.level_sent = true;
@@ -73,6 +94,7 @@ void tick() {
   if (a.left) return;  // the page shows its closing screen, or is on its way out
   const double now = emscripten_get_now();
   send_level_picture(a);
+  a.platform->pump_loading();
   const bool waiting = a.platform->load_progress() < 1 && !boot_screen(a.world->room_name());
   if (a.last_ms < 0) {
     if (a.platform->hidden() || !a.platform->pictures_ready()) return;  // the splash is still decoding
@@ -88,8 +110,11 @@ void tick() {
     a.last_ms = now;
   }
   if (a.owed_ms > 8 * kFrameMs) a.owed_ms = kFrameMs;  // stalled (an alert, a slow phone): start afresh
-  // A little slack, so a 60 Hz screen whose ticks arrive a hair early still gets every second one.
-  for (int n = 0; n < 2 && a.owed_ms >= kFrameMs - 2; ++n) {
+  // A little slack, so a 60 Hz screen whose ticks arrive a hair early still gets every second one. A slow
+  // device runs the frames it owes (a few at most) and draws only the last, so the game keeps its time.
+  const int owed = std::min(kCatchUp, int((a.owed_ms + 2) / kFrameMs));
+  for (int n = 0; n < owed; ++n) {
+    a.platform->set_drawing(n == owed - 1);
     a.world->frame();
     a.owed_ms -= kFrameMs;
     if (!a.jump_to.empty() && a.world->has_room(a.jump_to)) a.world->goto_room(a.jump_to);
@@ -97,9 +122,10 @@ void tick() {
     if (a.world->ended()) {
       a.left = true;  // the page goes back past the game, or shows a closing screen whose tap starts anew
       rbweb_leave();
-      return;
+      break;
     }
   }
+  a.platform->set_drawing(true);
 }
 
 }  // namespace
@@ -142,6 +168,7 @@ int main() {
   use_packaged_sounds(app->assets);
   app->platform = std::make_unique<rb::WebPlatform>(app->assets, rebusan::house_ads());
   app->platform->init();
+  send_first_pictures(*app);
   new_game(*app);
   char room[64] = {};
   if (rbweb_query_value("room", room, sizeof room)) app->jump_to = room;

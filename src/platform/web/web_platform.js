@@ -792,7 +792,8 @@ var LibraryRebusanWeb = {
   },
 
   rbweb_end_frame__deps: ['$RB'],
-  rbweb_end_frame: function() {
+  rbweb_end_frame: function(drawn) {
+    if (!drawn) { ++RB.frames; return; }  // a game frame run to catch up, not drawn
     if (RB.saved) { RB.ctx.restore(); RB.saved = false; }
     RB.paintBars();
     ++RB.frames;
