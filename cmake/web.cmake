@@ -1,4 +1,4 @@
-# web.cmake: the browser build (Emscripten): rebusan.wasm, its data package and the installable site.
+# web.cmake: the browser build (Emscripten): the module, its two packages and the installable site.
 # Included from CMakeLists.txt when REBUSAN_WEB is on (emcmake cmake -S . -B build-web -DREBUSAN_WEB=ON);
 # also run as a script (cmake -DSTEP=sounds|stage|site ... -P cmake/web.cmake) for the build steps below.
 

@@ -140,6 +140,7 @@ try {
   const freeSlots = async () => (await entities('btn_input_done')).filter((t) => t.csel === '').length;
   await touch((await help()).x, (await help()).y);
   await waitFor(() => document.getElementById('rebusan-ad') !== null, null, 5000).catch(() => {});
+  const openedAt = await frames();  // the close button's two seconds count from here
   check(await page.isVisible('#rebusan-ad'), 'the help button opens the house advertisement');
   check((await help()).result === 'Did Display Interstitial', `it tells the game it shows (${(await help()).result})`);
   const onTop = await page.evaluate(() => {
@@ -159,7 +160,7 @@ try {
         'the game keeps running behind the card and gets none of its touches');
   check((await help()).result === 'Did Click Interstitial', `a tap on the card is a click (${(await help()).result})`);
   await waitFor(() => document.querySelectorAll('#rebusan-ad img').length === 2, null, 5000).catch(() => {});
-  const closeAfter = (await frames()) - framesBefore;
+  const closeAfter = (await frames()) - openedAt;
   check(closeAfter >= 50 && closeAfter <= 75, `the close button shows after about two seconds (${closeAfter} frames)`);
   await waitFrames(5);
   await shot('ad');
