@@ -1,21 +1,24 @@
-# web.cmake: the browser build (Emscripten): rebusan.wasm, its data package and the installable site.
+# web.cmake: the browser build (Emscripten): the module, its two packages and the installable site.
 # Included from CMakeLists.txt when REBUSAN_WEB is on (emcmake cmake -S . -B build-web -DREBUSAN_WEB=ON);
-# also run as a script (cmake -DSTEP=fonts|site ... -P cmake/web.cmake) for the build steps below.
+# also run as a script (cmake -DSTEP=sounds|stage|site ... -P cmake/web.cmake) for the build steps below.
 
 # ---------------------------------------------------------------- script steps
 if(CMAKE_SCRIPT_MODE_FILE)
-  if(STEP STREQUAL "fonts")
-    # fonts.txt names files of the build machine; the package carries them as fonts/<file name>.
-    file(STRINGS ${OUT}/fonts.txt rows)
-    file(MAKE_DIRECTORY ${OUT}/fonts)
-    foreach(row ${rows})
-      string(REGEX REPLACE "#.*" "" row "${row}")
-      string(REGEX MATCH "^[ \t]*[^ \t]+[ \t]+[^ \t]+[ \t]+([^ \t]+)" hit "${row}")
-      if(hit)
-        if(NOT EXISTS ${CMAKE_MATCH_1})
-          message(FATAL_ERROR "font missing (run tools/setup.sh): ${CMAKE_MATCH_1}")
+  if(STEP STREQUAL "sounds")
+    # The synthesiser's WAV files as MP3 (mono, VBR): every phone browser's Web Audio decodes MP3.
+    find_program(LAME lame)
+    if(NOT LAME)
+      message(FATAL_ERROR "lame missing (run tools/setup.sh)")
+    endif()
+    file(GLOB wavs ${DIR}/*.wav)
+    foreach(wav ${wavs})
+      string(REGEX REPLACE "\\.wav$" ".mp3" mp3 ${wav})
+      if(NOT EXISTS ${mp3} OR ${wav} IS_NEWER_THAN ${mp3})
+        execute_process(COMMAND ${LAME} --quiet --noreplaygain -m m -V 5 ${wav} ${mp3}.tmp RESULT_VARIABLE rc)
+        if(NOT rc EQUAL 0)
+          message(FATAL_ERROR "lame failed on ${wav}")
         endif()
-        file(COPY ${CMAKE_MATCH_1} DESTINATION ${OUT}/fonts)
+        file(RENAME ${mp3}.tmp ${mp3})
       endif()
     endforeach()
   elseif(STEP STREQUAL "stage")
@@ -27,9 +30,10 @@ if(CMAKE_SCRIPT_MODE_FILE)
     file(MAKE_DIRECTORY ${BOOT}/sprites ${LATER}/sprites)
     file(GLOB manifests ${ASSETS}/*.txt)
     file(COPY ${manifests} DESTINATION ${BOOT})
-    foreach(dir emoji fonts sounds)
+    foreach(dir emoji fonts)
       file(COPY ${ASSETS}/${dir} DESTINATION ${LATER} PATTERN ".stamp" EXCLUDE)
     endforeach()
+    file(COPY ${ASSETS}/sounds DESTINATION ${LATER} FILES_MATCHING PATTERN "*.mp3")
     string(REPLACE "," "|" boot_names "${BOOT_SPRITES}")
     file(GLOB svgs ${ASSETS}/sprites/*.svg)
     foreach(svg ${svgs})
@@ -48,33 +52,37 @@ if(CMAKE_SCRIPT_MODE_FILE)
     endforeach()
   elseif(STEP STREQUAL "site")
     # Everything the page needs, and a service worker whose cache name changes with the content.
+    # The packages and the compressed wasm are already there (web/pack.mjs).
     file(MAKE_DIRECTORY ${SITE})
-    set(files index.html manifest.webmanifest icon.svg rebusan.js rebusan.wasm rebusan.data rebusan_data.js
-              rebusan_later.data rebusan_later.json)
+    set(files index.html manifest.webmanifest icon.svg rebusan.js rebusan.wasm.gz rebusan.data rebusan_later.data)
     foreach(f index.html manifest.webmanifest icon.svg)
       file(COPY ${ROOT}/web/${f} DESTINATION ${SITE})
     endforeach()
-    foreach(f rebusan.js rebusan.wasm rebusan.data rebusan_data.js rebusan_later.data)
-      file(COPY ${BUILD}/${f} DESTINATION ${SITE})
-    endforeach()
-    # The later package's table of contents; its generated loader is not used (the platform loads it).
-    file(COPY_FILE ${BUILD}/rebusan_later.js.metadata ${SITE}/rebusan_later.json)
+    file(COPY ${BUILD}/rebusan.js DESTINATION ${SITE})
+    file(REMOVE ${SITE}/rebusan.wasm ${SITE}/rebusan_data.js ${SITE}/rebusan_later.json)  # from older builds
+    # The icons: the picture on its rounded tile, and the maskable one whose backdrop fills the whole
+    # square (the launcher cuts its own shape out of it). Pictures in PNG where launchers want it.
     find_program(RSVG rsvg-convert)
     if(RSVG)
-      foreach(px 192 512)
-        execute_process(COMMAND ${RSVG} -w ${px} -h ${px} -o ${SITE}/icon-${px}.png ${ROOT}/web/icon.svg
-                        RESULT_VARIABLE rc)
-        if(rc EQUAL 0)
-          list(APPEND files icon-${px}.png)
+      foreach(icon "icon;192" "icon;512" "icon-maskable;512")
+        list(GET icon 0 name)
+        list(GET icon 1 px)
+        set(png ${name}-${px}.png)
+        if(NOT EXISTS ${SITE}/${png} OR ${ROOT}/web/${name}.svg IS_NEWER_THAN ${SITE}/${png})
+          execute_process(COMMAND ${RSVG} -w ${px} -h ${px} -o ${SITE}/${png} ${ROOT}/web/${name}.svg RESULT_VARIABLE rc)
+          if(NOT rc EQUAL 0)
+            file(REMOVE ${SITE}/${png})
+          endif()
+        endif()
+        if(EXISTS ${SITE}/${png})
+          list(APPEND files ${png})
         endif()
       endforeach()
     endif()
     set(digests "")
     foreach(f ${files})
-      if(NOT f MATCHES "^rebusan_(data\\.js|later\\.json)$")  # the packager puts a fresh id in these on every run
-        file(SHA256 ${SITE}/${f} d)
-        string(APPEND digests ${d})
-      endif()
+      file(SHA256 ${SITE}/${f} d)
+      string(APPEND digests ${d})
     endforeach()
     file(SHA256 ${ROOT}/web/sw.js d)
     string(SHA256 version "${digests}${d}")
@@ -101,7 +109,7 @@ set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-Oz -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 # The sprites the first screens draw (studio and game splash, loading dots): they travel in the boot package.
 # Keep in step with boot_screen() in src/app/main_web.cpp.
-set(WEB_BOOT_SPRITES "spobawall2,spobawalll,spobloading")
+set(WEB_BOOT_SPRITES "spobawall2,spobawalll,spobloading,spobloading_bar")
 
 file(GLOB WEB_SRC CONFIGURE_DEPENDS
   ${WEB_ROOT}/src/runtime/*.cpp
@@ -113,15 +121,20 @@ file(GLOB WEB_SRC CONFIGURE_DEPENDS
 list(APPEND WEB_SRC ${WEB_ROOT}/src/app/game.cpp ${WEB_ROOT}/src/app/json.cpp ${WEB_ROOT}/src/app/main_web.cpp
   ${WEB_ROOT}/src/platform/sdl/house_ad.cpp)
 set(WEB_JS_LIBRARY ${WEB_ROOT}/src/platform/web/web_platform.js)
+set(WEB_PRE_JS ${WEB_ROOT}/web/pre.js)
 
 add_executable(rebusan_web ${WEB_SRC})
 target_include_directories(rebusan_web PRIVATE ${WEB_ROOT}/src)
 target_compile_definitions(rebusan_web PRIVATE REBUSAN_ASSET_DIR="/assets")
-target_compile_options(rebusan_web PRIVATE -fno-exceptions -fno-rtti)
-set_target_properties(rebusan_web PROPERTIES OUTPUT_NAME rebusan SUFFIX ".js" LINK_DEPENDS ${WEB_JS_LIBRARY})
+# Link-time optimisation takes about a tenth off the module.
+target_compile_options(rebusan_web PRIVATE -fno-exceptions -fno-rtti -flto)
+set_target_properties(rebusan_web PROPERTIES OUTPUT_NAME rebusan SUFFIX ".js"
+                                             LINK_DEPENDS "${WEB_JS_LIBRARY};${WEB_PRE_JS}")
 target_link_options(rebusan_web PRIVATE
   "SHELL:--js-library ${WEB_JS_LIBRARY}"
+  "SHELL:--pre-js ${WEB_PRE_JS}"
   -Oz
+  -flto
   -fno-exceptions
   -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1
@@ -129,7 +142,7 @@ target_link_options(rebusan_web PRIVATE
   -sSUPPORT_LONGJMP=0
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=16777216
-  -sEXPORTED_FUNCTIONS=_main,_rbweb_state_json,_rbweb_entities_json
+  -sEXPORTED_FUNCTIONS=_main,_rbweb_state_json,_rbweb_entities_json,_rbweb_restart
   -sEXPORTED_RUNTIME_METHODS=ccall)
 
 # Sounds: the synthesiser runs on the build machine, so it is built with the host's compiler.
@@ -147,25 +160,23 @@ add_custom_command(
   OUTPUT ${WEB_SOUND_STAMP}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_ASSETS}/sounds
   COMMAND ${HOST_SYNTH} ${WEB_ASSETS}/sounds
+  COMMAND ${CMAKE_COMMAND} -DSTEP=sounds -DDIR=${WEB_ASSETS}/sounds -P ${WEB_ROOT}/cmake/web.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${WEB_SOUND_STAMP}
-  DEPENDS ${HOST_SYNTH}
+  DEPENDS ${HOST_SYNTH} ${WEB_ROOT}/cmake/web.cmake
   COMMENT "Synthesising sounds")
 
-# Assets (ours, the emoji the content lists, sounds, fonts) in two data packages at /assets: the boot
-# one preloaded before main(), the later one fetched by the platform after the first frame. Then the site.
+# Assets (ours, the emoji the content lists, sounds, fonts) in two packages at /assets: the boot one
+# fetched beside the wasm and unpacked before main() (web/pre.js), the later one fetched by the
+# platform after the first frame. Both, and the wasm, gzip-compressed (web/pack.mjs). Then the site.
+find_program(REBUSAN_NODE node REQUIRED)
 set(WEB_BOOT ${CMAKE_BINARY_DIR}/pkg/boot)
 set(WEB_LATER ${CMAKE_BINARY_DIR}/pkg/later)
 add_custom_target(rebusan_web_site ALL
   COMMAND ${CMAKE_COMMAND} -DSRC=${WEB_ROOT}/assets -DOUT=${WEB_ASSETS}
           -DTWEMOJI=${WEB_ROOT}/third_party/node_modules/@twemoji/svg -P ${WEB_ROOT}/cmake/copy_assets.cmake
-  COMMAND ${CMAKE_COMMAND} -DSTEP=fonts -DOUT=${WEB_ASSETS} -P ${WEB_ROOT}/cmake/web.cmake
   COMMAND ${CMAKE_COMMAND} -DSTEP=stage -DASSETS=${WEB_ASSETS} -DBOOT=${WEB_BOOT} -DLATER=${WEB_LATER}
           -DBOOT_SPRITES=${WEB_BOOT_SPRITES} -P ${WEB_ROOT}/cmake/web.cmake
-  COMMAND ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager ${CMAKE_BINARY_DIR}/rebusan.data
-          --preload ${WEB_BOOT}@/assets --js-output=${CMAKE_BINARY_DIR}/rebusan_data.js --no-node
-  COMMAND ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager ${CMAKE_BINARY_DIR}/rebusan_later.data
-          --preload ${WEB_LATER}@/assets --js-output=${CMAKE_BINARY_DIR}/rebusan_later.js --separate-metadata
-          --no-node
+  COMMAND ${REBUSAN_NODE} ${WEB_ROOT}/web/pack.mjs ${WEB_BOOT} ${WEB_LATER} ${CMAKE_BINARY_DIR}/rebusan.wasm ${WEB_SITE}
   COMMAND ${CMAKE_COMMAND} -DSTEP=site -DROOT=${WEB_ROOT} -DBUILD=${CMAKE_BINARY_DIR} -DSITE=${WEB_SITE}
           -P ${WEB_ROOT}/cmake/web.cmake
   DEPENDS ${WEB_SOUND_STAMP}

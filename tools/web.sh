@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the web bundle into build-web/site/.  tools/web.sh [build | serve [PORT] | test | perf [RUNS]]
+# Builds the web bundle into build-web/site/.  tools/web.sh [build | serve [PORT] | test | perf [RUNS [SLOW_RUNS]]]
 #   serve: builds, then serves the site on http://127.0.0.1:PORT/ (default 8080)
-#   test:  builds, then runs the browser tests (tests/web/smoke.mjs, play.mjs) in Debian's chromium
-#   perf:  builds, then measures cold starts (tests/web/perf.mjs; a benchmark, not a test)
+#   test:  builds, then runs the browser tests (tests/web/unpack.mjs, smoke.mjs, play.mjs, app.mjs) in Debian's chromium
+#   perf:  builds, then measures cold starts, also on an emulated phone network and CPU (tests/web/perf.mjs;
+#          a benchmark, not a test)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -51,7 +52,9 @@ npm_ready() {
 case "${1:-build}" in
   build) build ;;
   serve) build; exec node tests/web/serve.mjs build-web/site "${2:-8080}" ;;
-  test) build; npm_ready; node tests/web/smoke.mjs build-web/site && node tests/web/play.mjs build-web/site && node tests/web/saves.mjs build-web/site ;;
-  perf) build; npm_ready; node tests/web/perf.mjs build-web/site "${2:-10}" ;;
-  *) echo "usage: tools/web.sh [build | serve [PORT] | test | perf [RUNS]]" >&2; exit 2 ;;
+  test) build; npm_ready; node tests/web/unpack.mjs && node tests/web/smoke.mjs build-web/site &&
+        node tests/web/play.mjs build-web/site && node tests/web/app.mjs build-web/site &&
+        node tests/web/saves.mjs build-web/site ;;
+  perf) build; npm_ready; node tests/web/perf.mjs build-web/site "${2:-10}" "${3:-5}" ;;
+  *) echo "usage: tools/web.sh [build | serve [PORT] | test | perf [RUNS [SLOW_RUNS]]]" >&2; exit 2 ;;
 esac

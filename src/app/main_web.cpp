@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -12,23 +13,28 @@
 #include "app/json.h"
 #include "content/house_ads.h"
 #include "content/sprites.h"
+#include "core/globals.h"
 #include "platform/web/web_platform.h"
 #include "runtime/world.h"
 
 extern "C" int rbweb_query_flag(const char* name);
 extern "C" int rbweb_query_value(const char* name, char* out, int size);
+extern "C" void rbweb_leave();
 
 namespace {
 
 constexpr const char* kAssetDir = "/assets";  // where the data package lands in the virtual file system
 constexpr double kFrameMs = 1000.0 / 30;
+constexpr int kCatchUp = 4;  // game frames one browser frame may run
 
 struct App {
   rb::Assets assets{kAssetDir};
   std::unique_ptr<rb::WebPlatform> platform;
   std::unique_ptr<rb::World> world;
   double last_ms = -1, owed_ms = 0;
-  std::string jump_to;  // ?room=NAME: the screen to go to once start-up has run (for trying screens out)
+  std::string jump_to;      // ?room=NAME: the screen to go to once start-up has run (for trying screens out)
+  bool left = false;        // the game ended and the page was asked to leave
+  bool level_sent = false;  // the current level's picture went to the page to decode while loading
 };
 
 App* app = nullptr;  // the page's one game; the browser calls back into it
@@ -37,20 +43,59 @@ App* app = nullptr;  // the page's one game; the browser calls back into it
 // the others wait until the later package is in.
 bool boot_screen(const std::string& room) { return room == "lvlMaster" || room == "lvlLogo" || room == "lvlLoading"; }
 
-// fonts.txt names files of the build machine; the package carries them as fonts/<file name>.
-void use_packaged_fonts(rb::Assets& assets) {
-  for (int i = 0; i < assets.font_count(); ++i) {
-    rb::FontDef def = assets.font_def(i);
-    def.file = "fonts/" + def.file.substr(def.file.find_last_of('/') + 1);
-    assets.add_font(def);
+// The page carries the sounds as MP3 (a tenth of the WAV's size); every browser's Web Audio decodes it.
+void use_packaged_sounds(rb::Assets& assets) {
+  for (int i = 0; i < assets.sound_count(); ++i) {
+    rb::SoundDef def = assets.sound_def(i);
+    const size_t dot = def.file.rfind('.');
+    def.file = def.file.substr(0, dot) + ".mp3";
+    assets.add_sound(def);
   }
+}
+
+void new_game(App& a) {
+  a.world = std::make_unique<rb::World>(*a.platform, a.assets);
+  rebusan::setup_game(*a.world, {rbweb_query_flag("debug") != 0});
+  a.last_ms = -1;
+  a.left = false;
+}
+
+// The pictures the title and the level screen draw (with its win overlay), and the picture of the level
+// the player will open: they decode while the loading screen shows, so those screens are whole from
+// their first frame. The others decode when first drawn. A name that is gone is skipped.
+constexpr const char* kFirstPictures[] = {
+    "spbg_level",  "sphud_title",     "spobjudulnya",     "spokakek",
+    "spokw",       "spbtn_play_PAPA", "spbtn_quiz",       "spogame",
+    "spogame2",    "spoiklan",        "spoprivas",        "sposhare",
+    "spnote",      "spbtn_input",     "spbtn_input_done", "sphud_input_bck_MAMA",
+    "sphud_lvlno", "sphud_coin_red",  "spHUD_coin",       "spbtn_call",
+    "spobantuan2", "spbtn_back",      "sphud_bck_win",    "sphud_baloon_smith_win",
+    "spsmith_win", "spbtn_next",      "sphud_coin_blue"};
+
+void send_first_pictures(App& a) {
+  for (const char* name : kFirstPictures) {
+    const int sprite = a.assets.sprite(name);
+    if (sprite < 0) continue;
+    for (int k = 0; k < a.assets.sprite_def(sprite).frames; ++k) a.platform->preload(sprite, k);
+  }
+}
+
+void send_level_picture(App& a) {
+  if (a.level_sent || !a.platform->later_ready()) return;
+  a.level_sent = true;
+  const rebusan::Globals& g = rebusan::G(*a.world);
+  if (g.Gtgcat >= 0 && size_t(g.Gtgcat) < g.Gcatlvl.size())
+    a.platform->preload(a.assets.sprite("spstrip26"), int(g.Gcatlvl[size_t(g.Gtgcat)]));
 }
 
 // Called on every animation frame of the browser; runs the game frames that 1/30 s steps owe.
 void tick() {
   App& a = *app;
+  if (a.left) return;  // the page shows its closing screen, or is on its way out
   const double now = emscripten_get_now();
-  const bool waiting = !a.platform->later_ready() && !boot_screen(a.world->room_name());
+  send_level_picture(a);
+  a.platform->pump_loading();
+  const bool waiting = a.platform->load_progress() < 1 && !boot_screen(a.world->room_name());
   if (a.last_ms < 0) {
     if (a.platform->hidden() || !a.platform->pictures_ready()) return;  // the splash is still decoding
     a.last_ms = now;
@@ -65,17 +110,22 @@ void tick() {
     a.last_ms = now;
   }
   if (a.owed_ms > 8 * kFrameMs) a.owed_ms = kFrameMs;  // stalled (an alert, a slow phone): start afresh
-  // A little slack, so a 60 Hz screen whose ticks arrive a hair early still gets every second one.
-  for (int n = 0; n < 2 && a.owed_ms >= kFrameMs - 2; ++n) {
+  // A little slack, so a 60 Hz screen whose ticks arrive a hair early still gets every second one. A slow
+  // device runs the frames it owes (a few at most) and draws only the last, so the game keeps its time.
+  const int owed = std::min(kCatchUp, int((a.owed_ms + 2) / kFrameMs));
+  for (int n = 0; n < owed; ++n) {
+    a.platform->set_drawing(n == owed - 1);
     a.world->frame();
     a.owed_ms -= kFrameMs;
     if (!a.jump_to.empty() && a.world->has_room(a.jump_to)) a.world->goto_room(a.jump_to);
     a.jump_to.clear();
     if (a.world->ended()) {
-      emscripten_cancel_main_loop();
-      return;
+      a.left = true;  // the page goes back past the game, or shows a closing screen whose tap starts anew
+      rbweb_leave();
+      break;
     }
   }
+  a.platform->set_drawing(true);
 }
 
 }  // namespace
@@ -102,6 +152,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rbweb_entities_json(const char* type
   return out.c_str();
 }
 
+// The closing screen was tapped, or the page came back from the browser's cache after leaving: a new game.
+extern "C" EMSCRIPTEN_KEEPALIVE void rbweb_restart() {
+  if (app && app->world && app->left) new_game(*app);
+}
+
 int main() {
   app = new App;
   std::string error;
@@ -110,11 +165,11 @@ int main() {
     return 1;
   }
   rebusan::add_game_sprites(app->assets);  // the content's sprites, as the desktop main adds them
-  use_packaged_fonts(app->assets);
+  use_packaged_sounds(app->assets);
   app->platform = std::make_unique<rb::WebPlatform>(app->assets, rebusan::house_ads());
   app->platform->init();
-  app->world = std::make_unique<rb::World>(*app->platform, app->assets);
-  rebusan::setup_game(*app->world, {rbweb_query_flag("debug") != 0});
+  send_first_pictures(*app);
+  new_game(*app);
   char room[64] = {};
   if (rbweb_query_value("room", room, sizeof room)) app->jump_to = room;
   emscripten_set_main_loop(tick, 0, 0);  // the browser's animation frames; tick keeps the 30 Hz count

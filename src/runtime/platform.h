@@ -115,6 +115,10 @@ class Platform {
   virtual void keep_screen_on() = 0;
 
   virtual uint64_t random_seed() = 0;  // a changing source, or the --seed value
+
+  // Share, from 0 to 1, of what the title and the first level need that has arrived (a download on
+  // the web); 1 when all of it is in and ready. The loading screen stays until then.
+  virtual double load_progress() = 0;
 };
 
 }  // namespace rb

@@ -66,6 +66,7 @@ class Recorder final : public Platform {
   void set_cursor(Cursor c) override;
   void keep_screen_on() override;
   uint64_t random_seed() override { return inner_.random_seed(); }
+  double load_progress() override { return inner_.load_progress(); }
 
   // What tests and the script driver feed in and read back.
   void inject_input(const InputEvent& e) { pending_input_.push_back(e); }

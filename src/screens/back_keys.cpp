@@ -1,10 +1,18 @@
 // back_keys.cpp: one press of the back key moves exactly one screen.
 #include "screens/back_keys.h"
 
+#include <algorithm>
+
 #include "runtime/real.h"
 #include "runtime/world.h"
 
 namespace rebusan {
+
+namespace {
+constexpr const char* kExitNote = "Tekan sekali lagi untuk keluar";
+constexpr double kNoteSeconds = 2;
+constexpr double kNoteX = 540, kNoteY = 1560;  // a 1080 x 1920 screen: low, where a phone shows its notes
+}  // namespace
 
 void oback::on_key_hold(int key) {
   if (key != kBackKey || rb::truthy(bheld) || !world().key_pressed_this_visit(key)) return;
@@ -28,14 +36,34 @@ void oback_title::on_key_release(int key) {
   if (key == kBackKey && world().key_pressed_this_visit(key)) world().goto_room("lvlTitle");
 }
 
+void oexit::on_step() {
+  if (note > 0) note -= 1;
+}
+
 void oexit::on_key_release(int key) {
-  if (key == kBackKey && world().key_pressed_this_visit(key)) world().end_game();
+  if (key != kBackKey || !world().key_pressed_this_visit(key)) return;
+  if (note > 0)
+    world().end_game();
+  else
+    note = kNoteSeconds * world().frame_rate();
+}
+
+void oexit::on_draw() {
+  if (note <= 0) return;
+  constexpr double kFade = 6;  // frames of fading out at the end
+  const double alpha = std::min(1.0, note / kFade);
+  rb::World& w = world();
+  w.draw_sprite(w.assets().sprite("spnote"), 0, kNoteX, kNoteY, 1, 1, 0, alpha);
+  w.set_font("fen_01");
+  w.draw_state().halign = rb::HAlign::Center;
+  w.draw_state().valign = rb::VAlign::Middle;
+  w.draw_text_colour(kNoteX, kNoteY, kExitNote, 0xffffff, alpha, 0.72, 0.72);
 }
 
 void register_back_key_types(rb::World& w) {
   w.set_type_defaults(oback::static_type(), "", 0);
   w.set_type_defaults(oBack0::static_type(), "", 0);
-  w.set_type_defaults(oexit::static_type(), "", 0);
+  w.set_type_defaults(oexit::static_type(), "", -100000);  // its note lies over the whole screen
   w.set_type_defaults(oback_title::static_type(), "", 0);
 }
 

@@ -43,10 +43,16 @@ class oback_title : public rb::Entity {
   void on_key_release(int key) override;
 };
 
-// On release of the back key: end the game, if the key went down on this screen.
+// On release of the back key, if it went down on this screen: the first shows a note for two seconds,
+// a second within them ends the game, as a phone app asks before it closes.
 class oexit : public rb::Entity {
   RB_ENTITY(oexit, rb::Entity)
+  void on_step() override;
   void on_key_release(int key) override;
+  void on_draw() override;
+  RB_FIELDS(note)
+
+  double note = 0;  // frames the note still shows; while it does, the next back leaves
 };
 
 void register_back_key_types(rb::World& w);

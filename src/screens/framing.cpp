@@ -29,8 +29,14 @@ constexpr double kMenuTileW = 900, kTilePad = 50, kDescriptionScale = 0.9;
 double menu_tile_x(int k, double room_w) { return room_w / (k == 3 ? 1.9 : 2); }
 }  // namespace
 
+
+// The loading screen stays past its frames until what the title and the first level need is in.
 void obawalll::on_timer(int n) {
-  if (n == 0) world().goto_next();
+  if (n != 0) return;
+  if (world().platform().load_progress() >= 1)
+    world().goto_next();
+  else
+    timer[0] = 1;
 }
 
 void obawall2::on_timer(int n) {
@@ -40,6 +46,15 @@ void obawall2::on_timer(int n) {
 void obloading::on_create() {
   frame_speed = 12;  // whole turns of the four-frame strip: only the timers change what shows
   for (int k = 0; k <= 10; ++k) timer[size_t(k)] = (k + 1) * 10;
+}
+
+void obloading::on_draw() {
+  draw_self();
+  const double done = std::clamp(world().platform().load_progress(), 0.0, 1.0);
+  constexpr double kBarW = 600, kBarY = 90;  // the bar's art is 600 wide, its origin at its left end
+  rb::World& w = world();
+  w.draw_sprite("spobloading_bar", 0, x - kBarW / 2, y + kBarY);
+  if (done > 0) w.draw_sprite(w.assets().sprite("spobloading_bar"), 1, x - kBarW / 2, y + kBarY, done, 1);
 }
 
 // ---------------------------------------------------------------- title

@@ -9,7 +9,7 @@
 
 namespace rebusan {
 
-class obawalll : public rb::Entity {  // studio splash: 110 frames
+class obawalll : public rb::Entity {  // studio splash: 110 frames, then as long as the download runs
   RB_ENTITY(obawalll, rb::Entity)
   void on_create() override { timer[0] = 110; }
   void on_timer(int n) override;
@@ -21,10 +21,12 @@ class obawall2 : public rb::Entity {  // game splash: 40 frames
   void on_timer(int n) override;
 };
 
+// The loading dots, and under them a bar that shows how much of the download is in.
 class obloading : public rb::Entity {
   RB_ENTITY(obloading, rb::Entity)
   void on_create() override;
   void on_timer(int n) override { frame = n % 4; }
+  void on_draw() override;
 };
 
 class hud_title : public rb::Entity {

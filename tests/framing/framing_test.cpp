@@ -36,6 +36,27 @@ TEST_F(Framing, TheSplashesMoveOnAfterFortyAndAHundredAndTenFrames) {
   EXPECT_EQ(sim.room(), kTitleRoom);
 }
 
+// On the web the title waits for its download: the loading screen stays, its bar showing the share in.
+TEST_F(Framing, TheLoadingScreenStaysUntilTheDownloadIsIn) {
+  sim.platform.progress = 0.25;
+  EXPECT_EQ(frames_until_change(200), 40);
+  ASSERT_EQ(sim.room(), "lvlLoading");
+  const int bar = sim.world.assets().sprite("spobloading_bar");
+  auto fill = [&] {
+    for (const auto& d : sim.rec.drawn())
+      if (!d.text && d.sprite.sprite == bar && d.sprite.frame == 1) return d.sprite.xscale;
+    return -1.0;
+  };
+  EXPECT_EQ(frames_until_change(300), -1) << "well past its 110 frames";
+  EXPECT_DOUBLE_EQ(fill(), 0.25);
+  sim.platform.progress = 0.8;
+  sim.frames(1);
+  EXPECT_DOUBLE_EQ(fill(), 0.8);
+  sim.platform.progress = 1;
+  EXPECT_EQ(frames_until_change(5), 1);
+  EXPECT_EQ(sim.room(), kTitleRoom);
+}
+
 TEST_F(Framing, TheLoadingStripShowsItsFramesByFrameCount) {
   sim.stay();  // the loading screen itself moves on at 110 frames
   auto* strip = &sim.world.create<obloading>(540, 1640);
@@ -262,10 +283,13 @@ TEST(FramingBack, EveryScreenHasTheWayBackAPlayerExpects) {
     ASSERT_EQ(sim.room(), c.from);
     sim.key(8);
     sim.frames(1);
-    if (std::string(c.to) == "ended")
+    if (std::string(c.to) == "ended") {
+      EXPECT_FALSE(sim.world.ended()) << "the first back on " << c.from << " only shows a note";
+      sim.key(8);
       EXPECT_TRUE(sim.world.ended()) << c.from;
-    else
+    } else {
       EXPECT_EQ(sim.room(), c.to) << c.from;
+    }
   }
 }
 

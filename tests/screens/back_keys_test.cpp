@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         BackCase{"exit", {{"lvlMain", "oexit"}, {"x", "oback"}}, "x", "lvlMain", "lvlMain"},
         // a press made on the screen itself acts on its release
         BackCase{"title", {{"lvlMain", ""}, {"lvlMap", "oBack0"}}, "lvlMap", "lvlMap", "lvlMain"},
-        BackCase{"quit", {{"lvlMain", "oexit"}}, "lvlMain", "lvlMain", "ended"},
+        // the first back on an exit screen only shows its note (a second one leaves, below)
+        BackCase{"note", {{"lvlMain", "oexit"}}, "lvlMain", "lvlMain", "lvlMain"},
         BackCase{"first", {{"a", "oback"}}, "a", "a", "a"}),  // nothing before the first screen
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -82,7 +83,40 @@ TEST(BackKey, AFreshPressOnTheNextScreenActsAgain) {
   EXPECT_EQ(sim.room(), "lvlMain");
   EXPECT_FALSE(sim.world.ended());
   sim.key(kBackKey);
+  EXPECT_FALSE(sim.world.ended());
+  sim.key(kBackKey);
   EXPECT_TRUE(sim.world.ended());
+}
+
+bool note_shown(const Sim& sim) {
+  for (const std::string& t : sim.texts())
+    if (t == "Tekan sekali lagi untuk keluar") return true;
+  return false;
+}
+
+// Like a phone app: the first back shows a note for two seconds; a second back within them leaves.
+TEST(BackKey, ASecondBackWithinTheNotesTwoSecondsEndsTheGame) {
+  struct Case {
+    int gap;  // frames from the first back's release to the second's press
+    bool ends;
+  };
+  for (Case c : {Case{1, true}, {55, true}, {58, true}, {62, false}, {200, false}}) {
+    Sim sim;
+    sim.start();
+    sim.frames(1);
+    sim.world.goto_room("lvlTitle");
+    sim.frames(1);
+    sim.key(kBackKey);
+    EXPECT_TRUE(note_shown(sim)) << c.gap;
+    EXPECT_FALSE(sim.world.ended());
+    if (c.gap > 1) sim.frames(c.gap - 1);
+    EXPECT_EQ(note_shown(sim), c.gap < 60) << c.gap;  // 60 frames: two seconds
+    sim.key(kBackKey);
+    EXPECT_EQ(sim.world.ended(), c.ends) << c.gap;
+    if (!c.ends) {
+      EXPECT_TRUE(note_shown(sim)) << "a late second back shows the note again";
+    }
+  }
 }
 
 TEST(BackKey, TheGamesListScreenGoesToTheTitleOnRelease) {

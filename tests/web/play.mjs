@@ -154,6 +154,7 @@ try {
         'three minutes on, the help message comes first, the card waits');
   await page.touchscreen.tap(195, 422);
   await waitFor(() => document.getElementById('rebusan-ad') !== null, null, 5000).catch(() => {});
+  const openedAt = await frames();  // the close button's two seconds count from here
   check(await page.isVisible('#rebusan-ad') && !(await page.isVisible('#rebusan-message')),
         'the card opens once the message is closed');
   await waitFrames(2);
@@ -170,7 +171,7 @@ try {
         'the game keeps running behind the card and gets none of its touches');
   check((await help()).result === 'Did Click Interstitial', `a tap on the card is a click (${(await help()).result})`);
   await waitFor(() => document.querySelectorAll('#rebusan-ad img').length === 2, null, 5000).catch(() => {});
-  const closeAfter = (await frames()) - framesBefore;
+  const closeAfter = (await frames()) - openedAt;
   check(closeAfter >= 45 && closeAfter <= 75, `the close button shows after about two seconds (${closeAfter} frames)`);
   await waitFrames(5);
   await shot('ad');

@@ -23,7 +23,8 @@ export async function launch_chromium(extra = []) {
 }
 
 // Resolves with the listening server; port 0 picks a free one. Only 127.0.0.1 is served.
-export function serve(dir, port = 0) {
+// slow: {'file name': bytes a second} sends those files in small pieces, as a slow network would.
+export function serve(dir, port = 0, slow = {}) {
   const root = path.resolve(dir);
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
@@ -33,8 +34,19 @@ export function serve(dir, port = 0) {
     fs.readFile(file, (err, body) => {
       if (err) { res.writeHead(404).end('not found'); return; }
       res.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-                          'Cache-Control': 'no-cache'});
-      res.end(body);
+                          'Cache-Control': 'no-cache', 'Content-Length': body.length});
+      const rate = slow[path.basename(file)];
+      if (!rate) { res.end(body); return; }
+      const piece = Math.max(1, Math.round(rate / 10));  // ten pieces a second
+      let at = 0;
+      const next = () => {
+        if (res.destroyed) return;
+        res.write(body.subarray(at, at + piece));
+        at += piece;
+        if (at < body.length) setTimeout(next, 100);
+        else res.end();
+      };
+      next();
     });
   });
   return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));

@@ -596,6 +596,24 @@ def obloading(f):
     return s
 
 
+def obloading_bar(f):
+    """Download progress under the loading dots: the empty track, and the fill drawn over it at a scale."""
+    s = Svg(600, 36)
+    if f == 0:
+        s.add(rect(3, 3, 594, 30, 15, '#FFFFFF', INK, SW, op=None))
+    else:
+        s.add(rect(3, 3, 594, 30, 15, PAL['green'][1], INK, SW))
+        s.add(rect(18, 9, 564, 8, 4, WHITE, op=0.45))
+    return s
+
+
+def note(f):
+    """The short note over a screen (the title's "press back again"): a dark pill, the words drawn on it."""
+    s = Svg(960, 130)
+    s.add(rect(4, 4, 952, 122, 61, '#1E2238', WHITE, 4, op=0.92))
+    return s
+
+
 def hud_title(f):
     s = Svg(900, 300)
     button(s, 30, 20, 840, 260, 'orange', lip=16, r=R * 2)
@@ -795,6 +813,8 @@ SPRITES = [
     ('spobawalll', 1, 'topleft', 'obawalll: studio splash', obawalll),
     ('spobawall2', 1, 'topleft', 'obawall2: game splash', obawall2),
     ('spobloading', 4, 'center', 'obloading: loading dots', obloading),
+    ('spobloading_bar', 2, '0,18', 'obloading: download progress (track, fill)', obloading_bar),
+    ('spnote', 1, 'center', 'oexit: the note over the title (press back again to leave)', note),
     ('sphud_title', 1, 'center', 'hud_title: logo plate (the name is drawn over it)', hud_title),
     ('spobjudulnya', 1, 'center', 'objudulnya: subtitle ribbon', objudulnya),
     ('spokw', 1, 'center', 'okw: title decoration', okw),

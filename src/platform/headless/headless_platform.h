@@ -37,9 +37,11 @@ class HeadlessPlatform final : public Platform {
   void set_cursor(Cursor) override {}
   void keep_screen_on() override {}
   uint64_t random_seed() override { return seed_; }
+  double load_progress() override { return progress; }
 
   const DirStore& store() const { return store_; }
   bool online = false;  // what the ad service answers when asked whether the device is online
+  double progress = 1;  // what it answers for the download (tests hold the loading screen with it)
 
  private:
   DirStore store_;

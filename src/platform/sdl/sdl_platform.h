@@ -82,7 +82,8 @@ class SdlPlatform final : public Platform {
 
   void share_text(const std::string& text) override;
   void open_link(const std::string& url) override;
-  void vibrate(int) override {}  // a desktop has nothing to buzz
+  void vibrate(int) override {}                  // a desktop has nothing to buzz
+  double load_progress() override { return 1; }  // everything is on the disk
 
   void poll_input(std::vector<InputEvent>& out) override;
   void set_cursor(Cursor cursor) override;

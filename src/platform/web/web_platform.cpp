@@ -11,6 +11,8 @@ extern "C" {
 void rbweb_init();
 int rbweb_ready();
 int rbweb_later_ready();
+double rbweb_later_progress();  // share of the later package's bytes received
+int rbweb_sounds_pending();     // sounds still decoding
 int rbweb_pictures_ready();
 int rbweb_file_whole(const char* path);  // the file is there and is no stub of the later package
 void rbweb_missed();
@@ -27,7 +29,7 @@ void rbweb_draw_sprite(int sprite, int frame, double w, double h, double ox, dou
                        double xscale, double yscale, double rotation, double alpha);
 void rbweb_draw_text(int font, const char* text, double x, double y, int halign, int valign, uint32_t colour,
                      double xscale, double yscale, double alpha, double line_sep, double wrap_w);
-void rbweb_end_frame();
+void rbweb_end_frame(int drawn);  // 0: a frame that ran without being drawn
 void rbweb_sound_play(int sound, double priority, int loop);
 void rbweb_sound_stop(int sound);
 // Stored texts cross with their length both ways, so a NUL inside one survives.
@@ -96,18 +98,40 @@ bool WebPlatform::later_ready() {
 }
 
 bool WebPlatform::pictures_ready() const { return rbweb_pictures_ready() != 0; }
+
+void WebPlatform::preload(int sprite, int frame) {
+  if (sprite >= 0 && sprite < assets_.sprite_count() && frame >= 0 && frame < assets_.sprite_def(sprite).frames)
+    preloads_.push_back({sprite, frame});
+}
+
+// A few a frame: a slow phone parses each picture on its one thread, and the loading dots keep moving.
+void WebPlatform::pump_loading() {
+  if (!later_ready()) return;
+  constexpr size_t kPerFrame = 6;
+  for (size_t n = 0; n < kPerFrame && preload_at_ < preloads_.size(); ++n, ++preload_at_)
+    send_sprite(preloads_[preload_at_].first, preloads_[preload_at_].second);
+}
+
+double WebPlatform::load_progress() {
+  if (later_ready() && preload_at_ == preloads_.size() && pictures_ready() && rbweb_sounds_pending() == 0) return 1;
+  return std::min(0.99, rbweb_later_progress());
+}
 bool WebPlatform::hidden() const { return rbweb_hidden() != 0; }
 
 // ---------------------------------------------------------------- drawing
 
-void WebPlatform::begin_frame(uint32_t clear_colour) { rbweb_begin_frame(clear_colour); }
+void WebPlatform::begin_frame(uint32_t clear_colour) {
+  if (drawing_) rbweb_begin_frame(clear_colour);
+}
 
 void WebPlatform::begin_view(const ViewXform& v) {
+  if (!drawing_) return;
   rbweb_begin_view(v.room_x, v.room_y, std::max(v.room_w, 1e-6), std::max(v.room_h, 1e-6), v.port_x, v.port_y, v.port_w,
                    v.port_h);
 }
 
 void WebPlatform::draw_sprite(const SpriteCall& c) {
+  if (!drawing_) return;
   if (c.sprite < 0 || c.sprite >= assets_.sprite_count() || c.alpha <= 0) return;
   const SpriteDef& def = assets_.sprite_def(c.sprite);
   if (def.width <= 0 || def.height <= 0 || c.frame < 0) return;
@@ -135,13 +159,14 @@ bool WebPlatform::send_sprite(int sprite, int frame) {
 }
 
 void WebPlatform::draw_text(const TextCall& c) {
+  if (!drawing_) return;
   if (c.font < 0 || c.font >= assets_.font_count() || c.text.empty() || c.alpha <= 0) return;
   rbweb_draw_text(c.font, c.text.c_str(), c.x, c.y, int(c.halign), int(c.valign), c.colour, c.xscale, c.yscale,
                   std::min(1.0, c.alpha), c.line_sep, c.wrap_w);
 }
 
 void WebPlatform::end_frame() {
-  rbweb_end_frame();
+  rbweb_end_frame(drawing_ ? 1 : 0);
   if (ad_.open()) show_ad();  // the close button appears after its two seconds
 }
 

@@ -23,6 +23,12 @@ class WebPlatform final : public Platform {
   bool later_ready();
   bool pictures_ready() const;  // every picture sent so far has decoded (or failed)
   bool hidden() const;          // the page is not shown: run no frames
+  // Pictures the first screens draw: they decode while the loading screen shows, a few each frame
+  // (pump_loading, once a frame) once the later package is in; the loading screen waits for them.
+  void preload(int sprite, int frame);  // a valid frame only
+  void pump_loading();
+  // Off: the frames that follow run without being drawn (a slow device catching up draws only its last).
+  void set_drawing(bool on) { drawing_ = on; }
 
   void begin_frame(uint32_t clear_colour) override;
   void begin_view(const ViewXform& view) override;
@@ -55,6 +61,8 @@ class WebPlatform final : public Platform {
   void set_cursor(Cursor cursor) override;
   void keep_screen_on() override;
   uint64_t random_seed() override;
+  // The later package's bytes received; 1 once it is in and its fonts, sounds and pictures have decoded.
+  double load_progress() override;
 
  private:
   bool send_sprite(int sprite, int frame);  // its SVG text goes to the JS side once; false: not here yet
@@ -63,6 +71,9 @@ class WebPlatform final : public Platform {
   const Assets& assets_;
   std::vector<std::vector<bool>> sent_;  // [sprite][frame]: its SVG text went to the JS side
   bool later_ = false;                   // the later package is in the virtual file system
+  bool drawing_ = true;
+  std::vector<std::pair<int, int>> preloads_;  // sprite, frame
+  size_t preload_at_ = 0;                      // preloads_ before this one are sent
   std::string ad_game_id_;
   bool ad_test_mode_ = false, ad_banner_removed_ = false;
   HouseAdOverlay ad_;

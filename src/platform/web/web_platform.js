@@ -12,8 +12,9 @@ var LibraryRebusanWeb = {
     MAX_VOICES: 32,
     KIND: {down: 0, move: 1, up: 2, rightDown: 3, rightUp: 4, keyDown: 5, keyUp: 6, adDown: 7, adUp: 8},
     LATER_DATA: 'rebusan_later.data',
-    LATER_INDEX: 'rebusan_later.json',
+    LATER_SIZE: '/assets/later.json',  // the boot package says how large the later one is
     FIRST_FRAME_MARK: 'rebusan-first-frame',
+    LEAVE_WAIT_MS: 400,           // after going back in history: still here then, show the closing screen
 
     canvas: null, ctx: null,
     box: {s: 1, x: 0, y: 0},      // display -> device pixels
@@ -22,9 +23,14 @@ var LibraryRebusanWeb = {
     saved: false,                 // a view clip is on the context's stack
     frames: 0,
     drawn: 0, missed: 0,          // this frame: calls drawn, and calls skipped for a picture or font not in yet
+    lastMissed: 0,                // the last whole frame's skipped calls
     firstShown: false,            // a frame drew everything it was asked to: the game is on screen
     later: 0,                     // the later package: 0 not asked for, 1 loading, 2 in the file system
     laterTries: 0,
+    laterGot: 0, laterSize: 0,    // its bytes received, and how many there are
+    soundsPending: 0,             // sounds still decoding
+    leaving: false,               // the game ended: going back past its history entries, or closed
+    bars: null,                   // scratch canvases that average the display's edges for the bars
 
     // Maps and sets are made in init: the library's objects are written out as plain literals.
     sprites: null,        // "sprite:frame" -> {img, ready, failed}
@@ -80,6 +86,10 @@ var LibraryRebusanWeb = {
         messages: function() { return RB.messages.length; },
         sounds: function() { return RB.buffers.filter(Boolean).length; },
         later: function() { return RB.later === 2; },
+        progress: function() { return RB.later === 2 ? 1 : RB.laterSize ? RB.laterGot / RB.laterSize : 0; },
+        missed: function() { return RB.lastMissed; },
+        soundsPending: function() { return RB.soundsPending; },
+        closed: function() { return RB.leaving && !document.getElementById('rebusan-closed').hidden; },
         adOpen: function() { return !!RB.ad; },
         showMessage: function(text) { RB.messages.push(text); RB.showMessage(); },
         // Tests: lets that many seconds of play pass for the house advert, which comes rarely.
@@ -91,27 +101,37 @@ var LibraryRebusanWeb = {
 
     // The later package (pictures past the first screens, emoji, fonts, sounds), fetched once the
     // first frame shows; the service worker keeps it for offline starts. Files overwrite the stubs.
+    // The loading screen draws its bar from the bytes received; a failed download says so and tries again.
     loadLater: function() {
       if (RB.later) return;
       RB.later = 1;
       RB.laterTries++;
-      var get = function(url, how) {
-        return fetch(url).then(function(r) { if (!r.ok) throw new Error(url + ': ' + r.status); return r[how](); });
-      };
-      Promise.all([get(RB.LATER_INDEX, 'json'), get(RB.LATER_DATA, 'arrayBuffer')]).then(function(got) {
-        var bytes = new Uint8Array(got[1]);
-        got[0].files.forEach(function(f) {
-          var dir = f.filename.replace(/\/[^\/]*$/, '');
-          if (dir) FS.mkdirTree(dir);
-          FS.writeFile(f.filename, bytes.subarray(f.start, f.end));
+      RB.laterGot = 0;
+      try { RB.laterSize = JSON.parse(FS.readFile(RB.LATER_SIZE, {encoding: 'utf8'})).bytes || 0; } catch (err) {}
+      RebusanPack.load(RB.LATER_DATA, function(got) { RB.laterGot = got; }).then(function(files) {
+        files.forEach(function(f) {
+          var path = '/assets/' + f.name;
+          FS.mkdirTree(path.replace(/\/[^\/]*$/, ''));
+          FS.writeFile(path, f.bytes);
         });
         RB.later = 2;
+        RB.status('');
         window.dispatchEvent(new Event('rebusan:loaded'));
       }).catch(function(err) {
         console.warn('rebusan: later package: ' + err);
         RB.later = 0;
+        RB.status(navigator.onLine === false ? 'Tidak ada koneksi internet. Mencoba lagi\u2026'
+                                             : 'Gagal memuat permainan. Mencoba lagi\u2026');
         setTimeout(RB.loadLater, Math.min(30000, 1000 * RB.laterTries));
       });
+    },
+
+    // A line of text over the loading screen while a download fails ('' hides it).
+    status: function(text) {
+      var el = document.getElementById('rebusan-status');
+      if (!el) return;
+      el.textContent = text;
+      el.hidden = !text;
     },
 
     resize: function() {
@@ -236,16 +256,58 @@ var LibraryRebusanWeb = {
     },
 
     // The browser's back gesture leaves one history entry; catch it and give the game its back key.
+    // A reload finds itself on the game's entry already, with the base behind it.
     trapBack: function() {
       try {
-        history.replaceState({rebusan: 'base'}, '');
-        history.pushState({rebusan: 'game'}, '');
+        var state = history.state && history.state.rebusan;
+        if (state !== 'game') {
+          history.replaceState({rebusan: 'base'}, '');
+          history.pushState({rebusan: 'game'}, '');
+        }
       } catch (err) { return; }
       window.addEventListener('popstate', function() {
+        if (RB.leaving) return;
         RB.push(RB.KIND.keyDown, 0, 0, 8);
         RB.push(RB.KIND.keyUp, 0, 0, 8);
         history.pushState({rebusan: 'game'}, '');
       });
+      // Back from the page the player left to: the bfcache brings the page back as it was, ended.
+      window.addEventListener('pageshow', function(e) { if (e.persisted && RB.leaving) RB.restart(); });
+      window.addEventListener('pagehide', function() { clearTimeout(RB.leaveTimer); });
+    },
+
+    // The game ended (the title's second back): leave as an app does. The browser goes back past the
+    // game's two history entries (base and game); where there is nothing before them (an installed
+    // app, a first tab) it stays, and a plain closing screen says so; its tap starts the game again.
+    leave: function() {
+      RB.leaving = true;
+      RB.releaseAll();
+      if (RB.actx && RB.actx.state === 'running') RB.actx.suspend();
+      clearTimeout(RB.leaveTimer);
+      RB.leaveTimer = setTimeout(RB.showClosed, RB.LEAVE_WAIT_MS);
+      try { history.go(-2); } catch (err) { RB.showClosed(); }
+    },
+
+    showClosed: function() {
+      var el = document.getElementById('rebusan-closed');
+      if (!el) return;
+      el.hidden = false;
+      var again = function(e) {
+        e.preventDefault();
+        el.removeEventListener('pointerup', again);
+        RB.restart();
+      };
+      el.addEventListener('pointerup', again);
+    },
+
+    restart: function() {
+      clearTimeout(RB.leaveTimer);
+      var el = document.getElementById('rebusan-closed');
+      if (el) el.hidden = true;
+      RB.leaving = false;
+      RB.events.length = 0;
+      if (RB.actx && RB.unlocked) RB.actx.resume().catch(function() {});
+      Module['_rbweb_restart']();
     },
 
     // ------------------------------------------------------------ fonts
@@ -325,6 +387,84 @@ var LibraryRebusanWeb = {
       RB.rasters.set(rkey, {canvas: cv, bytes: bytes});
       RB.rasterBytes += bytes;
       return cv;
+    },
+
+    // ------------------------------------------------------------ the bars beside the display
+
+    // Outside the 9:16 display the screen's own colours go on: each bar is the display's outer band
+    // along that edge, averaged to a few dozen steps and stretched across the bar. Halving steps do
+    // the averaging on the GPU, so art moving near the edge does not flicker there.
+    paintBars: function() {
+      var c = RB.canvas, b = RB.box, dw = RB.DISPLAY_W * b.s, dh = RB.DISPLAY_H * b.s;
+      var side = b.x >= 0.5;
+      if (!side && b.y < 0.5) return;
+      var len = Math.max(1, Math.round(side ? dh : dw)), band = Math.max(2, Math.round(12 * b.s));
+      var bars = RB.barScratch(side, len);
+      if (!bars) return;
+      var ctx = RB.ctx;
+      ctx.save();
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.imageSmoothingEnabled = true;
+      if (side) {
+        var x0 = Math.ceil(b.x), x1 = Math.floor(b.x + dw);
+        RB.barPaint(bars, true, x0, b.y, band, dh, 0, 0, x0, c.height);
+        RB.barPaint(bars, true, x1 - band, b.y, band, dh, x1, 0, c.width - x1, c.height);
+      } else {
+        var y0 = Math.ceil(b.y), y1 = Math.floor(b.y + dh);
+        RB.barPaint(bars, false, b.x, y0, dw, band, 0, 0, c.width, y0);
+        RB.barPaint(bars, false, b.x, y1 - band, dw, band, 0, y1, c.width, c.height - y1);
+      }
+      ctx.restore();
+    },
+
+    // Two scratch canvases long enough for the edge (along y for side bars, along x for top and bottom).
+    barScratch: function(side, len) {
+      var want = Math.min(4096, len), w = side ? 16 : want + 2, h = side ? want + 2 : 16;  // room past the strip
+      var bars = RB.bars;
+      if (!bars || bars.side !== side || bars.len < want) {
+        bars = {side: side, len: want, c: []};
+        for (var i = 0; i < 2; ++i) {
+          var cv = document.createElement('canvas');
+          cv.width = w; cv.height = h;
+          var cx = cv.getContext('2d');
+          if (!cx) return null;
+          bars.c.push({canvas: cv, ctx: cx});
+        }
+        RB.bars = bars;
+      }
+      return bars;
+    },
+
+    // The band (sx, sy, sw, sh) of the canvas, averaged along the edge into a strip one pixel across,
+    // drawn stretched over the bar (dx, dy, dw, dh).
+    barPaint: function(bars, side, sx, sy, sw, sh, dx, dy, dw, dh) {
+      if (dw <= 0 || dh <= 0) return;
+      var n = Math.min(bars.len, Math.max(1, Math.round(side ? sh : sw))), t = 8;
+      var size = function(along, across) { return side ? [across, along] : [along, across]; };
+      var cur = 0, d = size(n, t);
+      bars.c[0].ctx.imageSmoothingEnabled = true;
+      bars.c[0].ctx.drawImage(RB.canvas, sx, sy, sw, sh, 0, 0, d[0], d[1]);
+      while (n > 40 || t > 1) {
+        var n2 = n > 40 ? Math.ceil(n / 2) : n, t2 = t > 1 ? t / 2 : 1;
+        var from = size(n, t), to = size(n2, t2), next = bars.c[1 - cur];
+        next.ctx.imageSmoothingEnabled = true;
+        next.ctx.drawImage(bars.c[cur].canvas, 0, 0, from[0], from[1], 0, 0, to[0], to[1]);
+        cur = 1 - cur;
+        n = n2;
+        t = t2;
+      }
+      // The strip's neighbours take copies of it (the filter reads one pixel past it), then it is stretched.
+      var c = bars.c[cur], strip = size(n, 1);
+      c.ctx.imageSmoothingEnabled = false;
+      for (var k = 1; k <= 2; ++k) {
+        var at = size(0, k);
+        c.ctx.drawImage(c.canvas, 0, 0, strip[0], strip[1], at[0], at[1], strip[0], strip[1]);
+      }
+      var end = size(n - 1, 0), past = size(n, 0), three = size(1, 3);
+      c.ctx.drawImage(c.canvas, end[0], end[1], three[0], three[1], past[0], past[1], three[0], three[1]);
+      var from = size(0, 1);
+      RB.ctx.drawImage(c.canvas, from[0], from[1], strip[0], strip[1], dx, dy, dw, dh);
     },
 
     setRoomTransform: function() {
@@ -528,6 +668,15 @@ var LibraryRebusanWeb = {
   rbweb_ready__deps: ['$RB'],
   rbweb_ready: function() { return RB.fontsPending === 0 ? 1 : 0; },
 
+  rbweb_later_progress__deps: ['$RB'],
+  rbweb_later_progress: function() { return RB.later === 2 ? 1 : RB.laterSize ? Math.min(1, RB.laterGot / RB.laterSize) : 0; },
+
+  rbweb_sounds_pending__deps: ['$RB'],
+  rbweb_sounds_pending: function() { return RB.soundsPending; },
+
+  rbweb_leave__deps: ['$RB'],
+  rbweb_leave: function() { RB.leave(); },
+
   rbweb_later_ready__deps: ['$RB'],
   rbweb_later_ready: function() { return RB.later === 2 ? 1 : 0; },
 
@@ -558,14 +707,17 @@ var LibraryRebusanWeb = {
     if (!a) return;
     var bytes;
     try { bytes = FS.readFile(path); } catch (err) { console.warn('rebusan: no sound ' + path); return; }
+    RB.soundsPending++;
+    var done = function() { RB.soundsPending--; };
     a.decodeAudioData(bytes.slice().buffer).then(function(buf) {
+      done();
       RB.buffers[id] = buf;
       if (RB.wantedLoops.has(id)) {
         var priority = RB.wantedLoops.get(id);
         RB.wantedLoops.delete(id);
         RB.startVoice(id, priority, true);
       }
-    }, function() { console.warn('rebusan: cannot decode ' + path); });
+    }, function() { done(); console.warn('rebusan: cannot decode ' + path); });
   },
 
   rbweb_begin_frame__deps: ['$RB'],
@@ -575,10 +727,9 @@ var LibraryRebusanWeb = {
     if (RB.saved) { ctx.restore(); RB.saved = false; }
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
-    ctx.fillStyle = '#000';
-    ctx.fillRect(0, 0, RB.canvas.width, RB.canvas.height);
+    // The whole canvas, bars too: the edges of the picture are continued over the bars at the end.
     ctx.fillStyle = 'rgb(' + (colour & 255) + ',' + ((colour >> 8) & 255) + ',' + ((colour >> 16) & 255) + ')';
-    ctx.fillRect(b.x, b.y, RB.DISPLAY_W * b.s, RB.DISPLAY_H * b.s);
+    ctx.fillRect(0, 0, RB.canvas.width, RB.canvas.height);
     RB.drawn = RB.missed = 0;
   },
 
@@ -655,9 +806,12 @@ var LibraryRebusanWeb = {
   },
 
   rbweb_end_frame__deps: ['$RB'],
-  rbweb_end_frame: function() {
+  rbweb_end_frame: function(drawn) {
+    if (!drawn) { ++RB.frames; return; }  // a game frame run to catch up, not drawn
     if (RB.saved) { RB.ctx.restore(); RB.saved = false; }
+    RB.paintBars();
     ++RB.frames;
+    RB.lastMissed = RB.missed;
     // The first frame that drew something and missed nothing is the game on screen: mark it, lift the
     // page's loading cover, and only then fetch what later screens need (or after a second regardless).
     if (!RB.firstShown && ((RB.drawn > 0 && RB.missed === 0) || RB.frames >= 30)) {
