@@ -170,6 +170,7 @@ TEST(Glyphs, TheScannerFindsEveryWayOfWritingACharacter) {
 TEST(Glyphs, EveryTextOfTheGameIsInTheFontsCutDownSet) {
   std::set<uint32_t> set = glyph_set();
   set.insert(0xfeff);                       // the byte-order mark the save reader skips: read, never drawn
+  set.insert(0xfffd);                       // bytes that are no UTF-8 (the UTF-16 marks it looks for): no text
   std::map<uint32_t, std::string> outside;  // character -> a file that uses it
   for (const auto& entry : fs::recursive_directory_iterator(kRoot / "src")) {
     const std::string ext = entry.path().extension().string();
