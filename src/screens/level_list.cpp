@@ -82,13 +82,13 @@ void controller_Map::on_create() {
 
 // Every release over a finished row reloads the list, and a drag that scrolls the list ends in
 // such a release: without this the list would jump back to its top after every scroll. The first
-// visit shows the row of the current level.
+// visit shows the row of the current level (of a finished category: the top).
 void controller_Map::scroll_to_where_the_player_was(rb::World& w) {
   Globals& g = G(w);
   rb::View& v = w.view(0);
   const double level = cur_level(g);
   double y = g.map_view_y >= 0 ? g.map_view_y : 550 + 170 * std::floor(level / 5) - v.h / 2;
-  if (level >= g.Gimgno.at(size_t(g.Gtgcat))) y = 0;  // finished: the top, where the back button stands
+  if (g.map_view_y < 0 && level >= g.Gimgno.at(size_t(g.Gtgcat))) y = 0;  // finished: from the top
   v.y = std::max(0.0, std::min(y, w.room_height() - v.h));
 }
 
@@ -118,6 +118,20 @@ void img_catagory::act() {
 void img_catagory::on_draw() {
   draw_self();
   if (rb::truthy(bdone)) world().draw_sprite("spHUD_done", 0, x, y);
+}
+
+void btn_back::on_create() {
+  Base::on_create();
+  home_x = x;
+  home_y = y;
+}
+
+// Placed as it is drawn, after the drag of this frame: touches land where the player sees it.
+void btn_back::on_draw() {
+  const rb::View& v = world().view(0);
+  x = v.x + home_x;
+  y = v.y + home_y;
+  draw_self();
 }
 
 void btn_back::act() {

@@ -33,9 +33,15 @@ class img_catagory : public btn_play_PAPA {
   void act() override;
 };
 
-// Back to start-up from the list screen, to the list from anywhere else.
+// Back to start-up from the list screen, to the list from anywhere else. It keeps its place on the
+// display while the list scrolls, in front of the list's header.
 class btn_back : public btn_play_PAPA {
   RB_ENTITY(btn_back, btn_play_PAPA)
+  void on_create() override;
+  void on_draw() override;
+  RB_FIELDS(home_x, home_y)
+
+  double home_x = 0, home_y = 0;  // where it stands from view 0's corner
 
  protected:
   void act() override;

@@ -318,5 +318,28 @@ TEST(LevelListScroll, TheListShowsTheCurrentRowAndKeepsItsScrollWhenItReloads) {
   EXPECT_EQ(sim.world.view(0).y, scrolled);
 }
 
+// Every row of a finished list reloads it: a drag still scrolls it, and its back button stays on the
+// display in front of the header.
+TEST(LevelListScroll, AFinishedListScrollsAndKeepsItsBackButtonOnTheDisplay) {
+  test::Sim sim;
+  sim.start();
+  sim.g().Gcatlvl[0] = 130;
+  sim.world.goto_room("lvlMap");
+  sim.frames(1);
+  EXPECT_EQ(sim.world.view(0).y, 0);
+  sim.press(540, 1500);
+  sim.frames(1);
+  sim.move(540, 700);
+  sim.frames(1);
+  sim.release();
+  sim.frames(2);
+  EXPECT_EQ(sim.room(), "lvlMap");
+  EXPECT_EQ(sim.world.view(0).y, 800);
+  sim.frames(12);  // the button's guard
+  sim.tap(80, 80);
+  sim.frames(1);
+  EXPECT_NE(sim.room(), "lvlMap");  // start-up runs again
+}
+
 }  // namespace
 }  // namespace rebusan
