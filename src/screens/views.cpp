@@ -62,7 +62,10 @@ void omenu::on_draw() {
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;
   constexpr uint32_t ink = 0x5E2D2B;  // the art's outline blue
-  w.draw_text_colour(x, y - 40, "Pilih Level", ink, 1);
+  // A finished category says so: every row is done and none opens a level.
+  const Globals& g = G(w);
+  const bool done = g.Gcatlvl.at(size_t(g.Gtgcat)) >= g.Gimgno.at(size_t(g.Gtgcat));
+  w.draw_text_colour(x, y - 40, done ? "Semua Level Selesai!" : "Pilih Level", ink, 1, done ? 0.8 : 1, done ? 0.8 : 1);
   w.draw_sprite("spHUD_coin", 0, x - 40, y + 45);  // the icon's origin sits right of its art
   w.draw_state().halign = rb::HAlign::Left;
   w.draw_text_colour(x - 30, y + 45, coin_text(G(w).Gscore), ink, 1, 0.75, 0.75);
