@@ -51,8 +51,11 @@ class HouseAdTest : public ::testing::Test {
       platform_->end_frame();
     }
   }
-  // The service's rule: nothing in the first three minutes of play.
-  void play_until_a_card_may_show() { frames(HouseAdOverlay::kGapFrames); }
+  // The service's rule: nothing in the first three minutes of play. Its clock runs as it is polled,
+  // so those minutes pass without drawing 5,400 pictures.
+  void play_until_a_card_may_show() {
+    for (int i = 0; i < HouseAdOverlay::kGapFrames; ++i) platform_->poll_ad_events(got_);
+  }
 
   // The codes of the events that arrived since the last call, one frame on.
   std::vector<int> events() {
