@@ -21,6 +21,7 @@ namespace st = settings;
 namespace {
 constexpr uint32_t kHeadingInk = 0x1d3b7a;             // the headings' brown, 0xBBGGRR
 constexpr double kBarButtonX = 80, kBarButtonY = 100;  // the back button in a top bar, from the view's corner
+constexpr double kFootH = 72;                          // the band at the display's foot, over the text
 
 // The menu tiles of the how-to-play screen; tile 3 alone sits right of the centre.
 constexpr int kMenuTiles = 7;
@@ -28,7 +29,6 @@ constexpr double kMenuTileY[kMenuTiles] = {543, 713, 883, 1053, 1223, 1393, 1563
 constexpr double kMenuTileW = 900, kTilePad = 50, kDescriptionScale = 0.9;
 double menu_tile_x(int k, double room_w) { return room_w / (k == 3 ? 1.9 : 2); }
 }  // namespace
-
 
 // The loading screen stays past its frames until what the title and the first level need is in.
 void obawalll::on_timer(int n) {
@@ -311,6 +311,7 @@ void obar_info::on_step() {
 void obar_info::on_draw() {
   draw_self();
   rb::World& w = world();
+  w.draw_sprite("spbar_info_foot", 0, x, y + rb::kDisplayH - kFootH);
   w.set_font("fen_01");
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;

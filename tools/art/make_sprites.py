@@ -742,6 +742,17 @@ def bar_info(f):
     return s
 
 
+def bar_info_foot(f):
+    """Bottom band of the scrolling privacy screen: the statement scrolls under it, as under the top bar."""
+    s = Svg(1080, 72)
+    for i, op in enumerate((0.04, 0.09, 0.16)):
+        s.add(rect(0, 6 + 8 * i, 1080, 8, 0, INK, op=op))
+    s.add(rect(0, 30, 1080, 42, 0, s.lin('#FFF1D6', '#FFF9EC')))
+    s.add(rect(0, 30, 1080, SW, 0, PAL['orange'][2]))
+    s.add(rect(0, 36, 1080, 36, 0, PAL['orange'][1]))
+    return s
+
+
 def bantuan_panel(f):
     """Panel behind the level's help text, between the top bar and the picture."""
     s = Svg(720, 104)
@@ -830,6 +841,7 @@ SPRITES = [
 ] + [('spmenu%d' % (i + 1), 1, 'center', 'menu tile %d' % (i + 1), menu(i)) for i in range(7)] + [
     ('spbg_info', 1, 'topleft', 'privacy and credits background', bg_info),
     ('spbar_info', 1, 'topleft', 'top bar of the privacy screen, follows the view', bar_info),
+    ('spbar_info_foot', 1, 'topleft', 'bottom band of the privacy screen, follows the view', bar_info_foot),
 ]
 
 
