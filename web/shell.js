@@ -375,13 +375,15 @@ var RebusanShell = (function() {
 
   // The splash stands over the game's canvas, which stays untouched until the game draws: the picture
   // as an image over the 9:16 display (the browser draws it off the page's thread, sharp at any size),
-  // and under it a canvas of CSS pixels whose bars the game's own painter makes from the picture.
+  // and under it a small canvas, stretched over the screen, whose bars the game's own painter makes
+  // from the picture.
   var splash = null;  // {p, w, h, root, bars}
 
   function paint() {
     var canvas = document.getElementById('rebusan');
     if (shell.over || !splash || !splash.p.ready || !canvas) return;
-    var f = layout(canvas.clientWidth, canvas.clientHeight, 1), c = f.css;
+    // The bars are smooth: a third of the CSS pixels is plenty, and a slow phone draws it nine times sooner.
+    var f = layout(canvas.clientWidth, canvas.clientHeight, 1 / 3), c = f.css, lo = f.box;
     if (!splash.root) {
       splash.root = document.createElement('div');
       splash.root.id = 'rebusan-shell';
@@ -393,9 +395,9 @@ var RebusanShell = (function() {
     var bars = splash.bars, img = splash.p.img.style;
     if (bars.width !== f.w || bars.height !== f.h) { bars.width = f.w; bars.height = f.h; }
     var ctx = bars.getContext('2d', {alpha: false});
-    ctx.setTransform(c.s, 0, 0, c.s, c.x, c.y);
+    ctx.setTransform(lo.s, 0, 0, lo.s, lo.x, lo.y);
     ctx.drawImage(splash.p.img, 0, 0, splash.w, splash.h);
-    shell.paintBars(bars, ctx, c);
+    shell.paintBars(bars, ctx, lo);
     img.left = c.x + 'px';
     img.top = c.y + 'px';
     img.width = W * c.s + 'px';

@@ -7,8 +7,8 @@
 // max of:
 //   first frame  navigation start to the splash on the screen: the page's 'rebusan-splash' mark (the
 //                page draws it itself, web/shell.js) or, where it did not, the game's first frame
-//   game         to the game's first whole frame on the canvas ('rebusan-first-frame'): with the page's
-//                splash standing, the loading screen's
+//   game         to the game's first frame ('rebusan-game'): the module has come and started; its frames
+//                run from there, drawn once the page's splash has stood for the splash frames
 //   title        to the title screen's first frame drawn (sampled each animation frame)
 // and, unthrottled, the bytes over the wire (headers and bodies) of the requests done before the first
 // frame, and the JS heap in use (CDP Runtime.getHeapUsage, after a garbage collection) once the title
@@ -95,7 +95,7 @@ async function coldLoad() {
   const heap = await cdp.send('Runtime.getHeapUsage');
   const wasm = await page.evaluate(() => window.rebusan.memory());
   await context.close();
-  return {first: at, game: m['rebusan-first-frame'], bytes: before.reduce((n, r) => n + r.bytes, 0),
+  return {first: at, game: m['rebusan-game'], bytes: before.reduce((n, r) => n + r.bytes, 0),
           requests: before.length, heap: heap.usedSize, wasm,
           urls: before.map((r) => `${path.basename(new URL(r.url).pathname) || '/'} ${r.bytes}`)};
 }
@@ -133,7 +133,7 @@ async function slowLoad() {
   const seen = await page.evaluate(() => window.seen);
   await context.close();
   const title = seen.find((s) => s.room === 'lvlTitle'), level = seen.find((s) => s.room === 'lvl0');
-  return {first: m['rebusan-splash'] ?? m['rebusan-first-frame'], game: m['rebusan-first-frame'], title: title.shown,
+  return {first: m['rebusan-splash'] ?? m['rebusan-first-frame'], game: m['rebusan-game'], title: title.shown,
           level: level.shown, complete: level.missed === 0 && level.sounds === 0 && level.later, bytes: heard};
 }
 

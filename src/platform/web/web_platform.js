@@ -13,7 +13,8 @@ var LibraryRebusanWeb = {
     KIND: {down: 0, move: 1, up: 2, rightDown: 3, rightUp: 4, keyDown: 5, keyUp: 6, adDown: 7, adUp: 8},
     LATER_DATA: 'rebusan_later.data',
     LATER_SIZE: '/assets/later.json',  // the boot package says how large the later one is
-    FIRST_FRAME_MARK: 'rebusan-first-frame',
+    FIRST_FRAME_MARK: 'rebusan-first-frame',  // the game's first whole frame on the canvas
+    GAME_MARK: 'rebusan-game',                 // its first frame run, drawn or not: the module is up
     LEAVE_WAIT_MS: 400,           // after going back in history: still here then, show the closing screen
 
     canvas: null, ctx: null,
@@ -800,7 +801,10 @@ var LibraryRebusanWeb = {
 
   rbweb_end_frame__deps: ['$RB'],
   rbweb_end_frame: function(drawn) {
-    if (!RB.frames) setTimeout(RB.loadLater, 0);  // the game runs: it takes over the later package's download
+    if (!RB.frames) {  // the game runs: it takes over the later package's download
+      try { performance.mark(RB.GAME_MARK); } catch (err) {}
+      setTimeout(RB.loadLater, 0);
+    }
     if (!drawn) { ++RB.frames; return; }  // a game frame run to catch up, or while the page's splash stands
     if (RB.saved) { RB.ctx.restore(); RB.saved = false; }
     RB.paintBars();
