@@ -280,6 +280,20 @@ try {
   await look(d, 'title', 768, 1024);
   await look(d, 'title', 1366, 768);
   check(d.errors.length === 0, `no errors${d.errors.length ? ': ' + d.errors.join('; ') : ''}`);
+
+  // The module cannot be had: the page says so, over its splash.
+  const cold = await browser.newContext({viewport: {width: 390, height: 844}});  // no service worker yet
+  const broken = await cold.newPage();
+  await broken.route('**/rebusan.wasm.gz', (r) => r.fulfill({status: 404, body: 'gone'}));
+  await broken.goto(url);
+  await broken.waitForSelector('#rebusan-loading.failed', {timeout: 10000}).catch(() => {});
+  const said = await broken.evaluate(() => {
+    const top = document.elementFromPoint(innerWidth / 2, innerHeight / 2), cover = document.getElementById('rebusan-loading');
+    return {top: cover.contains(top), text: cover.textContent, splash: !!document.getElementById('rebusan-shell')};
+  });
+  check(said.top && /tidak dapat dimuat/.test(said.text), `without its module the page says so on top (${said.text}` +
+        `${said.splash ? ', over the splash' : ''})`);
+  await cold.close();
   await desk.close();
 } catch (err) {
   check(false, `the run went on to the end (${err.message.split('\n')[0]})`);
