@@ -91,11 +91,12 @@ async function coldLoad() {
   const first = [...requests.values()].sort((a, b) => a.sent - b.sent)[0];
   const before = [...requests.values()].filter((r) => (r.done - first.sent) * 1000 <= at);
   await shown('lvlTitle');
+  const title = await page.evaluate(() => window.seen.find((s) => s.room === 'lvlTitle').shown);
   await cdp.send('HeapProfiler.collectGarbage');
   const heap = await cdp.send('Runtime.getHeapUsage');
   const wasm = await page.evaluate(() => window.rebusan.memory());
   await context.close();
-  return {first: at, game: m['rebusan-game'], bytes: before.reduce((n, r) => n + r.bytes, 0),
+  return {first: at, game: m['rebusan-game'], title, bytes: before.reduce((n, r) => n + r.bytes, 0),
           requests: before.length, heap: heap.usedSize, wasm,
           urls: before.map((r) => `${path.basename(new URL(r.url).pathname) || '/'} ${r.bytes}`)};
 }
@@ -142,13 +143,14 @@ try {
   for (let i = 0; i < runs; ++i) {
     const r = await coldLoad();
     fast.push(r);
-    console.log(`run ${i + 1}: first frame ${r.first.toFixed(0)} ms (game ${r.game.toFixed(0)} ms), ` +
+    console.log(`run ${i + 1}: first frame ${r.first.toFixed(0)} ms (game ${r.game.toFixed(0)} ms, title ` +
+                `${(r.title / 1000).toFixed(2)} s), ` +
                 `${(r.bytes / 1024).toFixed(0)} KB in ${r.requests} requests, heap ${(r.heap / 1048576).toFixed(2)} MB`);
   }
   if (fast.length) {
     console.log(`before the first frame: ${fast[0].urls.join(', ')}`);
     console.log(`unthrottled, min / median / max of ${runs} cold loads: first frame ${spread(fast.map((r) => r.first))} ms, ` +
-                `game ${spread(fast.map((r) => r.game))} ms; ${(median(fast.map((r) => r.bytes)) / 1024).toFixed(0)} KB ` +
+                `game ${spread(fast.map((r) => r.game))} ms, title ${spread(fast.map((r) => r.title / 1000), 2, ' s')}; ${(median(fast.map((r) => r.bytes)) / 1024).toFixed(0)} KB ` +
                 `in ${median(fast.map((r) => r.requests))} requests done before the first frame; ` +
                 `JS heap ${(median(fast.map((r) => r.heap)) / 1048576).toFixed(1)} MB ` +
                 `(besides the heap: the wasm memory, ${(median(fast.map((r) => r.wasm)) / 1048576).toFixed(0)} MB)`);
