@@ -47,8 +47,8 @@ function pack(entries) {
   return zlib.gzipSync(Buffer.concat([head, index, ...entries.map((e) => e[1])]), {level: 9});
 }
 
-// Names the page and its tests reach from outside stay: Module (the page's settings for the runtime),
-// the shell's two objects, and what the browser tests read.
+// Names the page's scripts share stay: Module (the page's settings for the runtime) and the shell's two
+// objects. What tests and tools read goes through window.rebusan.
 const KEEP = ['Module', 'RebusanPack', 'RebusanShell'];
 
 async function minify(code, what) {
