@@ -244,10 +244,11 @@ var RebusanShell = (function() {
 
   shell.layout = layout;
 
-  // Sizes the canvas to its CSS box at device resolution; the display's boxes in it.
+  // Sizes the canvas to its CSS box at device resolution, which clears it (resized); the display's boxes in it.
   shell.fit = function(c) {
     var f = layout(c.clientWidth, c.clientHeight, window.devicePixelRatio || 1);
-    if (c.width !== f.w || c.height !== f.h) { c.width = f.w; c.height = f.h; }
+    f.resized = c.width !== f.w || c.height !== f.h;
+    if (f.resized) { c.width = f.w; c.height = f.h; }
     return f;
   };
 

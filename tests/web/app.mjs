@@ -279,6 +279,14 @@ try {
   await d.waitFrames(20);
   await look(d, 'title', 768, 1024);
   await look(d, 'title', 1366, 768);
+  // A still screen draws nothing new until something changes: a new size is such a change.
+  await d.page.goto(url + '?room=lvlMap');
+  await d.waitRoom('lvlMap');
+  await d.waitFrames(60);
+  const still = await d.hook('drawn');
+  await d.waitFrames(10);
+  check((await d.hook('drawn')) === still, 'the list standing still draws nothing new');
+  await look(d, 'list', 768, 1024);
   check(d.errors.length === 0, `no errors${d.errors.length ? ': ' + d.errors.join('; ') : ''}`);
 
   // The module cannot be had: the page says so, over its splash.

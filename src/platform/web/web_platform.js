@@ -27,6 +27,7 @@ var LibraryRebusanWeb = {
     drawn: 0, missed: 0,          // this frame: calls drawn, and calls skipped for a picture or font not in yet
     lastMissed: 0,                // the last whole frame's skipped calls
     firstShown: false,            // a frame drew everything it was asked to: the game is on screen
+    cleared: false,               // the canvas changed size since the last frame was drawn on it
     later: 0,                     // the later package: 0 not asked for, 1 loading, 2 in the file system
     laterTries: 0,
     laterGot: 0, laterSize: 0,    // its bytes received, and how many there are
@@ -152,6 +153,7 @@ var LibraryRebusanWeb = {
     // The canvas at device resolution, the display letterboxed in it: the page's first paint did the same.
     resize: function() {
       var f = RebusanShell.fit(RB.canvas);
+      if (f.resized) RB.cleared = true;
       if (f.css.s !== RB.cssBox.s) document.documentElement.style.setProperty('--u', f.css.s + 'px');  // the overlay's unit
       RB.cssBox = f.css;
       RB.box = f.box;
@@ -696,6 +698,7 @@ var LibraryRebusanWeb = {
   rbweb_begin_frame__deps: ['$RB'],
   rbweb_begin_frame: function(colour) {
     RB.resize();
+    RB.cleared = false;
     var ctx = RB.ctx, b = RB.box;
     if (RB.saved) { ctx.restore(); RB.saved = false; }
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -795,8 +798,9 @@ var LibraryRebusanWeb = {
 
   rbweb_frame_stale__deps: ['$RB'],
   rbweb_frame_stale: function() {
+    // A canvas that changed size is cleared: since the last frame, or at this one's resize.
     var c = RB.canvas, f = RebusanShell.layout(c.clientWidth, c.clientHeight, window.devicePixelRatio || 1);
-    return RB.lastMissed > 0 || c.width !== f.w || c.height !== f.h ? 1 : 0;
+    return RB.lastMissed > 0 || RB.cleared || c.width !== f.w || c.height !== f.h ? 1 : 0;
   },
 
   rbweb_end_frame__deps: ['$RB'],
