@@ -30,8 +30,18 @@ if(CMAKE_SCRIPT_MODE_FILE)
     file(MAKE_DIRECTORY ${BOOT}/sprites ${LATER}/sprites)
     file(GLOB manifests ${ASSETS}/*.txt)
     file(COPY ${manifests} DESTINATION ${BOOT})
-    foreach(dir emoji fonts)
-      file(COPY ${ASSETS}/${dir} DESTINATION ${LATER} PATTERN ".stamp" EXCLUDE)
+    file(COPY ${ASSETS}/fonts DESTINATION ${LATER} PATTERN ".stamp" EXCLUDE)
+    # The emoji the content lists now (the build folder may keep some an older list named).
+    file(MAKE_DIRECTORY ${LATER}/emoji)
+    file(GLOB lists ${ASSETS}/emoji*.txt)
+    foreach(list ${lists})
+      file(STRINGS ${list} stems)
+      foreach(stem ${stems})
+        string(STRIP "${stem}" stem)
+        if(NOT stem STREQUAL "" AND NOT stem MATCHES "^#")
+          file(COPY ${ASSETS}/emoji/${stem}.svg DESTINATION ${LATER}/emoji)
+        endif()
+      endforeach()
     endforeach()
     file(COPY ${ASSETS}/sounds DESTINATION ${LATER} FILES_MATCHING PATTERN "*.mp3")
     string(REPLACE "," "|" boot_names "${BOOT_SPRITES}")
@@ -52,13 +62,13 @@ if(CMAKE_SCRIPT_MODE_FILE)
     endforeach()
   elseif(STEP STREQUAL "site")
     # Everything the page needs, and a service worker whose cache name changes with the content.
-    # The packages and the compressed wasm are already there (web/pack.mjs).
+    # The page (with the boot package inside), the script, the later package and the compressed wasm are
+    # already there (web/pack.mjs).
     file(MAKE_DIRECTORY ${SITE})
-    set(files index.html manifest.webmanifest icon.svg rebusan.js rebusan.wasm.gz rebusan.data rebusan_later.data)
-    foreach(f index.html manifest.webmanifest icon.svg)
+    set(files index.html manifest.webmanifest icon.svg rebusan.js rebusan.wasm.gz rebusan_later.data)
+    foreach(f manifest.webmanifest icon.svg)
       file(COPY ${ROOT}/web/${f} DESTINATION ${SITE})
     endforeach()
-    file(COPY ${BUILD}/rebusan.js DESTINATION ${SITE})
     file(REMOVE ${SITE}/rebusan.wasm ${SITE}/rebusan_data.js ${SITE}/rebusan_later.json)  # from older builds
     # The icons: the picture on its rounded tile, and the maskable one whose backdrop fills the whole
     # square (the launcher cuts its own shape out of it). Pictures in PNG where launchers want it.
@@ -108,8 +118,10 @@ set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
 set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-Oz -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 # The sprites the first screens draw (studio and game splash, loading dots): they travel in the boot package.
-# Keep in step with boot_screen() in src/app/main_web.cpp.
+# Keep in step with boot_screen() in src/app/main_web.cpp. The game splash (lvlLogo's) the page draws itself
+# before the game has come (web/shell.js).
 set(WEB_BOOT_SPRITES "spobawall2,spobawalll,spobloading,spobloading_bar")
+set(WEB_SPLASH sprites/spobawall2.svg)
 
 file(GLOB WEB_SRC CONFIGURE_DEPENDS
   ${WEB_ROOT}/src/runtime/*.cpp
@@ -142,7 +154,7 @@ target_link_options(rebusan_web PRIVATE
   -sSUPPORT_LONGJMP=0
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=16777216
-  -sEXPORTED_FUNCTIONS=_main,_rbweb_state_json,_rbweb_entities_json,_rbweb_restart
+  -sEXPORTED_FUNCTIONS=_main,_rbweb_state_json,_rbweb_entities_json,_rbweb_room,_rbweb_restart
   -sEXPORTED_RUNTIME_METHODS=ccall)
 
 # Sounds: the synthesiser runs on the build machine, so it is built with the host's compiler.
@@ -165,9 +177,10 @@ add_custom_command(
   DEPENDS ${HOST_SYNTH} ${WEB_ROOT}/cmake/web.cmake
   COMMENT "Synthesising sounds")
 
-# Assets (ours, the emoji the content lists, sounds, fonts) in two packages at /assets: the boot one
-# fetched beside the wasm and unpacked before main() (web/pre.js), the later one fetched by the
-# platform after the first frame. Both, and the wasm, gzip-compressed (web/pack.mjs). Then the site.
+# Assets (ours, the emoji the content lists, sounds, fonts) in two packages at /assets: the boot one inside
+# the page, unpacked there (web/shell.js) and put in place before main() (web/pre.js), the later one
+# fetched once the wasm is in and taken over by the platform. Both, and the wasm, gzip-compressed; the
+# scripts minified (web/pack.mjs, with Debian's terser). Then the site.
 find_program(REBUSAN_NODE node REQUIRED)
 set(WEB_BOOT ${CMAKE_BINARY_DIR}/pkg/boot)
 set(WEB_LATER ${CMAKE_BINARY_DIR}/pkg/later)
@@ -176,7 +189,9 @@ add_custom_target(rebusan_web_site ALL
           -DTWEMOJI=${WEB_ROOT}/third_party/node_modules/@twemoji/svg -P ${WEB_ROOT}/cmake/copy_assets.cmake
   COMMAND ${CMAKE_COMMAND} -DSTEP=stage -DASSETS=${WEB_ASSETS} -DBOOT=${WEB_BOOT} -DLATER=${WEB_LATER}
           -DBOOT_SPRITES=${WEB_BOOT_SPRITES} -P ${WEB_ROOT}/cmake/web.cmake
-  COMMAND ${REBUSAN_NODE} ${WEB_ROOT}/web/pack.mjs ${WEB_BOOT} ${WEB_LATER} ${CMAKE_BINARY_DIR}/rebusan.wasm ${WEB_SITE}
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+          ${REBUSAN_NODE} ${WEB_ROOT}/web/pack.mjs ${WEB_BOOT} ${WEB_LATER} ${CMAKE_BINARY_DIR}/rebusan.wasm
+          ${CMAKE_BINARY_DIR}/rebusan.js ${WEB_SPLASH} ${WEB_SITE}
   COMMAND ${CMAKE_COMMAND} -DSTEP=site -DROOT=${WEB_ROOT} -DBUILD=${CMAKE_BINARY_DIR} -DSITE=${WEB_SITE}
           -P ${WEB_ROOT}/cmake/web.cmake
   DEPENDS ${WEB_SOUND_STAMP}

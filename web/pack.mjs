@@ -1,12 +1,19 @@
-// pack.mjs: the site's packages, gzip-compressed on disk (web/pre.js unpacks them in the browser).
-// node web/pack.mjs BOOT_DIR LATER_DIR WASM SITE_DIR
-//   rebusan.data        the boot package: BOOT_DIR's files and later.json (the later package's size)
+// pack.mjs: the site's packages, gzip-compressed on disk (web/shell.js unpacks them in the browser), and
+// the page and script that carry them.
+// node web/pack.mjs BOOT_DIR LATER_DIR WASM JS SPLASH SITE_DIR
+//   index.html          web/index.html with web/shell.js inside and, in it, the boot package: BOOT_DIR's
+//                       files and later.json (the later package's size); SPLASH is the splash picture's
+//                       file there, which the page draws before the game runs
+//   rebusan.js          JS, minified
 //   rebusan_later.data  the later package: LATER_DIR's files
-//   rebusan.wasm.gz     the module
+//   rebusan.wasm.gz     the module WASM
 // A package is a little-endian length, a JSON list of [name, size] and the files in that order. SVG
-// files lose what their pictures do not need on the way (web/svgmin.mjs).
+// files lose what their pictures do not need on the way (web/svgmin.mjs). Scripts are minified with
+// terser (Debian's node-terser, found through NODE_PATH).
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 import { minifySvg } from './svgmin.mjs';
 
@@ -40,15 +47,44 @@ function pack(entries) {
   return zlib.gzipSync(Buffer.concat([head, index, ...entries.map((e) => e[1])]), {level: 9});
 }
 
-const [boot, later, wasm, site] = process.argv.slice(2);
+// Names the page's scripts share stay: Module (the page's settings for the runtime) and the shell's two
+// objects. What tests and tools read goes through window.rebusan.
+const KEEP = ['Module', 'RebusanPack', 'RebusanShell'];
+
+async function minify(code, what) {
+  let terser;
+  try {
+    terser = createRequire(import.meta.url)('terser');
+  } catch (err) {
+    throw new Error(`pack.mjs: terser missing (Debian's node-terser; run tools/setup.sh): ${err.message}`);
+  }
+  const out = await terser.minify(code, {ecma: 2017, toplevel: true, compress: {passes: 2, top_retain: KEEP},
+                                         mangle: {reserved: KEEP}, format: {comments: false}});
+  if (!out.code) throw new Error(`pack.mjs: terser gave nothing for ${what}`);
+  return out.code;
+}
+
+const [boot, later, wasm, js, splash, site] = process.argv.slice(2);
 if (!site) {
-  console.error('usage: node web/pack.mjs BOOT_DIR LATER_DIR WASM SITE_DIR');
+  console.error('usage: node web/pack.mjs BOOT_DIR LATER_DIR WASM JS SPLASH SITE_DIR');
   process.exit(2);
 }
+const web = path.dirname(fileURLToPath(import.meta.url));
 fs.mkdirSync(site, {recursive: true});
 const laterPack = pack(files(later).map((rel) => [rel, read(later, rel)]));
 fs.writeFileSync(path.join(site, 'rebusan_later.data'), laterPack);
 const bootEntries = files(boot).map((rel) => [rel, read(boot, rel)]);
+if (!bootEntries.some(([name]) => name === splash)) throw new Error(`pack.mjs: no ${splash} in ${boot}`);
 bootEntries.push(['later.json', Buffer.from(JSON.stringify({bytes: laterPack.length}))]);
-fs.writeFileSync(path.join(site, 'rebusan.data'), pack(bootEntries));
 fs.writeFileSync(path.join(site, 'rebusan.wasm.gz'), zlib.gzipSync(fs.readFileSync(wasm), {level: 9}));
+fs.writeFileSync(path.join(site, 'rebusan.js'), await minify(fs.readFileSync(js, 'utf8'), js));
+
+// The shell and the boot package go into the page, in place of its marker.
+const shell = await minify(fs.readFileSync(path.join(web, 'shell.js'), 'utf8'), 'shell.js');
+const start = `RebusanShell.start(${JSON.stringify(pack(bootEntries).toString('base64'))},${JSON.stringify(splash)});`;
+const page = fs.readFileSync(path.join(web, 'index.html'), 'utf8');
+const MARK = '<!--rebusan:shell-->';
+if (page.split(MARK).length !== 2) throw new Error(`pack.mjs: web/index.html needs one ${MARK}`);
+if (/<\/script/i.test(shell + start)) throw new Error('pack.mjs: the shell would end its own script tag');
+fs.writeFileSync(path.join(site, 'index.html'), page.replace(MARK, `<script>${shell}\n${start}</script>`));
+fs.rmSync(path.join(site, 'rebusan.data'), {force: true});  // from older builds: the boot package is in the page

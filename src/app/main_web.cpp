@@ -20,21 +20,26 @@
 extern "C" int rbweb_query_flag(const char* name);
 extern "C" int rbweb_query_value(const char* name, char* out, int size);
 extern "C" void rbweb_leave();
+extern "C" double rbweb_splash_age();  // ms the page has shown the splash itself, 0 if it did not; asked once
 
 namespace {
 
 constexpr const char* kAssetDir = "/assets";  // where the data package lands in the virtual file system
 constexpr double kFrameMs = 1000.0 / 30;
 constexpr int kCatchUp = 4;  // game frames one browser frame may run
+// The first screens (start-up, splash, loading) keep their time on any device: undrawn, their frames cost
+// next to nothing, so every frame owed runs, up to their whole length.
+constexpr int kBootCatchUp = 1 + 40 + 110;
 
 struct App {
   rb::Assets assets{kAssetDir};
   std::unique_ptr<rb::WebPlatform> platform;
   std::unique_ptr<rb::World> world;
   double last_ms = -1, owed_ms = 0;
-  std::string jump_to;      // ?room=NAME: the screen to go to once start-up has run (for trying screens out)
-  bool left = false;        // the game ended and the page was asked to leave
-  bool level_sent = false;  // the current level's picture went to the page to decode while loading
+  std::string jump_to;         // ?room=NAME: the screen to go to once start-up has run (for trying screens out)
+  bool left = false;           // the game ended and the page was asked to leave
+  bool splash_stands = false;  // the page drew the splash before the game came: it stands for the game's own
+  bool level_sent = false;     // the current level's picture went to the page to decode while loading
 };
 
 App* app = nullptr;  // the page's one game; the browser calls back into it
@@ -42,6 +47,8 @@ App* app = nullptr;  // the page's one game; the browser calls back into it
 // The screens drawn from the boot package alone (their sprites: WEB_BOOT_SPRITES in cmake/web.cmake);
 // the others wait until the later package is in.
 bool boot_screen(const std::string& room) { return room == "lvlMaster" || room == "lvlLogo" || room == "lvlLoading"; }
+// The screens before the loading screen: the start-up screen draws nothing, the splash (WEB_SPLASH) one picture.
+bool splash_screen(const std::string& room) { return room == "lvlMaster" || room == "lvlLogo"; }
 
 // The page carries the sounds as MP3 (a tenth of the WAV's size); every browser's Web Audio decodes it.
 void use_packaged_sounds(rb::Assets& assets) {
@@ -58,26 +65,30 @@ void new_game(App& a) {
   rebusan::setup_game(*a.world, {rbweb_query_flag("debug") != 0});
   a.last_ms = -1;
   a.left = false;
+  a.splash_stands = false;
 }
 
-// The pictures the title and the level screen draw (with its win overlay), and the picture of the level
-// the player will open: they decode while the loading screen shows, so those screens are whole from
-// their first frame. The others decode when first drawn. A name that is gone is skipped.
-constexpr const char* kFirstPictures[] = {
-    "spbg_level",  "sphud_title",     "spobjudulnya",     "spokakek",
-    "spokw",       "spbtn_play_PAPA", "spbtn_quiz",       "spogame",
-    "spogame2",    "spoiklan",        "spoprivas",        "sposhare",
-    "spnote",      "spbtn_input",     "spbtn_input_done", "sphud_input_bck_MAMA",
-    "sphud_lvlno", "sphud_coin_red",  "spHUD_coin",       "spbtn_call",
-    "spobantuan2", "spbtn_back",      "sphud_bck_win",    "sphud_baloon_smith_win",
-    "spsmith_win", "spbtn_next",      "sphud_coin_blue"};
+// The pictures the title draws decode while the loading screen shows, which waits for them, and those of
+// its first frame are rasterised too, which a slow phone would take long over once the title shows. Those
+// of the level screen (with its win overlay) and of the level the player will open decode behind the
+// title, long before a player can get there. The others decode when first drawn. A name that is gone is
+// skipped.
+constexpr const char* kTitlePictures[] = {"spbg_level",      "sphud_title", "spobjudulnya", "spokakek", "spokw",
+                                          "spbtn_play_PAPA", "spbtn_quiz",  "spogame",      "spogame2", "spoiklan",
+                                          "spoprivas",       "sposhare",    "sposound",     "spnote"};
+constexpr const char* kLevelPictures[] = {
+    "spbtn_input", "spbtn_input_done", "sphud_input_bck_MAMA", "sphud_lvlno",   "sphud_coin_red",         "spHUD_coin",
+    "spbtn_call",  "spobantuan2",      "spbtn_back",           "sphud_bck_win", "sphud_baloon_smith_win", "spsmith_win",
+    "spbtn_next",  "sphud_coin_blue"};
 
 void send_first_pictures(App& a) {
-  for (const char* name : kFirstPictures) {
+  const auto send = [&a](const char* name, bool title) {
     const int sprite = a.assets.sprite(name);
-    if (sprite < 0) continue;
-    for (int k = 0; k < a.assets.sprite_def(sprite).frames; ++k) a.platform->preload(sprite, k);
-  }
+    if (sprite < 0) return;
+    for (int k = 0; k < a.assets.sprite_def(sprite).frames; ++k) a.platform->preload(sprite, k, title, title && k == 0);
+  };
+  for (const char* name : kTitlePictures) send(name, true);
+  for (const char* name : kLevelPictures) send(name, false);
 }
 
 void send_level_picture(App& a) {
@@ -85,7 +96,7 @@ void send_level_picture(App& a) {
   a.level_sent = true;
   const rebusan::Globals& g = rebusan::G(*a.world);
   if (g.Gtgcat >= 0 && size_t(g.Gtgcat) < g.Gcatlvl.size())
-    a.platform->preload(a.assets.sprite("spstrip26"), int(g.Gcatlvl[size_t(g.Gtgcat)]));
+    a.platform->preload(a.assets.sprite("spstrip26"), int(g.Gcatlvl[size_t(g.Gtgcat)]), false, false);
 }
 
 // Called on every animation frame of the browser; runs the game frames that 1/30 s steps owe.
@@ -95,12 +106,17 @@ void tick() {
   const double now = emscripten_get_now();
   send_level_picture(a);
   a.platform->pump_loading();
-  const bool waiting = a.platform->load_progress() < 1 && !boot_screen(a.world->room_name());
+  const bool boot = boot_screen(a.world->room_name());
+  const bool waiting = a.platform->load_progress() < 1 && !boot;
   if (a.last_ms < 0) {
     if (a.platform->hidden() || !a.platform->pictures_ready()) return;  // the splash is still decoding
     a.last_ms = now;
-    // The start-up screen draws nothing: its frame and the splash's first go out together, at once.
-    a.owed_ms = 2 * kFrameMs;
+    // The start-up screen draws nothing: its frame and the splash's first go out together, at once. Where
+    // the page drew the splash before the game came, the frames the player has seen since are owed too,
+    // and the page's picture stands for the game's splash frames: the same picture, laid out the same.
+    const double shown_ms = rbweb_splash_age();
+    a.owed_ms = 2 * kFrameMs + shown_ms;
+    a.splash_stands = shown_ms > 0;
   } else if (a.platform->hidden() || waiting) {
     a.last_ms = now;  // no catching up on what passed while hidden or loading
     a.owed_ms = kFrameMs;
@@ -109,12 +125,16 @@ void tick() {
     a.owed_ms += now - a.last_ms;
     a.last_ms = now;
   }
-  if (a.owed_ms > 8 * kFrameMs) a.owed_ms = kFrameMs;  // stalled (an alert, a slow phone): start afresh
+  if (boot)
+    a.owed_ms = std::min(a.owed_ms, kBootCatchUp * kFrameMs);
+  else if (a.owed_ms > 8 * kFrameMs)
+    a.owed_ms = kFrameMs;  // stalled (an alert, a slow phone): start afresh
   // A little slack, so a 60 Hz screen whose ticks arrive a hair early still gets every second one. A slow
   // device runs the frames it owes (a few at most) and draws only the last, so the game keeps its time.
-  const int owed = std::min(kCatchUp, int((a.owed_ms + 2) / kFrameMs));
+  int owed = std::min(boot ? kBootCatchUp : kCatchUp, int((a.owed_ms + 2) / kFrameMs));
   for (int n = 0; n < owed; ++n) {
-    a.platform->set_drawing(n == owed - 1);
+    a.splash_stands = a.splash_stands && splash_screen(a.world->room_name());
+    a.platform->set_drawing(n == owed - 1 && !a.splash_stands);
     a.world->frame();
     a.owed_ms -= kFrameMs;
     if (!a.jump_to.empty() && a.world->has_room(a.jump_to)) a.world->goto_room(a.jump_to);
@@ -123,6 +143,10 @@ void tick() {
       a.left = true;  // the page goes back past the game, or shows a closing screen whose tap starts anew
       rbweb_leave();
       break;
+    }
+    if (boot && n + 2 < owed && !boot_screen(a.world->room_name())) {
+      owed = n + 2;  // past the first screens: the next one's first frame is drawn, and nothing more caught up
+      a.owed_ms = std::min(a.owed_ms, kFrameMs);
     }
   }
   a.platform->set_drawing(true);
@@ -135,6 +159,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rbweb_state_json() {
   static std::string out;
   out = app && app->world ? rebusan::state_json(*app->world) : "null";
   return out.c_str();
+}
+
+// For window.rebusan.room(): the screen's name, cheap enough to ask on every animation frame.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rbweb_room() {
+  return app && app->world ? app->world->room_name().c_str() : "";
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* rbweb_entities_json(const char* type) {

@@ -11,7 +11,11 @@ namespace rebusan {
 namespace {
 constexpr const char* kExitNote = "Tekan sekali lagi untuk keluar";
 constexpr double kNoteSeconds = 2;
-constexpr double kNoteX = 540, kNoteY = 1560;  // a 1080 x 1920 screen: low, where a phone shows its notes
+// On the title (1080 x 1920): low, where a phone shows its notes, between the privacy and share buttons
+// (110 wide at x 110 and 970, y 1810), clear of every button and caption.
+constexpr double kNoteX = 540, kNoteY = 1810;
+constexpr double kNoteScale = 0.72;  // the 960-wide note: 691 wide, 29 clear of either button
+constexpr double kNoteText = 0.6;    // the text 570 wide, 60 in from the note's ends
 }  // namespace
 
 void oback::on_key_hold(int key) {
@@ -53,11 +57,11 @@ void oexit::on_draw() {
   constexpr double kFade = 6;  // frames of fading out at the end
   const double alpha = std::min(1.0, note / kFade);
   rb::World& w = world();
-  w.draw_sprite(w.assets().sprite("spnote"), 0, kNoteX, kNoteY, 1, 1, 0, alpha);
+  w.draw_sprite(w.assets().sprite("spnote"), 0, kNoteX, kNoteY, kNoteScale, kNoteScale, 0, alpha);
   w.set_font("fen_01");
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;
-  w.draw_text_colour(kNoteX, kNoteY, kExitNote, 0xffffff, alpha, 0.72, 0.72);
+  w.draw_text_colour(kNoteX, kNoteY, kExitNote, 0xffffff, alpha, kNoteText, kNoteText);
 }
 
 void register_back_key_types(rb::World& w) {

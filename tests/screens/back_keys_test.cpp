@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,53 @@ TEST(BackKey, ASecondBackWithinTheNotesTwoSecondsEndsTheGame) {
       EXPECT_TRUE(note_shown(sim)) << "a late second back shows the note again";
     }
   }
+}
+
+// The note lies clear of everything the title shows but its backdrop: no button, no caption under it.
+TEST(BackKey, TheExitNoteCoversNoButtonOrCaptionOfTheTitle) {
+  struct Box {
+    double x0, y0, x1, y1;
+    bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  };
+  Sim sim;
+  sim.start();
+  sim.frames(1);
+  sim.world.goto_room("lvlTitle");
+  sim.frames(90);  // the title's pieces have come in
+  sim.key(kBackKey);
+  const rb::Assets& assets = sim.world.assets();
+  const auto sprite_box = [&](const rb::SpriteCall& c) {
+    const rb::SpriteDef& d = assets.sprite_def(c.sprite);
+    const double x = c.x - d.origin_x * c.xscale, y = c.y - d.origin_y * c.yscale;
+    return Box{x, y, x + d.width * c.xscale, y + d.height * c.yscale};
+  };
+  // A text's box from its font's height and a generous width: the display face is never wider than its height.
+  const auto text_box = [&](const rb::TextCall& c) {
+    const size_t lines = 1 + size_t(std::count(c.text.begin(), c.text.end(), '\n'));
+    const double h = assets.font_def(c.font).size * c.yscale * double(lines),
+                 w = h / double(lines) * double(c.text.size());
+    const double x = c.halign == rb::HAlign::Center ? c.x - w / 2 : c.halign == rb::HAlign::Right ? c.x - w : c.x;
+    const double y = c.valign == rb::VAlign::Middle ? c.y - h / 2 : c.y;
+    return Box{x, y, x + w, y + h};
+  };
+  const int note_sprite = assets.sprite("spnote"), backdrop = assets.sprite("spbg_level");
+  std::vector<Box> notes, others;
+  std::vector<std::string> names;
+  for (const auto& d : sim.rec.drawn()) {
+    if (d.text && d.label.text == "Tekan sekali lagi untuk keluar") continue;
+    if (!d.text && d.sprite.sprite == note_sprite) {
+      notes.push_back(sprite_box(d.sprite));
+    } else if (d.text || d.sprite.sprite != backdrop) {
+      others.push_back(d.text ? text_box(d.label) : sprite_box(d.sprite));
+      names.push_back(d.text ? d.label.text : assets.sprite_def(d.sprite.sprite).name);
+    }
+  }
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_GE(notes[0].x0, 0);
+  EXPECT_LE(notes[0].x1, 1080);
+  EXPECT_LE(notes[0].y1, 1920);
+  ASSERT_GT(others.size(), 10u) << "the title's buttons and captions";
+  for (size_t i = 0; i < others.size(); ++i) EXPECT_FALSE(notes[0].meets(others[i])) << names[i];
 }
 
 TEST(BackKey, TheGamesListScreenGoesToTheTitleOnRelease) {

@@ -1,7 +1,8 @@
 // app.mjs: the web game as a phone app, in a real browser: a light site whose pictures survive their
 // minifying, a loading screen that waits for a slow package, the screen filled around the 9:16 display
-// at every size, and the title's two backs (a note, then leaving; a closing screen where there is
-// nothing to go back to). node app.mjs [SITE_DIR [OUT_DIR]]
+// at every size, the page's own splash handing over to the game with no gap, and the title's two backs
+// (a note, then leaving; a closing screen where there is nothing to go back to).
+// node app.mjs [SITE_DIR [OUT_DIR]]
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -74,6 +75,22 @@ const bars = (page) => page.evaluate(() => {
                 c.height === Math.round(c.clientHeight * devicePixelRatio);
   return {dark, seen, bars: regions.length, sharp, share: 1 - (w * h) / (c.width * c.height)};
 });
+
+// Share of the pixels of two PNG screenshots of one size that differ clearly (by more than 64 in a channel).
+const differ = (page, a, b) => page.evaluate(async ([a, b]) => {
+  const pixels = async (png) => {
+    const img = await createImageBitmap(await (await fetch('data:image/png;base64,' + png)).blob());
+    const c = new OffscreenCanvas(img.width, img.height), ctx = c.getContext('2d');
+    ctx.drawImage(img, 0, 0);
+    return ctx.getImageData(0, 0, img.width, img.height).data;
+  };
+  const [x, y] = [await pixels(a), await pixels(b)];
+  if (x.length !== y.length) return 1;
+  let n = 0;
+  for (let i = 0; i < x.length; i += 4)
+    if (Math.max(Math.abs(x[i] - y[i]), Math.abs(x[i + 1] - y[i + 1]), Math.abs(x[i + 2] - y[i + 2])) > 64) n++;
+  return n / (x.length / 4);
+}, [a.toString('base64'), b.toString('base64')]);
 
 async function look(p, name, width, height) {
   await p.page.setViewportSize({width, height});
@@ -185,11 +202,44 @@ try {
   check((await p.hook('frames')) > alive, 'coming back to the page, the game runs again');
   check(p.errors.length === 0, `no errors${p.errors.length ? ': ' + p.errors.join('; ') : ''}`);
 
-  // Nothing before the game in its tab (as in an installed app): a closing screen; its tap starts anew.
+  // ---------------------------------------------------------------- the page's splash, then the game
+  // The page draws the splash before the game's script has come (held back here until it has); the game
+  // lets it stand for its own splash frames, counted from when it showed, and its first frame is the
+  // loading screen's, drawn in the frame the page's splash goes.
   const q = await open(phone);
-  await q.page.goto(url);
-  await (await phone.newCDPSession(q.page)).send('Page.resetNavigationHistory');  // the game's page alone
+  await q.page.addInitScript(() => {
+    window.handOver = [];  // every animation frame from the splash on: the page's splash there? frames drawn, screen
+    const look = () => {
+      const shell = !!document.getElementById('rebusan-shell');
+      if (shell || window.handOver.length) {
+        const game = window.rebusan && window.rebusan.room && window.rebusan.room();
+        window.handOver.push({at: performance.now(), shell, drawn: game ? window.rebusan.drawn() : 0, room: game || ''});
+      }
+      requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  });
+  let release;
+  const held = new Promise((r) => { release = r; });
+  await q.page.route('**/rebusan.js', async (route) => { await held; await route.continue(); });
+  await q.page.goto(url, {waitUntil: 'commit'});
+  await q.waitFor(() => performance.getEntriesByName('rebusan-splash').length > 0);
+  release();
+  await q.waitFor(() => window.rebusan && window.rebusan.room && window.rebusan.room() === 'lvlLogo');
+  const shellShot = await q.page.screenshot({path: path.join(out, 'app-splash-page.png')});
   await q.waitRoom('lvlTitle');
+  const splashAt = await q.page.evaluate(() => performance.getEntriesByName('rebusan-splash')[0].startTime);
+  const frames = await q.page.evaluate(() => window.handOver);
+  const firstDrawn = frames.find((f) => f.drawn > 0);
+  const gaps = frames.filter((f) => !f.shell && !f.drawn).length;
+  check(firstDrawn && firstDrawn.room === 'lvlLoading' && firstDrawn.at - splashAt >= 1300,
+        `the page's splash stands for the game's splash frames: the game's first frame is the loading screen's, ` +
+        `${firstDrawn ? ((firstDrawn.at - splashAt) / 1000).toFixed(2) : '-'} s after the splash showed (40 frames: 1.33 s)`);
+  check(gaps === 0 && frames.some((f) => f.shell) && !frames[frames.length - 1].shell,
+        `the game takes over in one frame (${gaps} frames with neither the page's splash nor the game's)`);
+
+  // Nothing before the game in its tab (as in an installed app): a closing screen; its tap starts anew.
+  await (await phone.newCDPSession(q.page)).send('Page.resetNavigationHistory');  // the game's page alone
   await q.waitFor(() => window.rebusan.entities('btn_play_PAPA').some((b) => b.enable > 0.5));
   await q.page.keyboard.press('Escape');
   await q.waitFrames(2);
@@ -205,6 +255,12 @@ try {
   await q.waitFor(() => !window.rebusan.closed() && window.rebusan.state().room === 'lvlLogo', null, 5000).catch(() => {});
   check(!(await q.page.isVisible('#rebusan-closed')) && (await q.hook('state')).room === 'lvlLogo',
         `its tap starts the game again (${(await q.hook('state')).room})`);
+  // A new game draws its own splash: the page's looked the same, bars and all.
+  await q.waitFor(() => window.rebusan.room() === 'lvlLogo' && window.rebusan.drawn() > 0, null, 5000).catch(() => {});
+  await q.waitFrames(3);
+  const gameShot = await q.page.screenshot({path: path.join(out, 'app-splash-game.png')});
+  const apart = await differ(q.page, shellShot, gameShot);
+  check(apart < 0.01, `the page's splash is the game's, laid out the same (${(apart * 100).toFixed(2)} % of pixels differ clearly)`);
   check(q.errors.length === 0, `no errors${q.errors.length ? ': ' + q.errors.join('; ') : ''}`);
   await phone.close();
 
@@ -223,7 +279,29 @@ try {
   await d.waitFrames(20);
   await look(d, 'title', 768, 1024);
   await look(d, 'title', 1366, 768);
+  // A still screen draws nothing new until something changes: a new size is such a change.
+  await d.page.goto(url + '?room=lvlMap');
+  await d.waitRoom('lvlMap');
+  await d.waitFrames(60);
+  const still = await d.hook('drawn');
+  await d.waitFrames(10);
+  check((await d.hook('drawn')) === still, 'the list standing still draws nothing new');
+  await look(d, 'list', 768, 1024);
   check(d.errors.length === 0, `no errors${d.errors.length ? ': ' + d.errors.join('; ') : ''}`);
+
+  // The module cannot be had: the page says so, over its splash.
+  const cold = await browser.newContext({viewport: {width: 390, height: 844}});  // no service worker yet
+  const broken = await cold.newPage();
+  await broken.route('**/rebusan.wasm.gz', (r) => r.fulfill({status: 404, body: 'gone'}));
+  await broken.goto(url);
+  await broken.waitForSelector('#rebusan-loading.failed', {timeout: 10000}).catch(() => {});
+  const said = await broken.evaluate(() => {
+    const top = document.elementFromPoint(innerWidth / 2, innerHeight / 2), cover = document.getElementById('rebusan-loading');
+    return {top: cover.contains(top), text: cover.textContent, splash: !!document.getElementById('rebusan-shell')};
+  });
+  check(said.top && /tidak dapat dimuat/.test(said.text), `without its module the page says so on top (${said.text}` +
+        `${said.splash ? ', over the splash' : ''})`);
+  await cold.close();
   await desk.close();
 } catch (err) {
   check(false, `the run went on to the end (${err.message.split('\n')[0]})`);

@@ -1,6 +1,7 @@
 // play.mjs: a player's first minute on a phone, in a real browser: splash and loading screens, the
-// title, how-to-play, the list, level 1 solved by tapping its tiles, the coins rising, the next level;
-// then a reload keeps the progress and an offline reload still starts. node play.mjs [SITE_DIR [OUT_DIR]]
+// title, how-to-play, the list, level 1 solved by tapping its tiles, the coins rising, the phone
+// buzzing, the next level; then a reload keeps the progress, the sound switch goes off, an offline
+// reload still starts, and a win with the switch off is silent. node play.mjs [SITE_DIR [OUT_DIR]]
 // The page's read-only hook (window.rebusan.state() and .entities(type), the script driver's data)
 // says where the tiles are; every touch is a real touch event on the canvas.
 import path from 'node:path';
@@ -23,6 +24,11 @@ const browser = await launch_chromium(['--autoplay-policy=user-gesture-required'
 try {
   const context = await browser.newContext({
     viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+  });
+  // The phone's vibrator: every buzz the page asks for, in ms.
+  await context.addInitScript(() => {
+    window.buzzes = [];
+    Object.defineProperty(Navigator.prototype, 'vibrate', {configurable: true, value: (ms) => window.buzzes.push(ms) > 0});
   });
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
@@ -56,6 +62,24 @@ try {
     await waitFrames(2);
   };
   const shot = (name) => page.screenshot({path: path.join(out, `play-${name}.png`)});
+  const buzzes = () => page.evaluate(() => window.buzzes);
+  // Tiles fill the first free slot: tap, slot by slot, a tile that carries the slot's letter. The taps made.
+  const solve = async (afterTap = async () => {}) => {
+    let taps = 0;
+    for (let guard = 0; guard < 40; ++guard) {
+      const slots = new Map((await entities('btn_input_done')).map((s) => [s.id, s]));
+      const next = (await state()).globals.Gmat.map((id) => slots.get(id)).find((s) => s && s.csel === '');
+      if (!next) break;
+      const tile = (await entities('btn_input')).find((t) => t.c === next.c);
+      if (!tile) {
+        check(false, `a tile carries the letter ${next.c}`);
+        break;
+      }
+      await touch(tile.x, tile.y);
+      await afterTap(++taps);
+    }
+    return taps;
+  };
 
   // ---------------------------------------------------------------- to level 1, as a player goes
   await page.goto(url);
@@ -101,22 +125,10 @@ try {
   await waitFor(() => window.rebusan.state().globals.Gcanplay > 0.5);
   await waitFrames(30);  // a look at the picture first
   const answer = (await entities('hud_input_bck_MAMA'))[0].txt;
-  // Tiles fill the first free slot: tap, slot by slot, a tile that carries the slot's letter.
-  let taps = 0;
-  for (let guard = 0; guard < 40; ++guard) {
-    const slots = new Map((await entities('btn_input_done')).map((s) => [s.id, s]));
-    const next = (await state()).globals.Gmat.map((id) => slots.get(id)).find((s) => s && s.csel === '');
-    if (!next) break;
-    const tile = (await entities('btn_input')).find((t) => t.c === next.c);
-    if (!tile) {
-      check(false, `a tile carries the letter ${next.c}`);
-      break;
-    }
-    await touch(tile.x, tile.y);
-    if (++taps === 2) await shot('level');
-  }
+  const taps = await solve(async (n) => { if (n === 2) await shot('level'); });
   check(taps > 0, `level 1 ("${answer}") spelled with ${taps} taps`);
   await waitFor(() => window.rebusan.entities('btn_next').length > 0);
+  check(JSON.stringify(await buzzes()) === '[80]', `the win buzzes the phone once, 80 ms (${JSON.stringify(await buzzes())})`);
   await waitFor(() => window.rebusan.state().globals.Gscore === 55, null, 10000).catch(() => {});
   const won = await state();
   check(won.globals.Gscore === 55, `the coins rise from 50 to 55 (${won.globals.Gscore})`);
@@ -186,6 +198,11 @@ try {
   const kept = (await state()).globals;
   check(kept.Gscore === 55 && kept.Gcatlvl[0] === 1,
         `after a reload: ${kept.Gscore} coins, level index ${kept.Gcatlvl[0]} (level 2)`);
+  await waitFor(() => window.rebusan.entities('osound').some((b) => b.enable > 0.5));
+  const [soundSwitch] = await entities('osound');
+  await touch(soundSwitch.x, soundSwitch.y);  // the title's sound switch: off
+  check(/sound\s*=\s*0/.test(await page.evaluate(() => localStorage.getItem('rebusan/settings.ini')) || ''),
+        'the sound switch goes off and is kept');
 
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   await waitFor(async () => {
@@ -211,6 +228,12 @@ try {
   const failed = await help();
   check(failed.result === 'Did Fail To Load Interstitial' && failed.error > 0 && !(await page.isVisible('#rebusan-ad')),
         `without initialising, no card and a failure event (${failed.result}, error ${failed.error})`);
+  if (await page.isVisible('#rebusan-message')) await page.touchscreen.tap(195, 422);  // the help message
+
+  // With the sound switch off (kept through the reloads) a win is silent, the phone too.
+  await solve();
+  await waitFor(() => window.rebusan.entities('btn_next').length > 0);
+  check((await buzzes()).length === 0, `with the sound switch off, level 2's win does not buzz (${JSON.stringify(await buzzes())})`);
   check(errors.length === 0, `no errors${errors.length ? ': ' + errors.join('; ') : ''}`);
   await context.close();
 } catch (err) {

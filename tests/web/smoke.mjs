@@ -160,7 +160,7 @@ try {
   await context.setOffline(true);
   errors.length = 0;
   await page.reload();
-  await waitFrames(30);
+  await waitFrames(45);  // past the splash, which the page draws itself until the game's loading screen
   const offline = await drawnShare();
   check(offline.share > 0.002, 'starts and draws with the network gone');
   const savesAfter = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('rebusan/')));

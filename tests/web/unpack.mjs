@@ -5,7 +5,7 @@ import { createRequire } from 'node:module';
 import zlib from 'node:zlib';
 import { minifyPath, minifySvg } from '../../web/svgmin.mjs';
 
-const Pack = createRequire(import.meta.url)('../../web/pre.js');
+const Pack = createRequire(import.meta.url)('../../web/shell.js');
 const failures = [];
 const check = (ok, what) => {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);

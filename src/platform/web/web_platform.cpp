@@ -14,7 +14,8 @@ int rbweb_later_ready();
 double rbweb_later_progress();  // share of the later package's bytes received
 int rbweb_sounds_pending();     // sounds still decoding
 int rbweb_pictures_ready();
-int rbweb_file_whole(const char* path);  // the file is there and is no stub of the later package
+int rbweb_sprite_ready(int sprite, int frame);  // sent, and decoded (or failed) and rasterised if asked
+int rbweb_file_whole(const char* path);         // the file is there and is no stub of the later package
 void rbweb_missed();
 void rbweb_ad_open(const char* picture_json);
 void rbweb_ad_mascot(int sprite, int frame, double x, double y, double w, double h);
@@ -25,11 +26,14 @@ void rbweb_sound_load(int sound, const char* path);
 void rbweb_begin_frame(uint32_t colour);
 void rbweb_begin_view(double rx, double ry, double rw, double rh, double px, double py, double pw, double ph);
 void rbweb_sprite_load(int sprite, int frame, const char* svg);
+void rbweb_sprite_prepare(int sprite, int frame, double w, double h);  // rasterise it at scale 1 once decoded
+void rbweb_prepare_some();                                             // a step of that, once a frame
 void rbweb_draw_sprite(int sprite, int frame, double w, double h, double ox, double oy, double x, double y,
                        double xscale, double yscale, double rotation, double alpha);
 void rbweb_draw_text(int font, const char* text, double x, double y, int halign, int valign, uint32_t colour,
                      double xscale, double yscale, double alpha, double line_sep, double wrap_w);
 void rbweb_end_frame(int drawn);  // 0: a frame that ran without being drawn
+int rbweb_frame_stale();          // the last drawn frame missed a picture or font, or the canvas changed size
 void rbweb_sound_play(int sound, double priority, int loop);
 void rbweb_sound_stop(int sound);
 // Stored texts cross with their length both ways, so a NUL inside one survives.
@@ -99,39 +103,134 @@ bool WebPlatform::later_ready() {
 
 bool WebPlatform::pictures_ready() const { return rbweb_pictures_ready() != 0; }
 
-void WebPlatform::preload(int sprite, int frame) {
+void WebPlatform::preload(int sprite, int frame, bool wait, bool raster) {
   if (sprite >= 0 && sprite < assets_.sprite_count() && frame >= 0 && frame < assets_.sprite_def(sprite).frames)
-    preloads_.push_back({sprite, frame});
+    preloads_.push_back({sprite, frame, wait, raster});
 }
 
 // A few a frame: a slow phone parses each picture on its one thread, and the loading dots keep moving.
+// Those the loading screen waits for go first; the others, fewer a frame, once those are ready.
 void WebPlatform::pump_loading() {
   if (!later_ready()) return;
-  constexpr size_t kPerFrame = 6;
-  for (size_t n = 0; n < kPerFrame && preload_at_ < preloads_.size(); ++n, ++preload_at_)
-    send_sprite(preloads_[preload_at_].first, preloads_[preload_at_].second);
+  constexpr int kWaitedFor = 6, kOthers = 2;
+  for (int n = 0; preload_at_ < preloads_.size(); ++preload_at_) {
+    const Preload& p = preloads_[preload_at_];
+    if (n >= (p.wait ? kWaitedFor : kOthers) || (!p.wait && n == 0 && !waited_ready())) break;
+    ++n;
+    const bool drawn = size_t(p.frame) < sent_[p.sprite].size() && sent_[p.sprite][p.frame];  // rasterised, then
+    if (!send_sprite(p.sprite, p.frame) || drawn || !p.raster) continue;
+    const SpriteDef& def = assets_.sprite_def(p.sprite);
+    rbweb_sprite_prepare(p.sprite, p.frame, def.width, def.height);
+  }
+  rbweb_prepare_some();
+}
+
+bool WebPlatform::waited_ready() const {
+  return std::all_of(preloads_.begin(), preloads_.end(),
+                     [](const Preload& p) { return !p.wait || rbweb_sprite_ready(p.sprite, p.frame); });
 }
 
 double WebPlatform::load_progress() {
-  if (later_ready() && preload_at_ == preloads_.size() && pictures_ready() && rbweb_sounds_pending() == 0) return 1;
+  if (later_ready() && rbweb_sounds_pending() == 0 && waited_ready()) return 1;
   return std::min(0.99, rbweb_later_progress());
 }
 bool WebPlatform::hidden() const { return rbweb_hidden() != 0; }
 
 // ---------------------------------------------------------------- drawing
 
+// A frame's calls are kept, and go to the page at its end unless they ask for exactly what the last
+// drawn frame showed and nothing has changed under them (a still screen: the loading screen between
+// its dots, a screen waiting for a touch). Drawing is most of a slow phone's frame.
+
+WebPlatform::Call& WebPlatform::next_call(Call::Kind kind) {
+  if (ncalls_ == calls_.size()) calls_.emplace_back();
+  Call& c = calls_[ncalls_++];
+  c.kind = kind;
+  return c;
+}
+
 void WebPlatform::begin_frame(uint32_t clear_colour) {
-  if (drawing_) rbweb_begin_frame(clear_colour);
+  if (!drawing_) return;
+  clear_ = clear_colour;
+  ncalls_ = 0;
 }
 
 void WebPlatform::begin_view(const ViewXform& v) {
-  if (!drawing_) return;
-  rbweb_begin_view(v.room_x, v.room_y, std::max(v.room_w, 1e-6), std::max(v.room_h, 1e-6), v.port_x, v.port_y, v.port_w,
-                   v.port_h);
+  if (drawing_) next_call(Call::Kind::View).view = v;
 }
 
 void WebPlatform::draw_sprite(const SpriteCall& c) {
-  if (!drawing_) return;
+  if (drawing_) next_call(Call::Kind::Sprite).sprite = c;
+}
+
+void WebPlatform::draw_text(const TextCall& c) {
+  if (drawing_) next_call(Call::Kind::Text).text = c;
+}
+
+void WebPlatform::end_frame() {
+  if (drawing_ && (!same_as_drawn() || rbweb_frame_stale())) {
+    replay();
+    std::swap(calls_, drawn_calls_);
+    ndrawn_ = ncalls_;
+    drawn_clear_ = clear_;
+    has_drawn_ = true;
+  } else {
+    rbweb_end_frame(0);
+  }
+  if (ad_.open()) show_ad();  // the close button appears after its two seconds
+}
+
+namespace {
+
+bool same_view(const ViewXform& a, const ViewXform& b) {
+  return a.room_x == b.room_x && a.room_y == b.room_y && a.room_w == b.room_w && a.room_h == b.room_h &&
+         a.port_x == b.port_x && a.port_y == b.port_y && a.port_w == b.port_w && a.port_h == b.port_h;
+}
+
+bool same_sprite(const SpriteCall& a, const SpriteCall& b) {
+  return a.sprite == b.sprite && a.frame == b.frame && a.x == b.x && a.y == b.y && a.xscale == b.xscale &&
+         a.yscale == b.yscale && a.rotation == b.rotation && a.alpha == b.alpha;
+}
+
+bool same_text(const TextCall& a, const TextCall& b) {
+  return a.font == b.font && a.text == b.text && a.x == b.x && a.y == b.y && a.halign == b.halign &&
+         a.valign == b.valign && a.colour == b.colour && a.xscale == b.xscale && a.yscale == b.yscale &&
+         a.alpha == b.alpha && a.line_sep == b.line_sep && a.wrap_w == b.wrap_w;
+}
+
+}  // namespace
+
+bool WebPlatform::same_as_drawn() const {
+  if (!has_drawn_ || ncalls_ != ndrawn_ || clear_ != drawn_clear_) return false;
+  for (size_t i = 0; i < ncalls_; ++i) {
+    const Call &a = calls_[i], &b = drawn_calls_[i];
+    if (a.kind != b.kind) return false;
+    const bool same = a.kind == Call::Kind::View     ? same_view(a.view, b.view)
+                      : a.kind == Call::Kind::Sprite ? same_sprite(a.sprite, b.sprite)
+                                                     : same_text(a.text, b.text);
+    if (!same) return false;
+  }
+  return true;
+}
+
+void WebPlatform::replay() {
+  rbweb_begin_frame(clear_);
+  for (size_t i = 0; i < ncalls_; ++i) {
+    const Call& c = calls_[i];
+    if (c.kind == Call::Kind::View) {
+      const ViewXform& v = c.view;
+      rbweb_begin_view(v.room_x, v.room_y, std::max(v.room_w, 1e-6), std::max(v.room_h, 1e-6), v.port_x, v.port_y,
+                       v.port_w, v.port_h);
+    } else if (c.kind == Call::Kind::Sprite) {
+      emit_sprite(c.sprite);
+    } else {
+      emit_text(c.text);
+    }
+  }
+  rbweb_end_frame(1);
+}
+
+void WebPlatform::emit_sprite(const SpriteCall& c) {
   if (c.sprite < 0 || c.sprite >= assets_.sprite_count() || c.alpha <= 0) return;
   const SpriteDef& def = assets_.sprite_def(c.sprite);
   if (def.width <= 0 || def.height <= 0 || c.frame < 0) return;
@@ -141,6 +240,12 @@ void WebPlatform::draw_sprite(const SpriteCall& c) {
   }
   rbweb_draw_sprite(c.sprite, c.frame, def.width, def.height, def.origin_x, def.origin_y, c.x, c.y, c.xscale, c.yscale,
                     c.rotation, std::min(1.0, c.alpha));
+}
+
+void WebPlatform::emit_text(const TextCall& c) {
+  if (c.font < 0 || c.font >= assets_.font_count() || c.text.empty() || c.alpha <= 0) return;
+  rbweb_draw_text(c.font, c.text.c_str(), c.x, c.y, int(c.halign), int(c.valign), c.colour, c.xscale, c.yscale,
+                  std::min(1.0, c.alpha), c.line_sep, c.wrap_w);
 }
 
 // The picture is made once; the browser decodes it in the background. Composed pictures wait for the
@@ -156,18 +261,6 @@ bool WebPlatform::send_sprite(int sprite, int frame) {
   sent[frame] = true;
   rbweb_sprite_load(sprite, frame, svg.c_str());
   return true;
-}
-
-void WebPlatform::draw_text(const TextCall& c) {
-  if (!drawing_) return;
-  if (c.font < 0 || c.font >= assets_.font_count() || c.text.empty() || c.alpha <= 0) return;
-  rbweb_draw_text(c.font, c.text.c_str(), c.x, c.y, int(c.halign), int(c.valign), c.colour, c.xscale, c.yscale,
-                  std::min(1.0, c.alpha), c.line_sep, c.wrap_w);
-}
-
-void WebPlatform::end_frame() {
-  rbweb_end_frame(drawing_ ? 1 : 0);
-  if (ad_.open()) show_ad();  // the close button appears after its two seconds
 }
 
 // ---------------------------------------------------------------- sound

@@ -23,9 +23,10 @@ class WebPlatform final : public Platform {
   bool later_ready();
   bool pictures_ready() const;  // every picture sent so far has decoded (or failed)
   bool hidden() const;          // the page is not shown: run no frames
-  // Pictures the first screens draw: they decode while the loading screen shows, a few each frame
-  // (pump_loading, once a frame) once the later package is in; the loading screen waits for them.
-  void preload(int sprite, int frame);  // a valid frame only
+  // Pictures the first screens draw: they decode a few each frame (pump_loading, once a frame) once the
+  // later package is in. With wait, the loading screen waits for them (load_progress); with raster, the
+  // picture is rasterised too, as drawn at scale 1, which its first frame then need not.
+  void preload(int sprite, int frame, bool wait, bool raster);  // a valid frame only
   void pump_loading();
   // Off: the frames that follow run without being drawn (a slow device catching up draws only its last).
   void set_drawing(bool on) { drawing_ = on; }
@@ -65,15 +66,37 @@ class WebPlatform final : public Platform {
   double load_progress() override;
 
  private:
+  // One call of a frame's drawing, kept until the frame's end.
+  struct Call {
+    enum class Kind { View, Sprite, Text } kind = Kind::View;
+    ViewXform view;
+    SpriteCall sprite;
+    TextCall text;
+  };
+
   bool send_sprite(int sprite, int frame);  // its SVG text goes to the JS side once; false: not here yet
-  void show_ad();                           // the card's HTML follows the overlay's state
+  bool waited_ready() const;                // every picture the loading screen waits for is ready
+  Call& next_call(Call::Kind kind);
+  bool same_as_drawn() const;  // this frame asks for exactly what the last drawn one showed
+  void replay();               // this frame's calls to the page
+  void emit_sprite(const SpriteCall& call);
+  void emit_text(const TextCall& call);
+  void show_ad();  // the card's HTML follows the overlay's state
 
   const Assets& assets_;
   std::vector<std::vector<bool>> sent_;  // [sprite][frame]: its SVG text went to the JS side
   bool later_ = false;                   // the later package is in the virtual file system
   bool drawing_ = true;
-  std::vector<std::pair<int, int>> preloads_;  // sprite, frame
-  size_t preload_at_ = 0;                      // preloads_ before this one are sent
+  std::vector<Call> calls_, drawn_calls_;  // this frame's, the last drawn frame's (reused, so no allocation)
+  size_t ncalls_ = 0, ndrawn_ = 0;
+  uint32_t clear_ = 0, drawn_clear_ = 0;
+  bool has_drawn_ = false;
+  struct Preload {
+    int sprite, frame;
+    bool wait, raster;
+  };
+  std::vector<Preload> preloads_;
+  size_t preload_at_ = 0;  // preloads_ before this one are sent
   std::string ad_game_id_;
   bool ad_test_mode_ = false, ad_banner_removed_ = false;
   HouseAdOverlay ad_;

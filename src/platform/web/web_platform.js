@@ -7,13 +7,14 @@ var LibraryRebusanWeb = {
     DISPLAY_W: 1080,
     DISPLAY_H: 1920,
     STORE_PREFIX: 'rebusan/',
-    MAX_RASTER: 4096,             // longest side of one sprite raster
     MAX_RASTER_BYTES: 96 << 20,   // sprite rasters kept, least recently used dropped first
+    PREPARE_MS: 8,                // rasterising ahead, a frame
     MAX_VOICES: 32,
     KIND: {down: 0, move: 1, up: 2, rightDown: 3, rightUp: 4, keyDown: 5, keyUp: 6, adDown: 7, adUp: 8},
     LATER_DATA: 'rebusan_later.data',
     LATER_SIZE: '/assets/later.json',  // the boot package says how large the later one is
-    FIRST_FRAME_MARK: 'rebusan-first-frame',
+    FIRST_FRAME_MARK: 'rebusan-first-frame',  // the game's first whole frame on the canvas
+    GAME_MARK: 'rebusan-game',                 // its first frame run, drawn or not: the module is up
     LEAVE_WAIT_MS: 400,           // after going back in history: still here then, show the closing screen
 
     canvas: null, ctx: null,
@@ -22,20 +23,22 @@ var LibraryRebusanWeb = {
     view: {a: 1, b: 0, d: 1, e: 0},  // room -> device pixels of the current view
     saved: false,                 // a view clip is on the context's stack
     frames: 0,
+    framesDrawn: 0,
     drawn: 0, missed: 0,          // this frame: calls drawn, and calls skipped for a picture or font not in yet
     lastMissed: 0,                // the last whole frame's skipped calls
     firstShown: false,            // a frame drew everything it was asked to: the game is on screen
+    cleared: false,               // the canvas changed size since the last frame was drawn on it
     later: 0,                     // the later package: 0 not asked for, 1 loading, 2 in the file system
     laterTries: 0,
     laterGot: 0, laterSize: 0,    // its bytes received, and how many there are
     soundsPending: 0,             // sounds still decoding
     leaving: false,               // the game ended: going back past its history entries, or closed
-    bars: null,                   // scratch canvases that average the display's edges for the bars
 
     // Maps and sets are made in init: the library's objects are written out as plain literals.
     sprites: null,        // "sprite:frame" -> {img, ready, failed}
     rasters: null,        // "sprite:frame:w:h" -> {canvas, bytes}, in order of last use
     rasterBytes: 0,
+    preparing: [],        // "sprite:frame" of pictures to rasterise ahead of their first frame
 
     fonts: [],            // font id -> {family, size, ascent, height, skip}
     fontsPending: 0,
@@ -82,13 +85,16 @@ var LibraryRebusanWeb = {
       var hook = {
         state: function() { return call('rbweb_state_json'); },
         entities: function(type) { return call('rbweb_entities_json', type || ''); },
+        room: function() { return Module['calledRun'] ? UTF8ToString(Module['_rbweb_room']()) : null; },
         frames: function() { return RB.frames; },
+        drawn: function() { return RB.framesDrawn; },  // frames drawn on the canvas (others ran to catch up)
         messages: function() { return RB.messages.length; },
         sounds: function() { return RB.buffers.filter(Boolean).length; },
         later: function() { return RB.later === 2; },
         progress: function() { return RB.later === 2 ? 1 : RB.laterSize ? RB.laterGot / RB.laterSize : 0; },
         missed: function() { return RB.lastMissed; },
         soundsPending: function() { return RB.soundsPending; },
+        memory: function() { return HEAP8.length; },  // the wasm memory's bytes
         closed: function() { return RB.leaving && !document.getElementById('rebusan-closed').hidden; },
         adOpen: function() { return !!RB.ad; },
         showMessage: function(text) { RB.messages.push(text); RB.showMessage(); },
@@ -99,16 +105,26 @@ var LibraryRebusanWeb = {
       window['rebusanPage'] = hook;
     },
 
-    // The later package (pictures past the first screens, emoji, fonts, sounds), fetched once the
-    // first frame shows; the service worker keeps it for offline starts. Files overwrite the stubs.
-    // The loading screen draws its bar from the bytes received; a failed download says so and tries again.
+    // The later package (pictures past the first screens, emoji, fonts, sounds): its download began
+    // as the module's bytes came in (web/pre.js), and is taken over once the first frame shows; the
+    // service worker keeps it for offline starts. Files overwrite the stubs. The loading screen draws
+    // its bar from the bytes received; a failed download says so and tries again.
     loadLater: function() {
       if (RB.later) return;
       RB.later = 1;
       RB.laterTries++;
       RB.laterGot = 0;
       try { RB.laterSize = JSON.parse(FS.readFile(RB.LATER_SIZE, {encoding: 'utf8'})).bytes || 0; } catch (err) {}
-      RebusanPack.load(RB.LATER_DATA, function(got) { RB.laterGot = got; }).then(function(files) {
+      var early = rebusanLater, files;
+      rebusanLater = null;
+      if (early && RB.laterTries === 1) {
+        RB.laterGot = early.got;
+        early.onBytes = function(got) { RB.laterGot = got; };
+        files = early.files;
+      } else {
+        files = RebusanPack.load(RB.LATER_DATA, function(got) { RB.laterGot = got; });
+      }
+      files.then(function(files) {
         files.forEach(function(f) {
           var path = '/assets/' + f.name;
           FS.mkdirTree(path.replace(/\/[^\/]*$/, ''));
@@ -134,17 +150,13 @@ var LibraryRebusanWeb = {
       el.hidden = !text;
     },
 
+    // The canvas at device resolution, the display letterboxed in it: the page's first paint did the same.
     resize: function() {
-      var c = RB.canvas;
-      var cw = Math.max(1, c.clientWidth), ch = Math.max(1, c.clientHeight);
-      var dpr = window.devicePixelRatio || 1;
-      var w = Math.max(1, Math.round(cw * dpr)), h = Math.max(1, Math.round(ch * dpr));
-      if (c.width !== w || c.height !== h) { c.width = w; c.height = h; }
-      var s = Math.min(cw / RB.DISPLAY_W, ch / RB.DISPLAY_H);
-      if (s !== RB.cssBox.s) document.documentElement.style.setProperty('--u', s + 'px');  // the overlay's unit
-      RB.cssBox = {s: s, x: (cw - RB.DISPLAY_W * s) / 2, y: (ch - RB.DISPLAY_H * s) / 2};
-      var ds = Math.min(w / RB.DISPLAY_W, h / RB.DISPLAY_H);
-      RB.box = {s: ds, x: (w - RB.DISPLAY_W * ds) / 2, y: (h - RB.DISPLAY_H * ds) / 2};
+      var f = RebusanShell.fit(RB.canvas);
+      if (f.resized) RB.cleared = true;
+      if (f.css.s !== RB.cssBox.s) document.documentElement.style.setProperty('--u', f.css.s + 'px');  // the overlay's unit
+      RB.cssBox = f.css;
+      RB.box = f.box;
     },
 
     // ------------------------------------------------------------ input
@@ -368,16 +380,20 @@ var LibraryRebusanWeb = {
 
     // ------------------------------------------------------------ sprites
 
-    // Quarter-octave steps of scale, so a sprite that grows smoothly is rasterised a few times, not every frame.
-    rasterStep: function(k) { return Math.pow(2, Math.ceil(Math.log2(k) * 4 - 1e-6) / 4); },
-
-    raster: function(key, img, w, h) {
+    // The sprite's picture at w x h pixels, kept while there is room. One the page's first paint made
+    // (web/shell.js) is taken as it is.
+    raster: function(key, entry, w, h) {
       var rkey = key + ':' + w + ':' + h;
       var hit = RB.rasters.get(rkey);
       if (hit) { RB.rasters.delete(rkey); RB.rasters.set(rkey, hit); return hit.canvas; }
-      var cv = document.createElement('canvas');
-      cv.width = w; cv.height = h;
-      cv.getContext('2d').drawImage(img, 0, 0, w, h);
+      var cv = entry.rasters && entry.rasters.get(w + ':' + h);
+      if (cv) {
+        entry.rasters.delete(w + ':' + h);
+      } else {
+        cv = document.createElement('canvas');
+        cv.width = w; cv.height = h;
+        cv.getContext('2d').drawImage(entry.img, 0, 0, w, h);
+      }
       var bytes = w * h * 4;
       while (RB.rasters.size && RB.rasterBytes + bytes > RB.MAX_RASTER_BYTES) {
         var oldest = RB.rasters.keys().next().value;
@@ -389,83 +405,8 @@ var LibraryRebusanWeb = {
       return cv;
     },
 
-    // ------------------------------------------------------------ the bars beside the display
-
-    // Outside the 9:16 display the screen's own colours go on: each bar is the display's outer band
-    // along that edge, averaged to a few dozen steps and stretched across the bar. Halving steps do
-    // the averaging on the GPU, so art moving near the edge does not flicker there.
-    paintBars: function() {
-      var c = RB.canvas, b = RB.box, dw = RB.DISPLAY_W * b.s, dh = RB.DISPLAY_H * b.s;
-      var side = b.x >= 0.5;
-      if (!side && b.y < 0.5) return;
-      var len = Math.max(1, Math.round(side ? dh : dw)), band = Math.max(2, Math.round(12 * b.s));
-      var bars = RB.barScratch(side, len);
-      if (!bars) return;
-      var ctx = RB.ctx;
-      ctx.save();
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.globalAlpha = 1;
-      ctx.imageSmoothingEnabled = true;
-      if (side) {
-        var x0 = Math.ceil(b.x), x1 = Math.floor(b.x + dw);
-        RB.barPaint(bars, true, x0, b.y, band, dh, 0, 0, x0, c.height);
-        RB.barPaint(bars, true, x1 - band, b.y, band, dh, x1, 0, c.width - x1, c.height);
-      } else {
-        var y0 = Math.ceil(b.y), y1 = Math.floor(b.y + dh);
-        RB.barPaint(bars, false, b.x, y0, dw, band, 0, 0, c.width, y0);
-        RB.barPaint(bars, false, b.x, y1 - band, dw, band, 0, y1, c.width, c.height - y1);
-      }
-      ctx.restore();
-    },
-
-    // Two scratch canvases long enough for the edge (along y for side bars, along x for top and bottom).
-    barScratch: function(side, len) {
-      var want = Math.min(4096, len), w = side ? 16 : want + 2, h = side ? want + 2 : 16;  // room past the strip
-      var bars = RB.bars;
-      if (!bars || bars.side !== side || bars.len < want) {
-        bars = {side: side, len: want, c: []};
-        for (var i = 0; i < 2; ++i) {
-          var cv = document.createElement('canvas');
-          cv.width = w; cv.height = h;
-          var cx = cv.getContext('2d');
-          if (!cx) return null;
-          bars.c.push({canvas: cv, ctx: cx});
-        }
-        RB.bars = bars;
-      }
-      return bars;
-    },
-
-    // The band (sx, sy, sw, sh) of the canvas, averaged along the edge into a strip one pixel across,
-    // drawn stretched over the bar (dx, dy, dw, dh).
-    barPaint: function(bars, side, sx, sy, sw, sh, dx, dy, dw, dh) {
-      if (dw <= 0 || dh <= 0) return;
-      var n = Math.min(bars.len, Math.max(1, Math.round(side ? sh : sw))), t = 8;
-      var size = function(along, across) { return side ? [across, along] : [along, across]; };
-      var cur = 0, d = size(n, t);
-      bars.c[0].ctx.imageSmoothingEnabled = true;
-      bars.c[0].ctx.drawImage(RB.canvas, sx, sy, sw, sh, 0, 0, d[0], d[1]);
-      while (n > 40 || t > 1) {
-        var n2 = n > 40 ? Math.ceil(n / 2) : n, t2 = t > 1 ? t / 2 : 1;
-        var from = size(n, t), to = size(n2, t2), next = bars.c[1 - cur];
-        next.ctx.imageSmoothingEnabled = true;
-        next.ctx.drawImage(bars.c[cur].canvas, 0, 0, from[0], from[1], 0, 0, to[0], to[1]);
-        cur = 1 - cur;
-        n = n2;
-        t = t2;
-      }
-      // The strip's neighbours take copies of it (the filter reads one pixel past it), then it is stretched.
-      var c = bars.c[cur], strip = size(n, 1);
-      c.ctx.imageSmoothingEnabled = false;
-      for (var k = 1; k <= 2; ++k) {
-        var at = size(0, k);
-        c.ctx.drawImage(c.canvas, 0, 0, strip[0], strip[1], at[0], at[1], strip[0], strip[1]);
-      }
-      var end = size(n - 1, 0), past = size(n, 0), three = size(1, 3);
-      c.ctx.drawImage(c.canvas, end[0], end[1], three[0], three[1], past[0], past[1], three[0], three[1]);
-      var from = size(0, 1);
-      RB.ctx.drawImage(c.canvas, from[0], from[1], strip[0], strip[1], dx, dy, dw, dh);
-    },
+    // Outside the 9:16 display the screen's own colours go on (web/shell.js paints them, as it did first).
+    paintBars: function() { RebusanShell.paintBars(RB.canvas, RB.ctx, RB.box); },
 
     setRoomTransform: function() {
       var v = RB.view;
@@ -665,6 +606,9 @@ var LibraryRebusanWeb = {
     // No audio context yet: making one can take tens of milliseconds, and the sounds come later anyway.
   },
 
+  // Milliseconds since the page showed the splash itself (0 where it did not); the game's clock starts there.
+  rbweb_splash_age: function() { return RebusanShell.splashAge(); },
+
   rbweb_ready__deps: ['$RB'],
   rbweb_ready: function() { return RB.fontsPending === 0 ? 1 : 0; },
 
@@ -685,6 +629,37 @@ var LibraryRebusanWeb = {
     var all = true;
     RB.sprites.forEach(function(e) { if (!e.ready && !e.failed) all = false; });
     return all ? 1 : 0;
+  },
+
+  rbweb_sprite_ready__deps: ['$RB'],
+  rbweb_sprite_ready: function(sprite, frame) {
+    var e = RB.sprites.get(sprite + ':' + frame);
+    return e && (e.ready || e.failed) && !e.prepare ? 1 : 0;
+  },
+
+  // The picture, once decoded, is rasterised as a w x h sprite drawn at scale 1 on the display, before
+  // the screen that shows it first: a slow phone takes a tenth of a second for a full-screen one.
+  rbweb_sprite_prepare__deps: ['$RB'],
+  rbweb_sprite_prepare: function(sprite, frame, w, h) {
+    var key = sprite + ':' + frame, entry = RB.sprites.get(key);
+    if (!entry || entry.failed) return;
+    entry.prepare = [w, h];
+    RB.preparing.push(key);
+  },
+
+  // Once a frame: rasters for a few milliseconds (one at least), so the loading dots keep moving.
+  rbweb_prepare_some__deps: ['$RB'],
+  rbweb_prepare_some: function() {
+    var start = performance.now();
+    for (var i = 0; i < RB.preparing.length && performance.now() - start < RB.PREPARE_MS;) {
+      var key = RB.preparing[i], e = RB.sprites.get(key);
+      if (e && !e.ready && !e.failed) { ++i; continue; }  // still decoding
+      RB.preparing.splice(i, 1);
+      if (!e || e.failed || !e.prepare) continue;
+      var size = RebusanShell.ownSize(e.prepare[0], e.prepare[1], RB.box.s, RB.box.s, RB.box.s);
+      e.prepare = null;
+      if (size) RB.raster(key, e, size[0], size[1]);
+    }
   },
 
   rbweb_file_whole__deps: ['$FS'],
@@ -723,6 +698,7 @@ var LibraryRebusanWeb = {
   rbweb_begin_frame__deps: ['$RB'],
   rbweb_begin_frame: function(colour) {
     RB.resize();
+    RB.cleared = false;
     var ctx = RB.ctx, b = RB.box;
     if (RB.saved) { ctx.restore(); RB.saved = false; }
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -752,6 +728,12 @@ var LibraryRebusanWeb = {
   rbweb_sprite_load__deps: ['$RB'],
   rbweb_sprite_load: function(sprite, frame, svgPtr) {
     var key = sprite + ':' + frame, svg = UTF8ToString(svgPtr);
+    var shown = RebusanShell.pictures.get(svg);
+    if (shown) {  // the page's first paint decoded it already
+      RebusanShell.pictures.delete(svg);
+      RB.sprites.set(key, shown);
+      return;
+    }
     var entry = {img: null, ready: false, failed: !svg};
     RB.sprites.set(key, entry);
     if (!svg) { console.warn('rebusan: no picture for sprite ' + key); return; }
@@ -769,18 +751,27 @@ var LibraryRebusanWeb = {
       if (!entry || !entry.failed) RB.missed++;
       return;
     }
-    var v = RB.view;
-    var k = RB.rasterStep(Math.max(Math.abs(xs) * v.a, Math.abs(ys) * v.d));
-    k = Math.min(k, RB.MAX_RASTER / Math.max(w, h));
-    var rw = Math.max(1, Math.ceil(w * k - 1e-6)), rh = Math.max(1, Math.ceil(h * k - 1e-6));
-    if (w * Math.abs(xs) * v.a < 0.25 || h * Math.abs(ys) * v.d < 0.25) return;
-    var img = RB.raster(key, entry.img, rw, rh), ctx = RB.ctx;
-    RB.setRoomTransform();
-    ctx.translate(x, y);
-    if (rot) ctx.rotate(-rot * Math.PI / 180);  // game degrees turn counter-clockwise
-    ctx.scale(xs, ys);
-    ctx.globalAlpha = alpha;
-    ctx.drawImage(img, -ox, -oy, w, h);
+    var v = RB.view, ctx = RB.ctx, sx = Math.abs(xs) * v.a, sy = Math.abs(ys) * v.d;
+    if (w * sx < 0.25 || h * sy < 0.25) return;
+    var own = !rot && xs > 0 && ys > 0 && RebusanShell.ownSize(w, h, sx, sy, RB.box.s);
+    if (own) {
+      // Upright at the display's own scale, as most pictures are: a raster of exactly its size, copied
+      // to whole device pixels, which is a plain copy where a scaled draw would filter every pixel.
+      var img = RB.raster(key, entry, own[0], own[1]);
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = alpha;
+      ctx.drawImage(img, Math.round(v.a * (x - ox * xs) + v.b), Math.round(v.d * (y - oy * ys) + v.e));
+    } else {
+      var k = RebusanShell.rasterStep(Math.max(sx, sy));
+      k = Math.min(k, RebusanShell.MAX_RASTER / Math.max(w, h));
+      var img = RB.raster(key, entry, Math.max(1, Math.ceil(w * k - 1e-6)), Math.max(1, Math.ceil(h * k - 1e-6)));
+      RB.setRoomTransform();
+      ctx.translate(x, y);
+      if (rot) ctx.rotate(-rot * Math.PI / 180);  // game degrees turn counter-clockwise
+      ctx.scale(xs, ys);
+      ctx.globalAlpha = alpha;
+      ctx.drawImage(img, -ox, -oy, w, h);
+    }
     RB.drawn++;
   },
 
@@ -805,20 +796,32 @@ var LibraryRebusanWeb = {
     RB.drawn++;
   },
 
+  rbweb_frame_stale__deps: ['$RB'],
+  rbweb_frame_stale: function() {
+    // A canvas that changed size is cleared: since the last frame, or at this one's resize.
+    var c = RB.canvas, f = RebusanShell.layout(c.clientWidth, c.clientHeight, window.devicePixelRatio || 1);
+    return RB.lastMissed > 0 || RB.cleared || c.width !== f.w || c.height !== f.h ? 1 : 0;
+  },
+
   rbweb_end_frame__deps: ['$RB'],
   rbweb_end_frame: function(drawn) {
-    if (!drawn) { ++RB.frames; return; }  // a game frame run to catch up, not drawn
+    if (!RB.frames) {  // the game runs: it takes over the later package's download
+      try { performance.mark(RB.GAME_MARK); } catch (err) {}
+      setTimeout(RB.loadLater, 0);
+    }
+    if (!drawn) { ++RB.frames; return; }  // a game frame run to catch up, or while the page's splash stands
     if (RB.saved) { RB.ctx.restore(); RB.saved = false; }
     RB.paintBars();
+    RebusanShell.handOver();
     ++RB.frames;
+    ++RB.framesDrawn;
     RB.lastMissed = RB.missed;
-    // The first frame that drew something and missed nothing is the game on screen: mark it, lift the
-    // page's loading cover, and only then fetch what later screens need (or after a second regardless).
-    if (!RB.firstShown && ((RB.drawn > 0 && RB.missed === 0) || RB.frames >= 30)) {
+    // The first frame that drew something and missed nothing is the game on screen: mark it, and lift
+    // the page's loading cover (where the page did not draw the splash; after a second regardless).
+    if (!RB.firstShown && ((RB.drawn > 0 && RB.missed === 0) || RB.framesDrawn >= 30)) {
       RB.firstShown = true;
       try { performance.mark(RB.FIRST_FRAME_MARK); } catch (err) {}
       document.documentElement.classList.add('rebusan-running');
-      setTimeout(RB.loadLater, 0);
     }
   },
 
