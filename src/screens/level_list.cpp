@@ -176,8 +176,8 @@ void olv_PAPA::on_draw() {
 
 void olv_PAPA::on_touch_release() {
   rb::World& w = world();
-  // The header takes the touches that land on it: a row scrolled under it does not open.
-  if (const omenu* header = w.first<omenu>(); header && header->hit(w.pointer().x, w.pointer().y)) return;
+  // The header and the foot band take the touches that land on them: a row scrolled under does not open.
+  if (const omenu* header = w.first<omenu>(); header && header->covers(w.pointer().x, w.pointer().y)) return;
   const Globals& g = G(w);
   const LevelRowRule& rule = level_row_rule(row());
   const bool cat0 = first_category(g);

@@ -54,9 +54,20 @@ void omenu::on_step() {
   y = world().view(0).y + 270;
 }
 
+namespace {
+constexpr double kFootH = 72;  // the band at the display's foot, over the rows
+}
+
+bool omenu::covers(double px, double py) const {
+  const rb::View& v = world().view(0);
+  return hit(px, py) || py >= v.y + v.h - kFootH;
+}
+
 void omenu::on_draw() {
   rb::World& w = world();
   draw_self();
+  const rb::View& v = w.view(0);
+  w.draw_sprite("spomenu_foot", 0, v.x, v.y + v.h - kFootH);
   const rb::DrawState keep = w.draw_state();
   w.set_font("fen_01");
   w.draw_state().halign = rb::HAlign::Center;

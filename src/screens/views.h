@@ -36,6 +36,9 @@ class omenu : public rb::Entity {
   RB_ENTITY(omenu, rb::Entity)
   void on_step() override;
   void on_draw() override;
+
+  // The header, or the band it draws at the display's foot, lies over this room point.
+  bool covers(double px, double py) const;
 };
 
 void register_view_types(rb::World& w);

@@ -146,16 +146,17 @@ TEST(LevelList, ADragEndingOverTheOpenRowOpensIt) {
   EXPECT_EQ(sim.room(), "lvl0");
 }
 
-// The header is an opaque band from the display's top: a row scrolled under it is out of reach.
-TEST(LevelList, TheHeaderTakesTheTouchesThatLandOnIt) {
+// The header is an opaque band from the display's top, and a band stands at its foot: a row scrolled
+// under either is out of reach.
+TEST(LevelList, TheHeaderAndTheFootTakeTheTouchesThatLandOnThem) {
   Sim sim;
-  open_list(sim, 60);                       // row 13 opens the level
-  for (double shown_at : {300.0, 900.0}) {  // row 13 under the header, then below it
+  open_list(sim, 60);                               // row 13 opens the level
+  for (double shown_at : {300.0, 1890.0, 900.0}) {  // row 13 under the header, under the foot, then between
     sim.world.view(0).y = row_y(13) - shown_at;
     sim.frames(1);  // the header follows the view
     const uint64_t visit = sim.world.room_visit();
     sim.tap(540, shown_at);
-    if (shown_at < 430) {
+    if (shown_at != 900.0) {
       EXPECT_EQ(sim.room(), "lvlMap");
       EXPECT_EQ(sim.world.room_visit(), visit) << "nothing behind the header acted";
     } else {

@@ -426,6 +426,17 @@ def omenu(f):
     return s
 
 
+def omenu_foot(f):
+    """Foot of the level list, drawn by the header at the display's bottom: rows scroll under it, and
+    on a tall phone the space below the display continues a calm band rather than a cut row."""
+    s = Svg(1080, 72)
+    for i, op in enumerate((0.08, 0.18, 0.3)):  # the header's shadow, upside down
+        s.add(rect(0, 8 * i, 1080, 8, 0, INK, op=op))
+    s.add(rect(0, 30, 1080, 42, 0, s.lin('#4B3CC4', '#6A5CE0')))
+    s.add(rect(0, 24, 1080, SW, 0, INK))
+    return s
+
+
 # ---------------------------------------------------------------- bonus round (540 x 960)
 
 def key(col, icon_name=None, w=46, h=50, icol=WHITE):
@@ -805,6 +816,7 @@ SPRITES = [
     ('sp_img_catagory', 1, 'center', 'img_catagory: category tile', img_catagory),
     ('spobject146', 1, 'topleft', 'object146: level list backdrop, follows the view corner', object146),
     ('spomenu', 1, '540,270', 'omenu: level list header band and plate, follows the view', omenu),
+    ('spomenu_foot', 1, 'topleft', 'foot band of the level list at the display bottom, drawn by omenu', omenu_foot),
     ('spkey', 2, 'topleft', 'letter keys oAa .. oZ2 (up, pressed)', key('cream')),
     ('spoHAPUS', 2, 'topleft', 'oHAPUS: clear key', key('coral', 'trash', 69)),
     ('spoDEL', 2, 'topleft', 'oDEL: delete key', key('orange', 'backspace', 69)),
