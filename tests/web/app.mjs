@@ -7,17 +7,12 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { minifySvg } from '../../web/svgmin.mjs';
-import { launch_chromium, serve } from './serve.mjs';
+import { checks, launch_chromium, serve } from './serve.mjs';
 
 const site = process.argv[2] || 'build-web/site';
 const out = process.argv[3] || path.dirname(path.resolve(site));
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const failures = [];
-const check = (ok, what) => {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-  return ok;
-};
+const {check, report} = checks('web app');
 
 const MAX_SITE = 1200000;  // bytes on disk, whatever the server compresses
 const LATER_RATE = 40000;  // bytes a second for the later package: it takes several seconds
@@ -310,5 +305,4 @@ try {
   server.close();
 }
 
-console.log(failures.length ? `${failures.length} app check(s) failed` : 'web app test passed');
-process.exit(failures.length ? 1 : 0);
+report();

@@ -5,17 +5,11 @@
 // The page's read-only hook (window.rebusan.state() and .entities(type), the script driver's data)
 // says where the tiles are; every touch is a real touch event on the canvas.
 import path from 'node:path';
-import { launch_chromium, serve } from './serve.mjs';
-
+import { checks, launch_chromium, serve } from './serve.mjs';
 
 const site = process.argv[2] || 'build-web/site';
 const out = process.argv[3] || path.dirname(path.resolve(site));
-const failures = [];
-const check = (ok, what) => {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-  return ok;
-};
+const {check, report} = checks('web play');
 
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
@@ -243,5 +237,4 @@ try {
   server.close();
 }
 
-console.log(failures.length ? `${failures.length} play check(s) failed` : 'web play test passed');
-process.exit(failures.length ? 1 : 0);
+report();

@@ -2,15 +2,11 @@
 // whole, and a full localStorage quota leaves the old save whole and tells the player, once, while the
 // game plays on. node saves.mjs [SITE_DIR [OUT_DIR]]
 import path from 'node:path';
-import { launch_chromium, serve } from './serve.mjs';
+import { checks, launch_chromium, serve } from './serve.mjs';
 
 const site = process.argv[2] || 'build-web/site';
 const out = process.argv[3] || path.dirname(path.resolve(site));
-const failures = [];
-const check = (ok, what) => {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-};
+const {check, report} = checks('web saves');
 
 const SAVE_FAILED = 'Progres tidak dapat disimpan. Periksa ruang penyimpanan perangkat.';
 const server = await serve(site);
@@ -84,5 +80,4 @@ try {
   server.close();
 }
 
-console.log(failures.length ? `${failures.length} saves check(s) failed` : 'web saves test passed');
-process.exit(failures.length ? 1 : 0);
+report();

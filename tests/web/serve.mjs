@@ -22,6 +22,22 @@ export async function launch_chromium(extra = []) {
   return chromium.launch({executablePath: execFileSync('which', ['chromium']).toString().trim(), args: [...root, ...extra]});
 }
 
+// The checks of one browser suite: each prints a line; report() says how the suite went and ends
+// the process with its exit code.
+export function checks(suite) {
+  const failures = [];
+  const check = (ok, what) => {
+    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+    if (!ok) failures.push(what);
+    return ok;
+  };
+  const report = () => {
+    console.log(failures.length ? `${failures.length} ${suite} check(s) failed` : `${suite} test passed`);
+    process.exit(failures.length ? 1 : 0);
+  };
+  return {check, report};
+}
+
 // Resolves with the listening server; port 0 picks a free one. Only 127.0.0.1 is served.
 // slow: {'file name': bytes a second} sends those files in small pieces, as a slow network would.
 export function serve(dir, port = 0, slow = {}) {

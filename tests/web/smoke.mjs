@@ -2,16 +2,11 @@
 // its saves, and starts again with the network gone (service worker). node smoke.mjs [SITE_DIR [OUT_DIR]]
 // playwright-core comes from REBUSAN_NODE_MODULES (tools/web.sh installs it into the build folder).
 import path from 'node:path';
-import { launch_chromium, serve } from './serve.mjs';
-
+import { checks, launch_chromium, serve } from './serve.mjs';
 
 const site = process.argv[2] || 'build-web/site';
 const out = process.argv[3] || path.dirname(path.resolve(site));
-const failures = [];
-const check = (ok, what) => {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-};
+const {check, report} = checks('web smoke');
 
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
@@ -173,5 +168,4 @@ try {
   server.close();
 }
 
-console.log(failures.length ? `${failures.length} web check(s) failed` : 'web smoke test passed');
-process.exit(failures.length ? 1 : 0);
+report();

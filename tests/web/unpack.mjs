@@ -3,14 +3,11 @@
 // node unpack.mjs
 import { createRequire } from 'node:module';
 import zlib from 'node:zlib';
+import { checks } from './serve.mjs';
 import { minifyPath, minifySvg } from '../../web/svgmin.mjs';
 
 const Pack = createRequire(import.meta.url)('../../web/shell.js');
-const failures = [];
-const check = (ok, what) => {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-};
+const {check, report} = checks('unpack');
 const throws = (fn) => { try { fn(); return false; } catch (err) { return true; } };
 const same = (a, b) => a.length === b.length && Buffer.compare(Buffer.from(a), Buffer.from(b)) === 0;
 
@@ -110,5 +107,4 @@ const stub = '<svg width="10" height="10"><!--rebusan:later--></svg>\n';
 const words = '<svg viewBox="0 0 9 9"><text x="1.234">A</text></svg>';
 check(minifySvg(stub) === stub && minifySvg(words) === words, 'stubs and SVG with text stay as they are');
 
-console.log(failures.length ? `${failures.length} unpack check(s) failed` : 'unpack test passed');
-process.exit(failures.length ? 1 : 0);
+report();
