@@ -122,12 +122,7 @@ TEST_F(Framing, TheDescriptionStandsInsideTheMenuTilesAndKeepsItsLinesWhileTypin
 TEST_F(Framing, ThePrivacyBackButtonStaysOnScreenWhileTheStatementScrolls) {
   sim.world.goto_room("room7");
   sim.frames(15);  // past the button's guard
-  sim.press(540, 1500);
-  sim.frames(1);
-  sim.move(540, 900);
-  sim.frames(1);
-  sim.release();
-  sim.frames(1);
+  sim.drag(540, 1500, 540, 900);
   const double view_y = sim.world.view(0).y;
   ASSERT_GT(view_y, 300);
   auto* back = sim.world.first<btn_back_fixed>();
@@ -202,12 +197,7 @@ TEST_F(Framing, ShareActsOnAReleaseOverItWhereverTheTouchBegan) {
   sim.frames(1);  // within the share button's guard, and with play closed: it acts all the same
   sim.g().Gcanplay = 0;
   auto* s = sim.world.first<oshare>();
-  sim.press(540, 600);
-  sim.frames(1);
-  sim.move(s->x, s->y);
-  sim.frames(1);
-  sim.release();
-  sim.frames(1);
+  sim.drag(540, 600, s->x, s->y);
   ASSERT_FALSE(sim.rec.messages.empty());
   EXPECT_EQ(sim.rec.messages.back().text, "Share keseruannya ke temen2 mu");
   EXPECT_EQ(sim.rec.calls.back().what, "share");

@@ -117,20 +117,12 @@ TEST_F(TapButton, ActsOneFrameAfterAReleaseOverItOnly) {
   sim.frames(1);
   EXPECT_EQ(button->acted, 1);
   // Sliding off before lifting does nothing; sliding on and lifting there fires.
-  sim.press(540, 960);
+  sim.drag(540, 960, 100, 100);
   sim.frames(1);
-  sim.move(100, 100);
-  sim.frames(1);
-  sim.release();
-  sim.frames(2);
   EXPECT_EQ(button->acted, 1);
   EXPECT_EQ(button->scale, 1);
-  sim.press(100, 100);
+  sim.drag(100, 100, 540, 960);
   sim.frames(1);
-  sim.move(540, 960);
-  sim.frames(1);
-  sim.release();
-  sim.frames(2);
   EXPECT_EQ(button->acted, 2);
 }
 

@@ -328,12 +328,8 @@ TEST(LevelListScroll, AFinishedListScrollsAndKeepsItsBackButtonOnTheDisplay) {
   sim.world.goto_room("lvlMap");
   sim.frames(1);
   EXPECT_EQ(sim.world.view(0).y, 0);
-  sim.press(540, 1500);
+  sim.drag(540, 1500, 540, 700);
   sim.frames(1);
-  sim.move(540, 700);
-  sim.frames(1);
-  sim.release();
-  sim.frames(2);
   EXPECT_EQ(sim.room(), "lvlMap");
   EXPECT_EQ(sim.world.view(0).y, 800);
   sim.frames(12);  // the button's guard

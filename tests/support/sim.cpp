@@ -78,6 +78,15 @@ void Sim::tap(double x, double y) {
   frames(1);
 }
 
+void Sim::drag(double x0, double y0, double x1, double y1) {
+  press(x0, y0);
+  frames(1);
+  move(x1, y1);
+  frames(1);
+  release();
+  frames(1);
+}
+
 void Sim::key(int code) {
   rec.inject_input({rb::InputEvent::KeyDown, 0, 0, code});
   frames(1);

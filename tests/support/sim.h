@@ -45,7 +45,9 @@ class Sim {
   void move(double x, double y);
   void release();
   void tap(double x, double y);  // press, one frame, release, one frame
-  void key(int code);            // press in one frame, release in the next
+  // press, one frame, move, one frame, release, one frame
+  void drag(double x0, double y0, double x1, double y1);
+  void key(int code);  // press in one frame, release in the next
   void ad_event(const rb::AdEvent& event) { rec.inject_ad_event(event); }
 
   // The picture round: enter lvl0 at level index n of category 0 (one frame runs).
