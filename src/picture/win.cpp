@@ -46,7 +46,7 @@ void GAME_win_do(rb::World& w) {
   w.create<btn_next>(W / 1.9, 1140).depth = d;
 }
 
-void GAME_next_do(rb::World& w) {
+bool GAME_next_settle(rb::World& w) {
   Globals& g = G(w);
   g.Gwin = 0;
   g.Ghint_rest = 0;
@@ -55,13 +55,12 @@ void GAME_next_do(rb::World& w) {
   double& level = cur_level(g);
   level += 1;
   const double count = g.Gimgno.at(size_t(g.Gtgcat));
-  if (level >= count) {
-    level = count;
-    w.goto_room("lvlMap");
-  } else {
-    w.goto_room("lvl0");
-  }
+  if (level < count) return false;
+  level = count;
+  return true;
 }
+
+void GAME_next_do(rb::World& w) { w.goto_room(GAME_next_settle(w) ? "lvlMap" : "lvl0"); }
 
 bool interstitial_level(double lvlid) {
   static constexpr double kLevels[] = {7, 15, 25, 35, 41, 45, 55, 61, 65, 75, 81, 95, 101, 105, 121, 125, 141, 161};

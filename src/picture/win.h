@@ -9,6 +9,9 @@ namespace rebusan {
 void GAME_win_check(rb::World& w);  // every slot right: the win sequence, the win sound
 void GAME_win_do(rb::World& w);     // prize, overlay, next button
 void GAME_next_do(rb::World& w);    // the next level, or the list once the category is done
+// The advance without its screen change: the won level is behind the player, the next one is current.
+// True once the category is done. Also used when the player leaves a win by the back key.
+bool GAME_next_settle(rb::World& w);
 
 // The level indexes whose next button asks for an interstitial advertisement.
 bool interstitial_level(double lvlid);

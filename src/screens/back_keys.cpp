@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/globals.h"
+#include "picture/win.h"
 #include "runtime/real.h"
 #include "runtime/world.h"
 
@@ -30,7 +32,12 @@ void oback::on_key_release(int key) {
 
 void oback::go() { world().goto_previous(); }
 
-void oback2::go() { world().goto_room("lvlMap"); }
+void oback2::go() {
+  // Back from a win: the progress file already holds the next level, so the game does too; otherwise
+  // the list would reopen the won level as a finished board with no way on.
+  if (rb::truthy(G(*this).Gwin)) GAME_next_settle(world());
+  world().goto_room("lvlMap");
+}
 
 void oBack0::on_key_release(int key) {
   if (key == kBackKey && world().key_pressed_this_visit(key)) world().goto_room("lvlMain");

@@ -5,6 +5,7 @@
 
 #include "picture/level_screen.h"
 #include "picture/win.h"
+#include "screens/back_keys.h"
 #include "support/sim.h"
 
 namespace rebusan {
@@ -197,6 +198,25 @@ TEST_F(Board, NextAdvancesAndAsksForAnAdvertAtTheListedLevels) {
     EXPECT_EQ(s.room(), "lvl0");
     EXPECT_EQ(s.g().Gwin, 0);
   }
+}
+
+// The progress file holds the next level as soon as the overlay shows; the back key there must leave
+// the game at that level too, not reopen the won one as a finished board with no way on.
+TEST_F(Board, BackFromAWinLeavesTheNextLevelToPlay) {
+  sim.start();
+  sim.frames(1);
+  sim.level(30);
+  sim.solve();
+  sim.key(kBackKey);
+  sim.frames(1);
+  EXPECT_EQ(sim.room(), "lvlMap");
+  EXPECT_EQ(sim.g().Gwin, 0);
+  EXPECT_EQ(sim.g().Gcatlvl[0], 31);
+  sim.world.goto_room("lvl0");  // what the list's current row does
+  sim.frames(1);
+  EXPECT_GT(sim.world.count<btn_input>(), 0);
+  EXPECT_EQ(sim.world.count<btn_next>(), 0);
+  EXPECT_EQ(sim.g().Gcanplay, 1);
 }
 
 TEST_F(Board, TheCategoryEndsWithItsTableAndLevelsPastItGoToTheList) {
