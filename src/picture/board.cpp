@@ -2,6 +2,7 @@
 #include "picture/board.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/globals.h"
@@ -14,7 +15,10 @@
 namespace rebusan {
 
 namespace {
-constexpr double kBoardInset = 30;  // the answer board's rim and corner studs, each side
+constexpr double kBoardInset = 30;        // the answer board's rim and corner studs, each side
+constexpr uint32_t kWrongInk = 0xB0B0FF;  // light red (BGR), 5 : 1 on the slot
+constexpr double kWobbleSeconds = 0.4, kWobbleCycles = 3, kWobblePixels = 14;
+constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
 void record_fields(rb::FieldSink& s, const LevelRecord& r) {
@@ -48,20 +52,50 @@ bool btn_input_done::holds_at_rest(double px, double py) const {
   return px >= l && px < l + def.width * sc && py >= t && py < t + def.height * sc;
 }
 
+void btn_input_done::on_step() {
+  Base::on_step();
+  if (wobble > 0) wobble -= 1;
+}
+
 void btn_input_done::on_touch_press() {
   if (!rb::truthy(G(*this).Gcanplay) || rb::truthy(bdone) || csel.empty()) return;
   if (!holds_at_rest(world().pointer().x, world().pointer().y)) return;
   btn_input& tile = world().create<btn_input>(btntx, btnty);
   tile.c = csel;
   csel.clear();
+  mark_wrong_row(world(), 0, 0, 1);  // no longer full
 }
 
 void btn_input_done::on_draw() {
+  // The wobble moves only the picture; touches keep to the resting place.
+  const double rest = x;
+  if (wobble > 0) {
+    const double total = kWobbleSeconds * world().frame_rate();
+    const double t = 1 - wobble / total;
+    x += kWobblePixels * (wobble / total) * std::sin(t * kWobbleCycles * 2 * kPi);
+  }
   draw_self();
   if (rb::truthy(bdone))
-    world().draw_text_colour(x, y, c, uint32_t(cd), 1, scale, scale);
+    world().draw_text_colour(x, y, c, uint32_t(wrong ? kWrongInk : cd), 1, scale, scale);
   else if (!csel.empty())
-    world().draw_text_colour(x, y, csel, uint32_t(cn), 1, sc, sc);
+    world().draw_text_colour(x, y, csel, uint32_t(wrong ? kWrongInk : cn), 1, sc, sc);
+  x = rest;
+}
+
+void mark_wrong_row(rb::World& w, int filled, int right, int length) {
+  const Globals& g = G(w);
+  const bool wrong = length > 0 && filled >= length && right < length;
+  bool fresh = false;
+  for (int p = 0; p < int(g.Glmax); ++p) {
+    auto* slot = w.get<btn_input_done>(g.Gmat[size_t(p)]);
+    if (!slot) continue;
+    if (wrong && !slot->wrong) {
+      fresh = true;
+      slot->wobble = kWobbleSeconds * w.frame_rate();
+    }
+    slot->wrong = wrong;
+  }
+  if (fresh) w.play_sound("snFalse", 10, false);
 }
 
 // ---------------------------------------------------------------- letter tile

@@ -15,12 +15,16 @@ void record_fields(rb::FieldSink& sink, const LevelRecord& rec);
 class btn_input_done : public btn_dancer_cross {
   RB_ENTITY(btn_input_done, btn_dancer_cross)
   void on_create() override;
+  void on_step() override;
   void on_touch_press() override;
   void on_draw() override;
   RB_FIELDS(c, csel, bdone, cd, cn, btntx, btnty)
 
   std::string c = "*", csel;
   double bdone = 0, cd = 65280, cn = 16777215, btntx = 100, btnty = 100;
+  // A full row that is not the answer: its letters show in red, and the row wobbles once.
+  bool wrong = false;
+  double wobble = 0;  // frames of wobble left
 
  private:
   bool holds_at_rest(double px, double py) const;  // the point lies in the slot's box at its resting scale
@@ -53,6 +57,10 @@ class hud_input_bck_MAMA : public rb::Entity {
   void build_slots();
   void build_tiles();
 };
+
+// Marks the row wrong when every slot is filled and the answer is not right (with a wobble and the
+// wrong sound the moment it becomes so), and clears the mark otherwise.
+void mark_wrong_row(rb::World& w, int filled, int right, int length);
 
 // Upper case of the answer letters a..z; everything else stays as it is.
 std::string upper(std::string s);

@@ -18,13 +18,16 @@ constexpr int kWinBuzzMs = 80;  // a short buzz on a phone that has one
 
 void GAME_win_check(rb::World& w) {
   Globals& g = G(w);
-  int right = 0;
+  int right = 0, filled = 0;
   for (int p = 0; p < int(g.Glmax); ++p) {
     auto* slot = w.get<btn_input_done>(g.Gmat[size_t(p)]);
     if (slot && slot->csel == slot->c) ++right;
+    if (slot && !slot->csel.empty()) ++filled;
   }
   auto* board = w.first<hud_input_bck_MAMA>();
-  if (!board || right < board->l) return;
+  if (!board) return;
+  mark_wrong_row(w, filled, right, int(board->l));
+  if (right < board->l) return;
   GAME_win_do(w);
   w.play_sound("sousoal", 10, false);
   w.stop_sound("sousol");

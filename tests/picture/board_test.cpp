@@ -13,6 +13,14 @@ namespace {
 
 using test::Sim;
 
+// The colour of the letter a slot drew in the last frame (0 when it drew none).
+uint32_t ink_at(const Sim& sim, const btn_input_done& slot) {
+  uint32_t out = 0;
+  for (const auto& d : sim.rec.drawn())
+    if (d.text && d.label.text == slot.csel && std::abs(d.label.y - slot.y) < 1) out = d.label.colour;
+  return out;
+}
+
 std::vector<btn_input_done*> slots(Sim& sim) {
   std::vector<btn_input_done*> out;
   for (rb::Handle h : sim.g().Gmat)
@@ -128,6 +136,30 @@ TEST_F(Board, WithEverySlotFullATileStaysAndAWrongAnswerDoesNotWin) {
   ASSERT_TRUE(sim.tap_letter('M'));
   EXPECT_EQ(sim.world.count<btn_input>(), tiles);
   EXPECT_EQ(sim.g().Gwin, 0);
+}
+
+// A full row that is not the answer says so once: the wrong sound, a short wobble, red letters until a
+// letter is taken back. The wobble moves only the picture, never where a slot takes its touches.
+TEST_F(Board, AFullWrongRowIsToldOnceAndClearsWhenALetterGoesBack) {
+  sim.level(0);  // MATAHARI
+  sim.clear_records();
+  for (char ch : std::string("IRAHATAM")) ASSERT_TRUE(sim.tap_letter(ch));
+  EXPECT_EQ(sim.g().Gwin, 0);
+  EXPECT_TRUE(sim.played("snFalse"));
+  auto row = slots(sim);
+  const double rest = row[0]->x;
+  sim.frames(1);
+  EXPECT_EQ(ink_at(sim, *row[0]), 0xB0B0FFu);
+  EXPECT_EQ(row[0]->x, rest);
+  sim.clear_records();
+  auto* spare = sim.world.first<btn_input>();
+  ASSERT_NE(spare, nullptr);
+  sim.tap(spare->x, spare->y);  // no free slot: nothing changes, and nothing is told again
+  EXPECT_FALSE(sim.played("snFalse"));
+  sim.tap(row[7]->x, row[7]->y);
+  sim.frames(1);
+  EXPECT_EQ(ink_at(sim, *row[0]), 0xFFFFFFu);
+  EXPECT_FALSE(row[0]->wrong);
 }
 
 TEST_F(Board, TheLastRightLetterWinsAtOncePaysFiveAndStoresProgress) {

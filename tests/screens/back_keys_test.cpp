@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct Screen {
 };
 
 void build(Sim& sim, const std::vector<Screen>& screens, const std::string& first) {
+  sim.world.set_globals(std::make_unique<Globals>());  // as in the game: the level's key reads the win flag
   register_back_key_types(sim.world);
   for (const Screen& s : screens) {
     rb::RoomDef room{s.name};

@@ -74,6 +74,14 @@ const Case kCases[] = {
        return ink(s, "M", slot(s, 0)->x, slot(s, 0)->y);
      },
      "spbtn_input_done.svg", "#4534B0"},
+    {"a letter of a full row that is wrong",
+     [](Sim& s) {
+       s.level(0);
+       for (char ch : std::string("IRAHATAM")) s.tap_letter(ch);
+       s.frames(20);  // the wobble is over
+       return ink(s, "I", slot(s, 0)->x, slot(s, 0)->y);
+     },
+     "spbtn_input_done.svg", "#4534B0"},
     {"a letter a hint fixed",
      [](Sim& s) {
        s.g().Ghat[0][0] = 1;
