@@ -214,7 +214,7 @@ void ohasil::show(double round_total) {
   bpass = total >= kPassMark - rb::kEpsilon ? 1 : 0;
   frame = rb::truthy(bpass) ? 0 : 1;
   title = rb::truthy(bpass) ? "Lulus!" : "Belum lulus";
-  line = "Skor " + whole(total) + " / " + whole(kPassMark);
+  line = "Skor " + whole(total);  // the pass mark has its own line: "350 / 100" read as a fraction
   note = rb::truthy(bpass) ? "Batas lulus " + whole(kPassMark) + " poin"
                            : "Kurang " + whole(kPassMark - total) + " poin untuk lulus";
 }

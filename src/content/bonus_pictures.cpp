@@ -102,7 +102,7 @@ const Card kCards[] = {
     // 79
     {"1f3dd", "pulau kecil berpohon kelapa"},
     {"1f463", "jejak telapak kaki"},
-    {"1fab5", "potongan kayu"},
+    {"1f9b5", "sebuah kaki"},
     {"1f381", "kado berpita"},
     // 84
     {.stem = "1f319", .note = "bulan sabit", .disc = "#34407a"},

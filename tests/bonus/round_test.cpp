@@ -209,9 +209,9 @@ TEST_P(Verdicts, AHundredPassesAndStoresTheNextLevelLessRetries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Totals, Verdicts,
-                         ::testing::Values(Verdict{100, true, "Lulus!", "Skor 100 / 100", "Batas lulus 100 poin"},
-                                           Verdict{99, false, "Belum lulus", "Skor 99 / 100",
-                                                   "Kurang 1 poin untuk lulus"}));
+                         ::testing::Values(Verdict{100, true, "Lulus!", "Skor 100", "Batas lulus 100 poin"},
+                                           Verdict{350, true, "Lulus!", "Skor 350", "Batas lulus 100 poin"},
+                                           Verdict{99, false, "Belum lulus", "Skor 99", "Kurang 1 poin untuk lulus"}));
 
 // Live buttons whose box holds a point, the backdrop aside.
 std::vector<std::string> buttons_at(rb::World& w, double x, double y) {
