@@ -84,6 +84,9 @@ class oskor : public rb::Entity {
 // The stored best step (highscore of xyz.ini), 0 without one; the file is not created.
 double quiz_stored_best(rb::Platform& platform);
 
+// What a best step means to the player: the questions answered to reach it (the quiz opens at step 1).
+inline double quiz_answered(double best_step) { return best_step > 1 ? best_step - 1 : 0; }
+
 // ---------------------------------------------------------------- the screen
 
 // The open question, its four groups with the ones found, the best, and the screen's notes.

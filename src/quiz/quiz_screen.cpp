@@ -89,7 +89,7 @@ void oquiz::on_draw() {
   bool finished = false;
 
   font(w, "soall", rb::HAlign::Right, kGold);
-  w.draw_text(526, 34, "Rekor " + whole(g.high), 0.62, 0.62);
+  w.draw_text(526, 34, "Rekor " + whole(quiz_answered(g.high)), 0.62, 0.62);
 
   font(w, "soall", rb::HAlign::Center, kPale);
   if (single || groups) w.draw_text(cx, kStepY, single ? "SOAL " + whole(n) : "SOAL TERAKHIR", 0.7, 0.7);

@@ -260,7 +260,7 @@ void obzembra2::on_draw() {
 
 void btn_quiz::on_create() {
   Base::on_create();
-  best = quiz_stored_best(world().platform());
+  best = quiz_answered(quiz_stored_best(world().platform()));
 }
 
 void btn_quiz::on_draw() {

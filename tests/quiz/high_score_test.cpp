@@ -1,6 +1,8 @@
 // xyz.ini: the bests of the quiz's counters, read at the screen's entry and written as they rise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/quiz_table.h"
 #include "quiz/quiz.h"
 #include "runtime/ini.h"
@@ -41,16 +43,14 @@ TEST(QuizHighScore, FirstRunCreatesTheFileThenWritesAllFiveBestsAsOne) {
   ASSERT_TRUE(k.file_exists());
   EXPECT_EQ(k.sim.read(kScoreFile), "");
   k.sim.frames(1);
-  EXPECT_EQ(k.sim.read(kScoreFile),
-            "[score]\nhighscore=1\nhighscore2=1\nhighscore3=1\nhighscore4=1\nhighscore5=1\n");
+  EXPECT_EQ(k.sim.read(kScoreFile), "[score]\nhighscore=1\nhighscore2=1\nhighscore3=1\nhighscore4=1\nhighscore5=1\n");
   const Globals& g = k.sim.g();
   for (double best : {g.high, g.high2, g.high3, g.high4, g.high5}) EXPECT_DOUBLE_EQ(best, 1);
 }
 
 TEST(QuizHighScore, AStoredBestHoldsUntilTheStepPassesIt) {
   Keeper k;
-  const std::string file =
-      "[score]\nhighscore=7\nhighscore2=3\nhighscore3=1\nhighscore4=1\nhighscore5=1\nnilai=40\n";
+  const std::string file = "[score]\nhighscore=7\nhighscore2=3\nhighscore3=1\nhighscore4=1\nhighscore5=1\nnilai=40\n";
   k.sim.write(kScoreFile, file);
   k.sim.g().skor = 30;  // the entry starts the quiz again
   k.enter();
@@ -86,6 +86,15 @@ TEST(QuizHighScore, ReenteringStartsAtStepOneAndKeepsTheBest) {
   EXPECT_EQ(k.stored("highscore"), 4);
 }
 
+// A new player has answered nothing yet: the record reads 0, although the quiz opens at step 1.
+TEST(QuizHighScore, ANewPlayersRecordIsNoAnswers) {
+  Keeper k;
+  k.enter();
+  k.sim.frames(1);
+  const auto texts = k.sim.texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Rekor 0"), texts.end());
+}
+
 TEST(QuizHighScore, ANewBestOnScreenSaysSo) {
   Keeper k;
   k.sim.write(kScoreFile, "[score]\nhighscore=2\n");
@@ -96,13 +105,13 @@ TEST(QuizHighScore, ANewBestOnScreenSaysSo) {
       if (t == s) return true;
     return false;
   };
-  EXPECT_TRUE(drew("Rekor 2"));
-  k.answer_right();  // step 2: not past the best
+  EXPECT_TRUE(drew("Rekor 1"));  // the best step 2 was reached by one right answer
+  k.answer_right();              // step 2: not past the best
   EXPECT_FALSE(drew("Rekor baru!"));
   k.sim.clear_records();
   k.answer_right();  // step 3
   EXPECT_TRUE(drew("Rekor baru!"));
-  EXPECT_TRUE(drew("Rekor 3"));
+  EXPECT_TRUE(drew("Rekor 2"));
   EXPECT_TRUE(k.sim.played("benar"));
   k.sim.frames(80);
   EXPECT_FALSE(drew("Rekor baru!"));
