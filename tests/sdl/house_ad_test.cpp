@@ -239,6 +239,19 @@ TEST_F(HouseAdTest, ACardAskedForWithAMessageWaitsUntilTheMessageIsClosed) {
   EXPECT_EQ(events(), std::vector<int>{506}) << "then the card takes taps";
 }
 
+// The back key closes the message on top, as a tap does; the game behind sees neither its press nor
+// its release (the title would otherwise take it as the first of its two presses to leave).
+TEST_F(HouseAdTest, TheBackKeyClosesTheMessageOnTopAndGoesNoFurther) {
+  frames(1);
+  platform_->show_message("satu");
+  platform_->show_message("dua");
+  EXPECT_TRUE(escape().empty());
+  EXPECT_TRUE(platform_->message_open()) << "one press closes one message";
+  EXPECT_TRUE(escape().empty());
+  EXPECT_FALSE(platform_->message_open());
+  EXPECT_EQ(escape().size(), 2u) << "with no message, the game has its back key again";
+}
+
 // The share button says its word and hands the link on in one tap: the desktop, which copies the
 // link, tells both in one message, not two boxes stacked.
 TEST_F(HouseAdTest, SharingRightAfterTheGamesOwnWordIsOneMessage) {

@@ -180,6 +180,14 @@ try {
   await p.page.setViewportSize({width: 390, height: 844});
   await p.waitFrames(3);
 
+  // ---------------------------------------------------------------- back closes a message first
+  await p.page.evaluate(() => window.rebusan.showMessage('Game seru lain'));
+  await p.page.evaluate(() => history.back());
+  await p.waitFrames(3);
+  const quiet = (await p.hook('entities', 'oexit'))[0];
+  check((await p.hook('messages')) === 0 && quiet && quiet.note === 0 && (await p.hook('state')).room === 'lvlTitle',
+        `back closes an open message and goes no further (${await p.hook('messages')} open, note ${quiet && quiet.note})`);
+
   // ---------------------------------------------------------------- two backs on the title
   await p.page.evaluate(() => history.back());  // the phone's back
   await p.waitFrames(3);

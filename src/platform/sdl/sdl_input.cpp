@@ -143,7 +143,13 @@ void SdlPlatform::handle_key(const SDL_Event& e) {
     return;
   }
   const int key = key_code(e.key.keysym);
-  // The back key belongs to an open card (it closes it once the button shows), never to the game behind.
+  // The back key belongs to whatever lies on top: a message closes, a card closes once its button
+  // shows; the game behind never sees that press or its release.
+  if (key == 8 && (down ? !messages_.empty() && !card_on_top() : back_for_message_)) {
+    back_for_message_ = down;
+    if (down) messages_.pop_back();
+    return;
+  }
   if (key == 8 && (down ? ad_.open() : back_for_card_)) {
     back_for_card_ = down;
     if (down) ad_.back_key();

@@ -184,8 +184,9 @@ class SdlPlatform final : public Platform {
   std::string ad_game_id_;
   bool ad_test_mode_ = false;
   HouseAdOverlay ad_;
-  size_t ad_under_ = 0;         // messages already open when the card opened: they stay beneath it
-  bool back_for_card_ = false;  // the back key's press went to the card, so its release does too
+  size_t ad_under_ = 0;            // messages already open when the card opened: they stay beneath it
+  bool back_for_card_ = false;     // the back key's press went to the card, so its release does too
+  bool back_for_message_ = false;  // the back key's press closed a message, so its release is the message's
   std::vector<std::string> warned_;
 };
 

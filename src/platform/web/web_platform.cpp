@@ -43,6 +43,7 @@ int rbweb_store_set(const char* name, const char* data, int size);  // 0: not st
 int rbweb_store_aside(const char* name, char* out, int size);       // 1: moved, its new name in out
 void rbweb_message(const char* text);
 int rbweb_message_open();  // a player message is on screen
+int rbweb_message_back();  // closes the message on top (not one under the card): 1 when there was one
 int rbweb_ad_pass_take();  // frames of play a test let pass for the advert's clock since the last call
 void rbweb_alert(const char* text);
 int rbweb_online();
@@ -379,6 +380,10 @@ void WebPlatform::poll_input(std::vector<InputEvent>& out) {
       } else if (kind == kAdUp) {
         if (key == 0) ad_.tap(ad_press_, e[1], e[2]);  // key 1: the browser cancelled the touch
         ad_press_ = HouseAdOverlay::Target::None;
+      } else if (key == 8 && (kind == InputEvent::KeyDown ? rbweb_message_back() != 0
+                                                          : kind == InputEvent::KeyUp && back_for_message_)) {
+        // A message on top takes the back key and closes; the game behind never sees it.
+        back_for_message_ = kind == InputEvent::KeyDown;
       } else if (key == 8 && (kind == InputEvent::KeyDown ? ad_.open() : kind == InputEvent::KeyUp && back_for_card_)) {
         // The back key belongs to an open card (it closes it once the button shows), never to the game behind.
         back_for_card_ = kind == InputEvent::KeyDown;

@@ -103,6 +103,7 @@ class WebPlatform final : public Platform {
   HouseAdOverlay::Target ad_press_ = HouseAdOverlay::Target::None;
   bool ad_shown_ = false, ad_close_shown_ = false;  // what the page shows of the card
   bool back_for_card_ = false;                      // the back key went down on the card: its release too
+  bool back_for_message_ = false;                   // the back key closed a message: its release is the message's
 };
 
 }  // namespace rb

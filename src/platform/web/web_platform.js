@@ -904,6 +904,14 @@ var LibraryRebusanWeb = {
   rbweb_message_open__deps: ['$RB'],
   rbweb_message_open: function() { return RB.messages.length ? 1 : 0; },
 
+  rbweb_message_back__deps: ['$RB'],
+  rbweb_message_back: function() {
+    if (!RB.messages.length || (RB.ad && RB.messages.length <= RB.ad.under)) return 0;  // the card is on top
+    RB.messages.pop();
+    RB.showMessage();
+    return 1;
+  },
+
   rbweb_ad_pass_take__deps: ['$RB'],
   rbweb_ad_pass_take: function() { var n = RB.adPass; RB.adPass = 0; return n; },
 
