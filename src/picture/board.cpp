@@ -63,6 +63,7 @@ void btn_input_done::on_touch_press() {
   btn_input& tile = world().create<btn_input>(btntx, btnty);
   tile.c = csel;
   csel.clear();
+  world().play_sound("snDel", 10, false);
   mark_wrong_row(world(), 0, 0, 1);  // no longer full
 }
 
@@ -113,6 +114,7 @@ void btn_input::on_touch_press() {
     pop(*slot);
     placed = true;
   }
+  if (placed) world().play_sound("snklik", 10, false);  // every letter answers the finger, as the keys do
   GAME_win_check(world());
   if (placed) world().remove(*this);
 }

@@ -145,6 +145,7 @@ TEST_F(Board, AFullWrongRowIsToldOnceAndClearsWhenALetterGoesBack) {
   sim.clear_records();
   for (char ch : std::string("IRAHATAM")) ASSERT_TRUE(sim.tap_letter(ch));
   EXPECT_EQ(sim.g().Gwin, 0);
+  EXPECT_TRUE(sim.played("snklik"));  // each letter clicks into its slot
   EXPECT_TRUE(sim.played("snFalse"));
   auto row = slots(sim);
   const double rest = row[0]->x;
@@ -157,6 +158,7 @@ TEST_F(Board, AFullWrongRowIsToldOnceAndClearsWhenALetterGoesBack) {
   sim.tap(spare->x, spare->y);  // no free slot: nothing changes, and nothing is told again
   EXPECT_FALSE(sim.played("snFalse"));
   sim.tap(row[7]->x, row[7]->y);
+  EXPECT_TRUE(sim.played("snDel"));  // and one taken back says so
   sim.frames(1);
   EXPECT_EQ(ink_at(sim, *row[0]), 0xFFFFFFu);
   EXPECT_FALSE(row[0]->wrong);
