@@ -171,6 +171,13 @@ void ocek2::on_draw() {
   Globals& g = G(w);
   font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
   w.draw_text(480, 30, whole(g.nomor) + "/5");
+  if (w.exists<ook>()) {  // before the start: the round says what it is, where its clock comes
+    w.draw_state().colour = kGold;
+    w.draw_text(w.room_width() / 2, 30, "BABAK BONUS", 0.8, 0.8);
+    font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kPale);
+    w.draw_text(w.room_width() / 2, 72, "Kumpulkan " + whole(kPassMark) + " poin untuk lulus", 0.6, 0.6);
+    font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
+  }
   for (int k = 1; k <= 4; ++k) w.draw_text(72, kRowY[k - 1], std::to_string(k), kBadgeDigitScale, kBadgeDigitScale);
   if (rb::req(g.soal, 5) && !rb::truthy(bdone)) {
     // All questions closed: the scores wait for one more press of the check button.

@@ -309,6 +309,17 @@ TEST(BonusRound, LongAnswersAreSqueezedIntoTheirRowsAndTheTypedField) {
   EXPECT_EQ(row2->label.xscale, 1);  // a short answer keeps its shape
 }
 
+// Before its start the round says what it is and what passes it; its clock takes that place after.
+TEST(BonusRound, TheRoundIntroducesItselfUntilItStarts) {
+  Round r;
+  r.sim.frames(1);
+  EXPECT_TRUE(r.drew("BABAK BONUS"));
+  EXPECT_TRUE(r.drew("Kumpulkan 100 poin untuk lulus"));
+  r.start();
+  r.sim.frames(1);
+  EXPECT_FALSE(r.drew("BABAK BONUS"));
+}
+
 TEST(BonusRound, TheScoreBoardShowsRowsCounterAndTotal) {
   Round r(39);
   r.g().n2 = 38;
