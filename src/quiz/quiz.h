@@ -11,6 +11,8 @@
 
 namespace rebusan {
 
+struct Globals;
+
 inline constexpr const char* kQuizRoom = "rmQuiz";
 inline constexpr const char* kScoreFile = "xyz.ini";
 inline constexpr const char* kScoreSection = "score";
@@ -86,6 +88,8 @@ double quiz_stored_best(rb::Platform& platform);
 
 // What a best step means to the player: the questions answered to reach it (the quiz opens at step 1).
 inline double quiz_answered(double best_step) { return best_step > 1 ? best_step - 1 : 0; }
+// The line under "Waktu habis!": this run's right answers and the record.
+std::string quiz_summary(const Globals& g);
 
 // ---------------------------------------------------------------- the screen
 
@@ -120,6 +124,15 @@ class ocekquiz : public rb::Entity {
   void on_step() override;
 
   void submit();
+};
+
+// Once the time is up: the quiz again from its first question.
+class oquiz_again : public rb::Entity {
+  RB_ENTITY(oquiz_again, rb::Entity)
+  void on_create() override;
+  void on_touch_press() override;
+  void on_touch_release() override;
+  void on_release_any() override;
 };
 
 // The back key: the title screen, on the first frame of a press made on this screen.

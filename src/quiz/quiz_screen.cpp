@@ -16,6 +16,9 @@ namespace {
 constexpr uint32_t kWhite = 16777215, kPale = 0xF0D8D0, kFound = 0x90F0A0, kGold = 0x40D8FF, kDim = 0xC8A8B0;
 constexpr double kStepY = 92, kQuestionY = 140, kGroupsY = 212, kRowTop = 252, kRowPitch = 33;
 constexpr double kNoteY = 396;  // just above the markers
+// After the time is up: the run's count under the note, and the button to play again under that,
+// clear of the typed line.
+constexpr double kSummaryY = 428, kAgainY = 482, kAgainScale = 0.8;
 constexpr double kWrap = 480;
 constexpr double kBannerFrames = 75, kNoteFrames = 45, kFlashFrames = 12;
 constexpr double kCheckX = 456, kCheckY = 555, kKeyboardTop = 640;
@@ -34,6 +37,12 @@ void font(rb::World& w, const char* name, rb::HAlign h, uint32_t colour) {
 double step_of(const Globals& g) { return std::round(g.skor); }
 
 }  // namespace
+
+std::string quiz_summary(const Globals& g) {
+  return "Benar " + whole(quiz_answered(g.skor)) + " soal, rekor " + whole(quiz_answered(g.high));
+}
+
+namespace {}  // namespace
 
 // ---------------------------------------------------------------- question and found groups
 
@@ -77,6 +86,8 @@ void oquiz::on_step() {
   }
   for (double* left : {&banner, &note, &flash})
     if (*left > 0) *left -= 1;
+  // Time is up: the player is told how it went and may play again at once.
+  if (w.exists<ohabis>() && !w.exists<oquiz_again>()) w.create<oquiz_again>(w.room_width() / 2, kAgainY);
 }
 
 void oquiz::on_draw() {
@@ -124,6 +135,8 @@ void oquiz::on_draw() {
   if (w.exists<ohabis>()) {
     font(w, "soall", rb::HAlign::Center, kGold);
     w.draw_text(cx, kNoteY, "Waktu habis!", 1, 1);
+    font(w, "fnKb", rb::HAlign::Center, kPale);
+    w.draw_text(cx, kSummaryY, quiz_summary(g), 0.7, 0.7);
   } else if (finished) {
     font(w, "soall", rb::HAlign::Center, kFound);
     w.draw_text(cx, kNoteY, "Hebat, semua terjawab!", 0.8, 0.8);
@@ -168,6 +181,13 @@ void ocekquiz::on_key_press(int key) {
 
 void ocekquiz::on_step() { alpha = world().exists<oTimer>() ? 1 : 0.45; }
 
+// ---------------------------------------------------------------- again
+
+void oquiz_again::on_create() { scale = kAgainScale; }
+void oquiz_again::on_touch_press() { scale = kAgainScale * 0.95; }
+void oquiz_again::on_touch_release() { world().restart_room(); }
+void oquiz_again::on_release_any() { scale = kAgainScale; }
+
 // ---------------------------------------------------------------- back
 
 void oquiz_back_key::on_key_press(int key) {
@@ -194,6 +214,7 @@ void register_quiz_types(rb::World& w) {
   w.set_type_defaults(omembuktikan::static_type(), "", 0);
   w.set_type_defaults(oskor::static_type(), "", 0);
   w.set_type_defaults(oquiz_back_key::static_type(), "", 0);
+  w.set_type_defaults(oquiz_again::static_type(), "spotdk", -30);  // the bonus round's try-again art
 }
 
 rb::RoomDef room_quiz() {

@@ -99,6 +99,22 @@ void run_out(Quiz& q) {
   ASSERT_TRUE(q.sim.world.exists<ohabis>());
 }
 
+// When the time is up the player reads how the run went and can start again from question 1.
+TEST(QuizTimeOver, TellsTheRunsCountAndOffersAnotherGo) {
+  Quiz q;
+  q.at(4);  // three right answers
+  run_out(q);
+  q.sim.frames(1);
+  EXPECT_TRUE(q.drew("Benar 3 soal, rekor 3"));
+  auto* again = q.sim.world.first<oquiz_again>();
+  ASSERT_NE(again, nullptr);
+  q.sim.tap(2 * again->x, 2 * again->y);
+  q.sim.frames(1);
+  EXPECT_DOUBLE_EQ(q.g().skor, 1);
+  EXPECT_TRUE(q.sim.world.exists<oTimer>());
+  EXPECT_FALSE(q.sim.world.exists<oquiz_again>());
+}
+
 TEST(QuizTimeOver, ALetterTypedAfterwardsLastsOneStep) {
   Quiz q;
   run_out(q);
