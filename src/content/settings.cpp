@@ -1,24 +1,26 @@
 // settings.cpp: what the framing screens say, in Indonesian. The code passes these on unchanged.
+// Names in messages hold together with no-break spaces (\u00a0), so a narrow box never splits a game's
+// title or the studio's name over two lines.
 #include "content/settings.h"
 
 namespace rebusan::settings {
 
 const char* const kAdGameId = "rebusan-offline";
 const char* const kStoreLink = "https://play.google.com/store/apps/details?id=id.studiorebusan.rebusan";
-const char* const kOtherGameTitle = "Coba juga: Kuis Kilat Nusantara!";
+const char* const kOtherGameTitle = "Coba juga: Kuis\u00a0Kilat\u00a0Nusantara!";
 const char* const kOtherGameLink = "https://play.google.com/store/apps/details?id=id.studiorebusan.kuiskilat";
 const char* const kOtherGames1 =
-    "Game seru dari Studio Rebusan tersedia di toko aplikasi:#"
-    "Kuis Kilat Nusantara - Studio Rebusan#"
-    "Tebak Kata Bergambar - Studio Rebusan#"
-    "Sambung Kata Ceria - Studio Rebusan#"
-    "Teka-Teki Silang Santai - Studio Rebusan";
+    "Game seru dari Studio\u00a0Rebusan tersedia di toko aplikasi:#"
+    "Kuis\u00a0Kilat\u00a0Nusantara\u00a0- Studio\u00a0Rebusan#"
+    "Tebak\u00a0Kata\u00a0Bergambar\u00a0- Studio\u00a0Rebusan#"
+    "Sambung\u00a0Kata\u00a0Ceria\u00a0- Studio\u00a0Rebusan#"
+    "Teka-Teki\u00a0Silang\u00a0Santai\u00a0- Studio\u00a0Rebusan";
 const char* const kOtherGames2 =
-    "Game seru lainnya dari Studio Rebusan juga tersedia di toko aplikasi:#"
-    "Cari Kata Pintar - Studio Rebusan#"
-    "Tebak Lagu Anak - Studio Rebusan#"
-    "Hitung Cepat - Studio Rebusan#"
-    "Peribahasa Asyik - Studio Rebusan";
+    "Game seru lainnya dari Studio\u00a0Rebusan juga tersedia di toko aplikasi:#"
+    "Cari\u00a0Kata\u00a0Pintar\u00a0- Studio\u00a0Rebusan#"
+    "Tebak\u00a0Lagu\u00a0Anak\u00a0- Studio\u00a0Rebusan#"
+    "Hitung\u00a0Cepat\u00a0- Studio\u00a0Rebusan#"
+    "Peribahasa\u00a0Asyik\u00a0- Studio\u00a0Rebusan";
 const char* const kShareMessage = "Share keseruannya ke temen2 mu";
 const char* const kTitle = "REBUSAN";
 const char* const kSubtitle = "Tebak Gambar Kata";
