@@ -1,6 +1,7 @@
 // quiz_table.cpp: the timed quiz, one short question per step, getting harder as the steps go on.
 #include "content/quiz_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rebusan {
@@ -420,6 +421,24 @@ const std::vector<GroupStep>& group_steps() {
   return kGroups;
 }
 
+struct SameThings {
+  int step;
+  std::vector<std::vector<std::string>> names;  // each: the names of one thing, as the step accepts them
+};
+
+// Per four-group step, the answers that name one thing with different words: second spellings
+// (KECOAK, KECOA), synonyms (DOMBA, BIRI BIRI), the longer name (SEMI, MUSIM SEMI). Forms that differ
+// only by their spaces need no entry.
+const std::vector<SameThings>& same_things() {
+  static const std::vector<SameThings> kSame = {};
+  return kSame;
+}
+
+std::string without_spaces(std::string s) {
+  s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+  return s;
+}
+
 // The whole-number step, or 0 for anything else.
 int whole(double step) {
   if (!(step >= 1 && step <= kQuizLastStep) || std::floor(step) != step) return 0;
@@ -449,6 +468,20 @@ const std::array<std::vector<std::string>, 4>* quiz_groups(double step) {
 std::string quiz_group_question(double step) {
   const GroupStep* g = group_step(step);
   return g ? g->question : "";
+}
+
+bool quiz_same_thing(double step, const std::string& a, const std::string& b) {
+  if (a == b || without_spaces(a) == without_spaces(b)) return true;
+  const int n = whole(step);
+  for (const SameThings& s : same_things()) {
+    if (s.step != n) continue;
+    for (const auto& names : s.names) {
+      const bool has_a = std::find(names.begin(), names.end(), a) != names.end();
+      const bool has_b = std::find(names.begin(), names.end(), b) != names.end();
+      if (has_a && has_b) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace rebusan

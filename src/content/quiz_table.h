@@ -25,4 +25,9 @@ const std::array<std::vector<std::string>, 4>* quiz_groups(double step);
 // "Sebutkan empat ..." text of a four-group step, "" if none.
 std::string quiz_group_question(double step);
 
+// True when a and b, two answers of a four-group step, name the same thing: the same text, the same
+// text without its spaces, or names the step lists as one thing (BEBEK and ITIK, TABUNG and SILINDER).
+// A group may hold several things; a player who names two of them has named two.
+bool quiz_same_thing(double step, const std::string& a, const std::string& b);
+
 }  // namespace rebusan
