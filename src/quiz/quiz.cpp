@@ -146,15 +146,30 @@ void quiz_single_lookup(rb::World& w, const std::vector<std::string>& answers) {
   }
 }
 
-int quiz_group_lookup(rb::World& w, const QuizGroups& groups) {
+int quiz_group_lookup(rb::World& w, const QuizGroups& groups, double step, const std::array<std::string, 4>* found) {
   Globals& g = G(w);
   for (int k = 1; k <= 4; ++k) {
     if (!holds(groups[size_t(k - 1)], g.text)) continue;
-    *flag(g, k) = 1;
+    int row = k;
+    if (found && rb::truthy(*flag(g, k))) {
+      row = 0;
+      bool again = false;
+      for (int r = 1; r <= 4; ++r) {
+        const std::string& had = (*found)[size_t(r - 1)];
+        if (rb::truthy(*flag(g, r)) && !had.empty() && quiz_same_thing(step, had, g.text)) again = true;
+        if (!row && !rb::truthy(*flag(g, r))) row = r;
+      }
+      if (again || !row) {
+        g.text.clear();
+        w.remove_all<quiz_marker>();
+        return kQuizAlreadyFound;
+      }
+    }
+    *flag(g, row) = 1;
     g.text.clear();
     w.remove_all<quiz_marker>();  // an older cross would read as this answer's verdict
     w.play_sound("snTrue", 10, false);
-    return k;
+    return row;
   }
   place_marker<oFalse>(w);
   w.play_sound("snFalse", 10, false);
@@ -171,13 +186,16 @@ void quiz_check(rb::World& w) {
   // one answer gets one verdict.
   const std::string typed = g.text;
   int found = 0;
-  if (single && (holds(single->answers, g.text) || !groups))
+  oquiz* screen = w.first<oquiz>();
+  if (single && (holds(single->answers, g.text) || !groups)) {
     quiz_single_lookup(w, single->answers);
-  else if (groups)
-    found = quiz_group_lookup(w, *groups);
-  else
+  } else if (groups) {
+    const std::array<std::string, 4> rows = screen ? screen->found() : std::array<std::string, 4>{};
+    found = quiz_group_lookup(w, *groups, std::round(n), screen ? &rows : nullptr);
+  } else {
     return;
-  if (oquiz* screen = w.first<oquiz>()) screen->note_check(found, typed);
+  }
+  if (screen) screen->note_check(found, typed);
 }
 
 }  // namespace rebusan

@@ -68,7 +68,13 @@ using QuizGroups = std::array<std::vector<std::string>, 4>;
 void quiz_single_lookup(rb::World& w, const std::vector<std::string>& answers);
 // A four-group step: the first group holding the text is found (y1..y4). Returns the group
 // (1..4), or 0 when none holds it. The typed text is emptied either way.
-int quiz_group_lookup(rb::World& w, const QuizGroups& groups);
+//
+// With the texts already found per row (found[k] for group k + 1) and the step, a group holds
+// several things: a second thing of a found group takes the first free row, and a second name of
+// a thing already found (quiz_same_thing) fills nothing and returns kQuizAlreadyFound.
+constexpr int kQuizAlreadyFound = -1;
+int quiz_group_lookup(rb::World& w, const QuizGroups& groups, double step = 0,
+                      const std::array<std::string, 4>* found = nullptr);
 // The check at the open step `skor` with the typed text. A right single answer moves on; else
 // the step's four groups, when it has them, decide; else the single answer's wrong verdict.
 // Outside the steps with entries nothing changes.
@@ -99,16 +105,18 @@ class oquiz : public rb::Entity {
   void on_create() override;
   void on_step() override;
   void on_draw() override;
-  RB_FIELDS(shown, best_seen, banner, note, flash, flash_group, rang, found1, found2, found3, found4)
+  RB_FIELDS(shown, best_seen, banner, note, repeat, flash, flash_group, rang, found1, found2, found3, found4)
 
   // The check's verdict, so the screen's notes follow the latest answer: group 1..4 found with
   // the typed text, or 0 for a right or wrong single answer.
   void note_check(int group, const std::string& text);
+  std::array<std::string, 4> found() const { return {found1, found2, found3, found4}; }
 
   double shown = 0;                            // the step the found groups belong to
   double best_seen = -1;                       // the best as this screen last saw it; -1 before the first step
   double banner = 0;                           // frames left of "Rekor baru!"
   double note = 0;                             // frames left of "Ketemu!"
+  double repeat = 0;                           // frames left of "Sudah dijawab": a thing found before
   double flash = 0, flash_group = 0;           // the row just found grows for a moment
   double rang = 0;                             // the record sound has played on this visit
   std::string found1, found2, found3, found4;  // what the player typed for each found group

@@ -54,7 +54,8 @@ void oquiz::on_create() {
 
 void oquiz::note_check(int group, const std::string& text) {
   // A newer verdict ends the older notes.
-  banner = note = flash = 0;
+  banner = note = flash = repeat = 0;
+  if (group == kQuizAlreadyFound) repeat = kNoteFrames;
   if (group < 1 || group > 4) return;
   std::string* all[4] = {&found1, &found2, &found3, &found4};
   *all[group - 1] = text;
@@ -84,7 +85,7 @@ void oquiz::on_step() {
     if (!rb::truthy(rang)) w.play_sound("benar", 10, false);
     rang = 1;
   }
-  for (double* left : {&banner, &note, &flash})
+  for (double* left : {&banner, &note, &flash, &repeat})
     if (*left > 0) *left -= 1;
   // Time is up: the player is told how it went and may play again at once.
   if (w.exists<ohabis>() && !w.exists<oquiz_again>()) w.create<oquiz_again>(w.room_width() / 2, kAgainY);
@@ -146,6 +147,9 @@ void oquiz::on_draw() {
   } else if (note > 0) {
     font(w, "soall", rb::HAlign::Center, kFound);
     w.draw_text(cx, kNoteY, "Ketemu!", 1, 1);
+  } else if (repeat > 0) {
+    font(w, "soall", rb::HAlign::Center, kPale);
+    w.draw_text(cx, kNoteY, "Sudah dijawab", 0.9, 0.9);
   }
   font(w, "soall", rb::HAlign::Left, kWhite);  // the clock takes its vertical alignment from here
 }

@@ -227,6 +227,41 @@ TEST(QuizLookups, TheFirstGroupHoldingTheTextWins) {
   EXPECT_EQ(q.g().text, "");
 }
 
+// A group may hold several things (KUBUS and PRISMA): naming a second one fills the next free row,
+// while a name of a thing already found fills nothing.
+TEST(QuizLookups, ASecondThingOfAFoundGroupTakesTheNextFreeRow) {
+  Quiz q;
+  const QuizGroups groups{{{"KUBUS", "PRISMA"}, {"BALOK"}, {"TABUNG"}, {"BOLA"}}};
+  std::array<std::string, 4> rows{};
+  auto answer_with = [&](const std::string& text) {
+    q.g().text = text;
+    const int row = quiz_group_lookup(q.sim.world, groups, 0, &rows);
+    if (row >= 1) rows[size_t(row - 1)] = text;
+    EXPECT_EQ(q.g().text, "");
+    return row;
+  };
+  EXPECT_EQ(answer_with("KUBUS"), 1);
+  EXPECT_EQ(answer_with("PRISMA"), 2);
+  EXPECT_EQ(answer_with("KUBUS"), kQuizAlreadyFound);
+  EXPECT_EQ(answer_with("BALOK"), 3);  // its own group's row is taken: the next free one
+  EXPECT_EQ(answer_with("BOLA"), 4);
+  EXPECT_EQ(answer_with("TABUNG"), kQuizAlreadyFound);  // every row is full
+  EXPECT_DOUBLE_EQ(q.g().y1 + q.g().y2 + q.g().y3 + q.g().y4, 4);
+}
+
+TEST(QuizScreen, ANameFoundBeforeIsToldAndCountsOnce) {
+  Quiz q;
+  q.at(52);
+  for (const char* text : {"KUBUS", "PRISMA", "KUBUS"}) {
+    q.g().text = text;
+    q.press_check();
+  }
+  EXPECT_TRUE(q.drew("KUBUS"));
+  EXPECT_TRUE(q.drew("PRISMA"));
+  EXPECT_TRUE(q.drew("Sudah dijawab"));
+  EXPECT_DOUBLE_EQ(q.g().y1 + q.g().y2 + q.g().y3 + q.g().y4, 2);
+}
+
 TEST(QuizScreen, FoundGroupsShowUntilTheStepMovesOn) {
   Quiz q;
   q.at(13);
