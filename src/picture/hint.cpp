@@ -82,7 +82,7 @@ void btn_call::on_touch_press() {
   rb::World& w = world();
   Globals& g = G(w);
   w.platform().ad_show();
-  if (g.Gscore - 10 < 0) {
+  if (g.Gscore - kHintPrice < 0) {
     w.platform().show_message("tidak cukup koin");
     return;
   }
@@ -94,7 +94,7 @@ void btn_call::on_touch_press() {
     const std::string letter = GAME_hint(w);
     if (!letter.empty()) {
       balloon(2, "'" + letter + "'!");
-      g.Gscore -= 10;
+      g.Gscore -= kHintPrice;
       // This hint won the level and the next button has stored the coins before the charge.
       if (rb::truthy(g.Gwin)) progress_write_won(w);
     }
@@ -157,6 +157,17 @@ void hud_baloon_call::on_ad_event(const rb::AdEvent& event) { hold_under_card(ev
 void hud_baloon_call::on_draw() {
   draw_self();
   if (int(frame) == 2) world().draw_text_colour(x - 8, y + 65, msg, 0, 1);
+  if (int(frame) == 0) {
+    // The offer's coin carries the price, so the player knows what a letter costs before buying.
+    constexpr double kCoinDx = -64, kCoinDy = 69;  // the coin's centre from the balloon's origin
+    constexpr uint32_t kInk = 0x5E2D2B;            // the balloon's outline colour
+    rb::World& w = world();
+    w.set_font("fen_01");
+    w.draw_state().halign = rb::HAlign::Center;
+    w.draw_state().valign = rb::VAlign::Middle;
+    w.draw_text_colour(x + kCoinDx * scale, y + kCoinDy * scale, std::to_string(kHintPrice), kInk, alpha, 0.42 * scale,
+                       0.42 * scale);
+  }
 }
 
 void hud_baloon_call::fields(rb::FieldSink& s) const {

@@ -8,6 +8,8 @@
 
 namespace rebusan {
 
+inline constexpr int kHintPrice = 10;  // coins for one letter
+
 // Places one right letter in a random unsolved slot and returns it; "" when play is blocked or
 // every slot is solved.
 std::string GAME_hint(rb::World& w);

@@ -134,6 +134,13 @@ const Case kCases[] = {
        return ink(s, s.world.first<hud_baloon_call>()->msg);
      },
      "sphud_baloon_call_2.svg", "#FFFFFF"},
+    {"the price on the offer balloon's coin",
+     [](Sim& s) {
+       s.level(0);
+       s.frames(int(5.5 * s.world.frame_rate()));  // the offer comes after five seconds
+       return ink(s, "10");
+     },
+     "sphud_baloon_call_0.svg", "#FFC22E"},
     {"the list's header",
      [](Sim& s) {
        s.world.goto_room("lvlMap"), s.frames(2);
