@@ -632,7 +632,8 @@ bool quiz_same_thing(double step, const std::string& a, const std::string& b) {
     const std::string a0 = without_spaces(a), b0 = without_spaces(b);
     for (const auto& names : s.names) {
       const auto has = [&](const std::string& x) {
-        return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return without_spaces(n) == x; });
+        return std::any_of(names.begin(), names.end(),
+                           [&](const std::string& name) { return without_spaces(name) == x; });
       };
       if (has(a0) && has(b0)) return true;
     }
