@@ -428,9 +428,162 @@ struct SameThings {
 
 // Per four-group step, the answers that name one thing with different words: second spellings
 // (KECOAK, KECOA), synonyms (DOMBA, BIRI BIRI), the longer name (SEMI, MUSIM SEMI). Forms that differ
-// only by their spaces need no entry.
+// only by their spaces need no entry. Everything else is a different thing, even in one group (KUBUS
+// and PRISMA). A name broader than the others of its group counts as the thing of its group (USUS).
 const std::vector<SameThings>& same_things() {
-  static const std::vector<SameThings> kSame = {};
+  static const std::vector<SameThings> kSame = {
+      {14, {{"SEMI", "MUSIM SEMI"}, {"PANAS", "MUSIM PANAS"}, {"GUGUR", "MUSIM GUGUR"}, {"DINGIN", "MUSIM DINGIN"}}},
+      {15,
+       {{"MATA", "PENGLIHATAN"},
+        {"HIDUNG", "PENCIUMAN"},
+        {"TELINGA", "PENDENGARAN"},
+        {"LIDAH", "PENGECAP", "PENGECAPAN"}}},
+      {17, {{"FEBRUARI", "PEBRUARI"}}},
+      {18, {{"JINGGA", "ORANYE", "ORANGE"}}},
+      {19, {{"DOMBA", "BIRI BIRI"}, {"BEBEK", "ITIK"}}},
+      // Tenis and tenis meja are two games; futsal and kasti are games of their own.
+      {20, {{"BASKET", "BOLA BASKET"}, {"VOLI", "BOLA VOLI"}, {"TENIS MEJA", "PINGPONG"}}},
+      // Kereta on its own is the train; a taksi, angkot, skuter or ojek is a vehicle of its own.
+      {21, {{"MOTOR", "SEPEDA MOTOR"}, {"BUS", "BIS"}, {"KERETA", "KERETA API"}}},
+      {22, {{"PULPEN", "BOLPOIN", "BOLPEN", "PENA"}, {"PENGHAPUS", "SETIP"}, {"PENGGARIS", "MISTAR"}}},
+      {23,
+       {{"TAMBAH", "PENJUMLAHAN", "PENAMBAHAN"},
+        {"KURANG", "PENGURANGAN"},
+        {"KALI", "PERKALIAN"},
+        {"BAGI", "PEMBAGIAN"}}},
+      {24, {{"ULAT", "LARVA"}, {"KEPOMPONG", "PUPA"}, {"KUPU KUPU", "KUPUKUPU", "IMAGO"}}},
+      {26, {{"JEMPOL", "IBU JARI", "IBUJARI"}, {"TELUNJUK", "JARI TELUNJUK"}}},
+      // Umami is what Indonesian calls gurih.
+      {27, {{"ASAM", "MASAM", "KECUT"}, {"UMAMI", "GURIH"}}},
+      {31, {{"BRUNEI", "BRUNEI DARUSSALAM"}, {"PAPUA NUGINI", "PAPUANUGINI", "PAPUA NEW GUINEA", "PNG"}}},
+      // Suling and seruling are one word; the recorder and the Western flute are instruments of their own.
+      {32, {{"SERULING", "SULING"}, {"TROMPET", "TEROMPET"}, {"SAKSOFON", "SAKSOPON", "SAXOPHONE"}}},
+      // A smartphone is the same handphone; telepon on its own is the telephone at home.
+      {33,
+       {{"HP", "HAPE", "HANDPHONE", "PONSEL", "TELEPON GENGGAM", "TELEPONGENGGAM", "TELEPON SELULER", "SMARTPHONE"},
+        {"WALKIE TALKIE", "HT"},
+        {"TELEVISI", "TV"},
+        {"TELEPON", "TELPON", "TELEPON RUMAH"}}},
+      {34, {{"SUMATRA", "SUMATERA"}, {"KALIMANTAN", "BORNEO"}}},
+      // The Southern Ocean is also the Antarctic one; the Arctic lies at the other pole.
+      {36,
+       {{"PASIFIK", "SAMUDRA PASIFIK", "SAMUDERA PASIFIK", "TEDUH"},
+        {"ATLANTIK", "SAMUDRA ATLANTIK", "SAMUDERA ATLANTIK"},
+        {"HINDIA", "SAMUDRA HINDIA", "SAMUDRAHINDIA", "SAMUDERA HINDIA", "SAMUDERAHINDIA"},
+        {"ARKTIK", "ARKTIKA", "SAMUDRA ARKTIK"},
+        {"SELATAN", "SAMUDRA SELATAN", "ANTARKTIKA", "ANTARTIKA"}}},
+      {37,
+       {{"BEBAS", "GAYA BEBAS"},
+        {"DADA", "GAYA DADA", "GAYA KATAK"},
+        {"PUNGGUNG", "GAYA PUNGGUNG"},
+        {"KUPU KUPU", "KUPUKUPU", "GAYA KUPU KUPU", "GAYAKUPUKUPU", "GAYA KUPU", "GAYAKUPU"}}},
+      {38, {{"PERSEGI", "BUJUR SANGKAR", "BUJURSANGKAR"}}},
+      // Gajah and luncur are two names of the bishop, bidak the other name of the pawn.
+      {41, {{"GAJAH", "LUNCUR", "PELUNCUR"}, {"PION", "BIDAK"}}},
+      {42, {{"DOLAR", "DOLLAR"}, {"RIYAL", "RIAL"}}},
+      {43, {{"CICAK", "CECAK"}}},
+      {44, {{"DUYUNG", "DUGONG"}}},
+      // CPU is the processor, not the case around it.
+      {46,
+       {{"MONITOR", "LAYAR"},
+        {"KEYBOARD", "KIBOR", "PAPAN KETIK", "PAPANKETIK"},
+        {"MOUSE", "TETIKUS"},
+        {"RAM", "MEMORI"},
+        {"HARDDISK", "HARDISK"},
+        {"CPU", "PROSESOR"}}},
+      {47, {{"JUPITER", "YUPITER"}}},
+      {48,
+       {{"SAMA SISI", "SAMASISI", "SEGITIGA SAMA SISI"},
+        {"SAMA KAKI", "SAMAKAKI", "SEGITIGA SAMA KAKI"},
+        {"SIKU SIKU", "SIKUSIKU", "SIKU", "SEGITIGA SIKU SIKU"},
+        {"SEMBARANG", "SEGITIGA SEMBARANG"}}},
+      {49, {{"PRANCIS", "PERANCIS"}}},
+      // Usus on its own counts as the small intestine, the group it stands in.
+      {51, {{"USUS HALUS", "USUSHALUS", "USUS"}, {"KERONGKONGAN", "ESOFAGUS"}}},
+      {52, {{"TABUNG", "SILINDER"}}},
+      {53, {{"MATAHARI", "SURYA"}, {"GAS ALAM", "GAS"}, {"MINYAK BUMI", "MINYAKBUMI", "MINYAK"}}},
+      {54, {{"DEKADE", "DASAWARSA"}}},
+      {56, {{"BAS", "BASS"}}},
+      {57, {{"DRUM", "TAMBUR"}, {"GENDANG", "KENDANG"}, {"XILOFON", "SILOFON"}, {"KOLINTANG", "KULINTANG"}}},
+      {58, {{"OKSIGEN", "ZAT ASAM"}, {"NITROGEN", "ZAT LEMAS"}}},
+      {59, {{"PLATINA", "PLATINUM"}}},
+      // Teropong on its own is the telescope, as the single question of step 37 takes it.
+      {61, {{"KACAMATA", "KACA MATA"}, {"LUP", "KACA PEMBESAR"}, {"TELESKOP", "TEROPONG", "TEROPONG BINTANG"}}},
+      {62,
+       {{"SUHU", "SUHU UDARA"},
+        {"HUJAN", "CURAH HUJAN"},
+        {"TEKANAN UDARA", "TEKANAN"},
+        {"KELEMBAPAN", "KELEMBABAN", "KELEMBAPAN UDARA"}}},
+      // One ons is one hektogram; the pound is a weight of its own.
+      {63, {{"KILOGRAM", "KILO", "KG"}, {"ONS", "HEKTOGRAM"}}},
+      {64, {{"KELOPAK", "KELOPAK BUNGA"}, {"TANGKAI", "TANGKAI BUNGA"}, {"MAHKOTA", "MAHKOTA BUNGA"}}},
+      // Korea on its own is South Korea, as most players mean it.
+      {66, {{"CINA", "CHINA", "TIONGKOK"}, {"THAILAND", "MUANGTHAI"}, {"KOREA", "KOREA SELATAN", "KOREASELATAN"}}},
+      // As school books teach it: kerak is the lithosphere, mantel the asthenosphere; inti on its own counts
+      // as the outer core, the group it stands in.
+      {67,
+       {{"KERAK", "KERAK BUMI", "LITOSFER"},
+        {"MANTEL", "MANTEL BUMI", "SELIMUT BUMI", "SELUBUNG BUMI", "ASTENOSFER"},
+        {"INTI LUAR", "INTILUAR", "INTI", "INTI BUMI"}}},
+      {68, {{"PENGUIN", "PINGUIN"}, {"BERUANG KUTUB", "BERUANGKUTUB", "BERUANG ES"}}},
+      // A flash flood is still a flood, and badai topan one storm.
+      {69,
+       {{"BANJIR", "BANJIR BANDANG"},
+        {"GEMPA", "GEMPA BUMI", "GEMPABUMI"},
+        {"PUTING BELIUNG", "TORNADO"},
+        {"BADAI", "TOPAN"},
+        {"TANAH LONGSOR", "TANAHLONGSOR", "LONGSOR"},
+        {"GUNUNG MELETUS", "LETUSAN GUNUNG", "ERUPSI"}}},
+      // Tawon is another word for lebah.
+      {71, {{"KECOAK", "KECOA"}, {"LEBAH", "TAWON"}}},
+      // School books call the thermosphere the ionosphere.
+      {72, {{"TERMOSFER", "IONOSFER"}}},
+      {73, {{"PENGGARIS", "MISTAR"}, {"TIMBANGAN", "NERACA"}, {"TERMOMETER", "THERMOMETER"}}},
+      {74, {{"AMERIKA SERIKAT", "AMERIKASERIKAT", "AMERIKA", "AS", "USA"}, {"CHILI", "CILE"}, {"BRASIL", "BRAZIL"}}},
+      {76,
+       {{"NIL", "SUNGAI NIL"},
+        {"AMAZON", "SUNGAI AMAZON"},
+        {"YANGTZE", "YANGTSE"},
+        {"MISSISSIPPI", "MISISIPI"},
+        {"DANUBE", "DANUBIUS"},
+        {"GANGGA", "SUNGAI GANGGA"}}},
+      {77,
+       {{"EDISON", "THOMAS EDISON", "THOMAS ALVA EDISON"},
+        {"GALILEO", "GALILEI", "GALILEO GALILEI"},
+        {"TESLA", "NIKOLA TESLA"},
+        {"NEWTON", "ISAAC NEWTON"},
+        {"DARWIN", "CHARLES DARWIN"},
+        {"EINSTEIN", "ALBERT EINSTEIN"},
+        {"CURIE", "MARIE CURIE"},
+        {"PASTEUR", "LOUIS PASTEUR"},
+        {"BELL", "GRAHAM BELL", "GRAHAMBELL"},
+        {"HAWKING", "STEPHEN HAWKING"}}},
+      {78,
+       {{"SEL DARAH MERAH", "SELDARAHMERAH", "ERITROSIT", "DARAH MERAH", "DARAHMERAH"},
+        {"SEL DARAH PUTIH", "SELDARAHPUTIH", "LEUKOSIT", "DARAH PUTIH", "DARAHPUTIH"},
+        {"KEPING DARAH", "KEPINGDARAH", "TROMBOSIT"},
+        {"PLASMA", "PLASMA DARAH", "PLASMADARAH"}}},
+      {79,
+       {{"IKAN", "PISCES"},
+        {"AMFIBI", "AMFIBIA", "AMPHIBIA"},
+        {"REPTIL", "REPTILIA"},
+        {"MAMALIA", "MAMMALIA", "HEWAN MENYUSUI"},
+        {"AVES", "BURUNG"}}},
+      // Puncak Jaya is the peak players call Jayawijaya.
+      {81,
+       {{"MERAPI", "GUNUNG MERAPI"},
+        {"RINJANI", "GUNUNG RINJANI"},
+        {"BROMO", "GUNUNG BROMO"},
+        {"JAYAWIJAYA", "PUNCAK JAYA"},
+        {"SEMERU", "GUNUNG SEMERU", "MAHAMERU"}}},
+      // Kakak and abang both name the older sibling.
+      {84,
+       {{"AYAH", "BAPAK", "PAPA", "PAPI"},
+        {"PAMAN", "OM"},
+        {"IBU", "MAMA", "MAMI", "EMAK", "BUNDA"},
+        {"BIBI", "TANTE"},
+        {"KAKAK", "ABANG"}}},
+  };
   return kSame;
 }
 
@@ -475,13 +628,22 @@ bool quiz_same_thing(double step, const std::string& a, const std::string& b) {
   const int n = whole(step);
   for (const SameThings& s : same_things()) {
     if (s.step != n) continue;
+    // A listed name stands for its forms with and without spaces too (KUPUKUPU as well as KUPU KUPU).
+    const std::string a0 = without_spaces(a), b0 = without_spaces(b);
     for (const auto& names : s.names) {
-      const bool has_a = std::find(names.begin(), names.end(), a) != names.end();
-      const bool has_b = std::find(names.begin(), names.end(), b) != names.end();
-      if (has_a && has_b) return true;
+      const auto has = [&](const std::string& x) {
+        return std::any_of(names.begin(), names.end(),
+                           [&](const std::string& name) { return without_spaces(name) == x; });
+      };
+      if (has(a0) && has(b0)) return true;
     }
   }
   return false;
+}
+
+void quiz_visit_same_things(const std::function<void(int step, const std::vector<std::string>& names)>& visit) {
+  for (const SameThings& s : same_things())
+    for (const auto& names : s.names) visit(s.step, names);
 }
 
 }  // namespace rebusan

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,8 @@ std::string quiz_group_question(double step);
 // text without its spaces, or names the step lists as one thing (BEBEK and ITIK, TABUNG and SILINDER).
 // A group may hold several things; a player who names two of them has named two.
 bool quiz_same_thing(double step, const std::string& a, const std::string& b);
+
+// Calls visit with every set of names that quiz_same_thing takes as one thing, and its step.
+void quiz_visit_same_things(const std::function<void(int step, const std::vector<std::string>& names)>& visit);
 
 }  // namespace rebusan

@@ -161,3 +161,45 @@ TEST(QuizTable, TheFoursPlayersUsuallyGiveFillEveryGroup) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every name the table gives as one thing is an answer of its step, in its exact spelling, so a typo
+// cannot hide; and no answer stands in two such sets of a step, so "the same thing" stays one thing.
+TEST(QuizTable, SameThingsNameAnswersOfTheirStep) {
+  int sets = 0;
+  std::map<int, std::map<std::string, int>> set_of;  // step -> answer without spaces -> its set
+  rebusan::quiz_visit_same_things([&](int step, const std::vector<std::string>& names) {
+    ++sets;
+    ASSERT_NE(quiz_groups(step), nullptr) << step;
+    EXPECT_GE(names.size(), 2u) << step << ": " << names.front();
+    for (const std::string& n : names) {
+      EXPECT_NE(group_of(step, n), 0) << step << ": " << n << " is not an answer of the step";
+      std::string bare = n;
+      bare.erase(std::remove(bare.begin(), bare.end(), ' '), bare.end());
+      const auto [it, fresh] = set_of[step].emplace(bare, sets);
+      EXPECT_TRUE(fresh || it->second == sets) << step << ": " << n << " stands in two sets";
+    }
+  });
+  EXPECT_GT(sets, 0);
+}
+
+TEST(QuizTable, SameThingKnowsSecondNamesFromOtherThings) {
+  struct Case {
+    double step;
+    std::string a, b;
+    bool same;
+  };
+  const Case cases[] = {
+      {52, "TABUNG", "SILINDER", true},  {52, "KUBUS", "PRISMA", false},        {20, "SEPAK BOLA", "SEPAKBOLA", true},
+      {19, "BIRI BIRI", "DOMBA", true},  {19, "KAMBING", "DOMBA", false},       {41, "GAJAH", "LUNCUR", true},
+      {24, "KUPUKUPU", "IMAGO", true},   {77, "THOMAS EDISON", "EDISON", true}, {77, "EDISON", "TESLA", false},
+      {19, "TABUNG", "SILINDER", false}, {52.5, "TABUNG", "SILINDER", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rebusan::quiz_same_thing(c.step, c.a, c.b), c.same) << c.step << ": " << c.a << " / " << c.b;
+    EXPECT_EQ(rebusan::quiz_same_thing(c.step, c.b, c.a), c.same) << c.step << ": " << c.b << " / " << c.a;
+  }
+}
+
+}  // namespace
