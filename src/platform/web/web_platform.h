@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/sdl/house_ad.h"  // the house advertisement's cards and taps: plain C++, drawn here as HTML
+#include "runtime/backdrop.h"
 #include "runtime/platform.h"
 
 namespace rb {
@@ -78,8 +79,9 @@ class WebPlatform final : public Platform {
   bool waited_ready() const;                // every picture the loading screen waits for is ready
   Call& next_call(Call::Kind kind);
   bool same_as_drawn() const;  // this frame asks for exactly what the last drawn one showed
+  void choose_bars();          // backdrop_: this frame's calls that the bars outside the display carry on
   void replay();               // this frame's calls to the page
-  void emit_sprite(const SpriteCall& call);
+  void emit_sprite(const SpriteCall& call, bool backdrop);
   void emit_text(const TextCall& call);
   void show_ad();  // the card's HTML follows the overlay's state
 
@@ -90,6 +92,8 @@ class WebPlatform final : public Platform {
   std::vector<Call> calls_, drawn_calls_;  // this frame's, the last drawn frame's (reused, so no allocation)
   size_t ncalls_ = 0, ndrawn_ = 0;
   uint32_t clear_ = 0, drawn_clear_ = 0;
+  std::vector<BackdropCandidate> candidates_;  // this frame's calls as the backdrop chooser sees them
+  std::vector<size_t> backdrop_;               // indices into calls_, in order
   bool has_drawn_ = false;
   struct Preload {
     int sprite, frame;

@@ -59,6 +59,11 @@ var LibraryRebusanWeb = {
         showMessage: function(text) { RB.messages.push(text); RB.showMessage(); },
         // Tests: lets that many seconds of play pass for the house advert, which comes rarely.
         passPlayTime: function(seconds) { RB.adPass += Math.round(seconds * 30); },
+        // Tests and the benchmark: the frame on the canvas against the same frame drawn whole; every
+        // frame drawn whole (today's way, for comparing); the device pixels drawn again in the last frame.
+        checkWhole: function() { return RB.shown.length ? RB.checkWhole() : null; },
+        drawWhole: function(on) { RB.alwaysWhole = !!on; },
+        painted: function() { return RB.painted; },
       };
       window['rebusan'] = hook;  // shadows the canvas's id on window, which nothing here uses
       window['rebusanPage'] = hook;

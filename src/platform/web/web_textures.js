@@ -95,6 +95,26 @@ var LibraryRebusanWebTextures = {
     }
   },
 
+  // The picture has no pixel that lets what lies under it show (looked at small: the backdrops that ask
+  // are full-display art). 0 while it has not decoded.
+  rbweb_sprite_opaque__deps: ['$RB'],
+  rbweb_sprite_opaque: function(sprite, frame) {
+    var e = RB.sprites.get(sprite + ':' + frame);
+    if (!e || !e.ready) return 0;
+    if (e.opaque === undefined) {
+      var w = e.img.naturalWidth || e.img.width, h = e.img.naturalHeight || e.img.height, k = 128 / Math.max(w, h, 1);
+      var cv = document.createElement('canvas');
+      cv.width = Math.max(1, Math.round(w * k));
+      cv.height = Math.max(1, Math.round(h * k));
+      var ctx = cv.getContext('2d', {willReadFrequently: true});
+      ctx.drawImage(e.img, 0, 0, cv.width, cv.height);
+      var d = ctx.getImageData(0, 0, cv.width, cv.height).data;
+      e.opaque = true;
+      for (var i = 3; i < d.length && e.opaque; i += 4) if (d[i] < 255) e.opaque = false;
+    }
+    return e.opaque ? 1 : 0;
+  },
+
   rbweb_file_whole__deps: ['$FS'],
   rbweb_file_whole: function(path) {
     try { return FS.readFile(UTF8ToString(path), {encoding: 'utf8'}).indexOf('<!--rebusan:later-->') < 0 ? 1 : 0; }
