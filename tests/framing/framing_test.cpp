@@ -240,13 +240,21 @@ TEST_F(Framing, MenuTilesPlaceThemselves) {
   EXPECT_EQ(at, want);
 }
 
-TEST_F(Framing, ATouchOnHowToPlayMovesOnAtThePress) {
+// One touch, one action: the release of the touch that left the how-to screen lands on the list, over
+// the open first row, and does nothing there.
+TEST_F(Framing, ATouchOnHowToPlayMovesOnAtThePressAndItsReleaseOpensNoLevel) {
   sim.world.goto_room("lvlMain");
   sim.frames(1);
-  sim.press(540, 960);
+  sim.press(540, 550);
   sim.frames(1);
   EXPECT_EQ(sim.room(), "lvlMap");
-  EXPECT_TRUE(sim.world.pointer().down);  // the release lands on the list
+  sim.frames(3);
+  sim.release();
+  sim.frames(2);
+  EXPECT_EQ(sim.room(), "lvlMap");
+  sim.tap(540, 550);
+  sim.frames(1);
+  EXPECT_EQ(sim.room(), "lvl0") << "a tap begun on the list opens the level";
 }
 
 }  // namespace
