@@ -35,6 +35,7 @@ std::string upper(std::string s) {
 
 void btn_input_done::on_create() {
   Base::on_create();
+  touch_size = thumb_size(world());
   c.assign(1, '*');  // not c = "*": g++ 12 warns falsely (-Wrestrict) on that assignment
   csel.clear();
   bdone = 0;
@@ -45,11 +46,14 @@ void btn_input_done::on_create() {
 }
 
 // A popping slot grows over its neighbours; a touch belongs to the slot whose resting box holds it,
-// so one tap never empties two slots.
-bool btn_input_done::holds_at_rest(double px, double py) const {
+// so one tap never empties two slots. The slots share the row's width between them, edge to edge;
+// each takes a thumb's height.
+rb::Box btn_input_done::touch_area() const {
+  if (sprite < 0) return {x, y, x, y};
   const rb::SpriteDef& def = world().assets().sprite_def(sprite);
-  const double l = x - def.origin_x * sc, t = y - def.origin_y * sc;
-  return px >= l && px < l + def.width * sc && py >= t && py < t + def.height * sc;
+  const double l = x - def.origin_x * sc, t = y - def.origin_y * sc, h = def.height * sc;
+  const double grow = std::max(0.0, touch_size - h) / 2;
+  return {l, t - grow, l + def.width * sc, t + h + grow};
 }
 
 void btn_input_done::on_step() {
@@ -59,7 +63,6 @@ void btn_input_done::on_step() {
 
 void btn_input_done::on_touch_press() {
   if (!rb::truthy(G(*this).Gcanplay) || rb::truthy(bdone) || csel.empty()) return;
-  if (!holds_at_rest(world().pointer().x, world().pointer().y)) return;
   btn_input& tile = world().create<btn_input>(btntx, btnty);
   tile.c = csel;
   csel.clear();
@@ -100,6 +103,8 @@ void mark_wrong_row(rb::World& w, int filled, int right, int length) {
 }
 
 // ---------------------------------------------------------------- letter tile
+
+void btn_input::on_create() { touch_size = thumb_size(world()); }
 
 void btn_input::on_touch_press() {
   Globals& g = G(*this);

@@ -21,6 +21,7 @@ class btn_call : public btn_dancer_PAPA {
   void on_touch_press() override;
   void on_press_any() override;
   void on_ad_event(const rb::AdEvent& event) override;
+  rb::Box touch_area() const override;
   RB_FIELDS(helpt, calling, offer_held)
 
   double helpt = 150, calling = 0;
@@ -40,6 +41,7 @@ class hud_baloon_call : public hud_baloon_smith_win {
   void on_release_any() override { bpress = 0; }
   void on_ad_event(const rb::AdEvent& event) override;
   void on_draw() override;
+  rb::Box touch_area() const override;
   void fields(rb::FieldSink& s) const override;
 
   std::string msg;

@@ -150,6 +150,7 @@ void hud_coin_red::on_draw() {
 // ---------------------------------------------------------------- next button
 
 void btn_next::on_create() {
+  touch_size = thumb_size(world());
   progress_write_won(world());
   DB_query(rec, G(*this).Gtgcat, cur_level(G(*this)));
 }

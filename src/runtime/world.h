@@ -135,6 +135,7 @@ class World {
   double room_width() const { return room().width; }
   double room_height() const { return room().height; }
   View& view(int n) { return views_.at(n); }
+  const View& view(int n) const { return views_.at(n); }
   uint64_t room_visit() const { return room_visit_; }  // grows with every entry to a room
 
   // Input state of this frame.

@@ -183,6 +183,7 @@ void opriv::on_draw() {
 }
 
 void oshare::on_create() {
+  touch_size = thumb_size(world());
   enable = 0;
   timer[1] = 0.4 * world().frame_rate();
 }
@@ -203,6 +204,7 @@ void oshare::on_touch_release() {
 }
 
 void oiklan::on_create() {
+  touch_size = thumb_size(world());
   frame = 0;
   frame_speed = 0.007;
 }
@@ -240,13 +242,14 @@ void ogame2::on_touch_press() {
 
 // ---------------------------------------------------------------- credits
 
+// Its full stop at y 1830 fell in the gap between two rows of the list, a black speck: it draws
+// nothing now and only leaves the credits' text state in force, as before.
 void obzembra::on_draw() {
   rb::World& w = world();
   w.set_font("fontsoal3");
   w.draw_state().colour = 0;
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;
-  w.draw_text(w.room_width() / 2, 1830, ".");
 }
 
 void obzembra2::on_draw() {

@@ -104,14 +104,20 @@ class oiklan : public rb::Entity {
 
 class ogame : public rb::Entity {
   RB_ENTITY(ogame, rb::Entity)
-  void on_create() override { frame_speed = 0; }
+  void on_create() override {
+    frame_speed = 0;
+    touch_size = thumb_size(world());
+  }
   void on_touch_press() override;
   void on_draw() override;
 };
 
 class ogame2 : public rb::Entity {
   RB_ENTITY(ogame2, rb::Entity)
-  void on_create() override { frame_speed = 0; }
+  void on_create() override {
+    frame_speed = 0;
+    touch_size = thumb_size(world());
+  }
   void on_touch_press() override;
   void on_draw() override;
 };
@@ -134,6 +140,7 @@ class olanjutan : public rb::Entity {
   void on_draw() override;
 };
 
+// Sets the credits' text state; the full stop it once drew was a speck between two rows of the list.
 class obzembra : public rb::Entity {
   RB_ENTITY(obzembra, rb::Entity)
   void on_draw() override;

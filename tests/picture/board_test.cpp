@@ -89,7 +89,8 @@ TEST_F(Board, TilesFillTheFirstFreeSlotAndSlotsGiveLettersBack) {
   EXPECT_EQ(sim.world.count<btn_input>(), tiles - 1);
 }
 
-// A popping slot grows over its neighbour; a tap there belongs to the neighbour alone.
+// A popping slot grows over its neighbour; a tap there belongs to the neighbour alone: a slot's touch
+// keeps to its resting box.
 TEST_F(Board, OneTapEmptiesOneSlotEvenWhileItsNeighbourPops) {
   sim.level(11);  // fourteen small slots
   auto row = slots(sim);
@@ -99,8 +100,8 @@ TEST_F(Board, OneTapEmptiesOneSlotEvenWhileItsNeighbourPops) {
   sim.frames(3);
   const double w = sim.world.assets().sprite_def(row[1]->sprite).width;
   ASSERT_GT(row[1]->scale, row[1]->sc * 1.1);
-  const double x = row[1]->x + w * row[1]->sc / 2 + 2;  // just inside slot 2, inside slot 1 as it pops
-  ASSERT_TRUE(row[1]->hit(x, row[1]->y));
+  const double x = row[1]->x + w * row[1]->sc / 2 + 2;  // just inside slot 2, inside slot 1's art as it pops
+  EXPECT_FALSE(row[1]->hit(x, row[1]->y));
   sim.tap(x, row[1]->y);
   EXPECT_EQ(row[1]->csel, "E");
   EXPECT_EQ(row[2]->csel, "");

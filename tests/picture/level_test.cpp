@@ -247,15 +247,15 @@ TEST_F(Level, TheHelpTextWaitsWhileAnAdvertCoversTheScreen) {
   EXPECT_EQ(help->a, 1);
 }
 
-// The balloon's box reaches over the hint button's foot: a tap there buys the letter and its balloon
-// stays; a tap on the balloon itself closes it.
+// The balloon's art reaches over the hint button's foot, its touch does not: a tap there buys the
+// letter and its balloon stays; a tap on the balloon itself closes it.
 TEST_F(Level, TheTapThatBuysALetterDoesNotCloseItsBalloon) {
   sim.level(0);
   auto* button = hint_button();
   sim.tap(button->x, button->y + 50);
   auto* balloon = sim.world.first<hud_baloon_call>();
   ASSERT_NE(balloon, nullptr);
-  ASSERT_TRUE(balloon->hit(button->x, button->y + 50));
+  EXPECT_FALSE(balloon->hit(button->x, button->y + 50));
   EXPECT_EQ(balloon->bend, 0);
   sim.tap(balloon->x, balloon->y + 60);
   EXPECT_EQ(balloon->bend, 1);
