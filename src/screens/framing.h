@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "picture/dancer.h"
 #include "picture/help.h"
@@ -77,9 +78,17 @@ class oprivas : public btn_play_PAPA {
   void act() override;
 };
 
+// The privacy statement, from just under the top bar, part by part.
 class opriv : public rb::Entity {
   RB_ENTITY(opriv, rb::Entity)
+  void on_create() override;
   void on_draw() override;
+
+  struct Part {
+    std::string text;  // its lines broken by '#'
+    double y;          // the top of its first line
+  };
+  std::vector<Part> parts;
 };
 
 // Shares the store link on a release over it, wherever the touch began.

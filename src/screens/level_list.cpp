@@ -270,7 +270,7 @@ void register_list_types(rb::World& w) {
 
 rb::RoomDef room_lvlMap() {
   rb::RoomDef room{"lvlMap", rb::kDisplayW, kRoomH};
-  room.background = 0xEF8B4A;
+  room.background = 0xEF8B4A;  // the middle of the backdrop's gradient, #4A8BEF
   room.views[0] = rb::View{true, 0, 0, rb::kDisplayW, rb::kDisplayH, 0, 0, rb::kDisplayW, rb::kDisplayH};
   // The drag steps before the followers, so the header never lags the list by a frame.
   room.place<controller_Map>(0, 0)

@@ -74,11 +74,12 @@ def sparkle(cx, cy, r, col=WHITE, op=None):
     return poly(star_pts(cx, cy, r, r * 0.38, 4, -90), col, op=op)
 
 
-def coin(s, cx, cy, r, sw=SW):
+def coin(s, cx, cy, r, sw=SW, star=True):
     light, face, dark = PAL['gold']
     s.add(circle(cx, cy, r, s.rad(light, face, 0.4, 0.35, 0.7), INK, sw))
     s.add(circle(cx, cy, r * 0.66, None, dark, sw * 0.6))
-    s.add(poly(star_pts(cx, cy + r * 0.04, r * 0.45, r * 0.2), WHITE, op=0.9))
+    if star:
+        s.add(poly(star_pts(cx, cy + r * 0.04, r * 0.45, r * 0.2), WHITE, op=0.9))
 
 
 def balloon_path(x, y, w, h, r, tail):
@@ -272,7 +273,7 @@ def hud_baloon_call(f):
     s.add(rect(40, 50, 160, 12, 6, PAL['sky'][0], op=0.4))
     cy = 96
     if f == 0:
-        coin(s, 64, cy, 26)
+        coin(s, 64, cy, 26, star=False)  # the game writes the price on it
         put_icon(s, 'arrow_right', 118, cy, 34, PAL['grey'][1], PAL['grey'][2])
         s.add(circle(174, cy - 4, 34, PAL['yellow'][0], op=0.6))
         put_icon(s, 'bulb', 174, cy, 60, PAL['gold'][2], PAL['gold'][1])
@@ -745,8 +746,8 @@ def menu(i):
 def bar_info(f):
     """Top bar of the scrolling privacy screen: holds the back button while the statement scrolls under it."""
     s = Svg(1080, 196)
+    # No coloured strip at the display's edge: outside a tall display the backdrop goes on, cream.
     s.add(rect(0, 0, 1080, 170, 0, s.lin('#FFFDF6', '#FFF1D6')))
-    s.add(rect(0, 0, 1080, 36, 0, PAL['orange'][1]))
     for i, op in enumerate((0.16, 0.09, 0.04)):
         s.add(rect(0, 170 + 8 * i, 1080, 8, 0, INK, op=op))
     s.add(rect(0, 164, 1080, SW, 0, PAL['orange'][2]))
@@ -760,7 +761,6 @@ def bar_info_foot(f):
         s.add(rect(0, 6 + 8 * i, 1080, 8, 0, INK, op=op))
     s.add(rect(0, 30, 1080, 42, 0, s.lin('#FFF1D6', '#FFF9EC')))
     s.add(rect(0, 30, 1080, SW, 0, PAL['orange'][2]))
-    s.add(rect(0, 36, 1080, 36, 0, PAL['orange'][1]))
     return s
 
 
@@ -782,8 +782,6 @@ def bg_info(f):
     for i in range(60):
         x, y = rng.uniform(20, 1060), rng.uniform(20, 1900)
         s.add(circle(x, y, rng.uniform(6, 16), cols[i % len(cols)], op=0.13))
-    s.add(rect(0, 0, 1080, 36, 0, PAL['orange'][1]))
-    s.add(rect(0, 1884, 1080, 36, 0, PAL['orange'][1]))
     return s
 
 
