@@ -221,12 +221,12 @@ def hud_lvlno(f):
     return s
 
 
-def hud_coin(col):
+def hud_coin(col, w=200):
     def make(f):
-        s = Svg(200, 84)
-        plate(s, 0, 0, 200, 84, col, lip=8, gloss=0.08)
-        # dark well where the coin icon sits
-        s.add(circle(60, 38, 30, DEEP[col][2], op=0.35))
+        s = Svg(w, 84)
+        plate(s, 0, 0, w, 84, col, lip=8, gloss=0.08)
+        # dark well under the coin icon, which the counters draw at the badge's left end
+        s.add(circle(30, 38, 28, DEEP[col][2], op=0.35))
         return s
     return make
 
@@ -794,6 +794,8 @@ SPRITES = [
     ('sphud_input_bck_MAMA', 1, '0,85', 'hud_input_bck_MAMA: answer board behind the slots', hud_input_bck),
     ('sphud_lvlno', 1, 'center', 'hud_lvlno: level number badge', hud_lvlno),
     ('sphud_coin_red', 1, 'center', 'hud_coin_red: coin counter', hud_coin('coral')),
+    # The same, longer to the left, for counts of four characters and more (1000, 99999, 999rb).
+    ('sphud_coin_red_wide', 1, 'center', 'hud_coin_red: coin counter for long counts', hud_coin('coral', 300)),
     ('sphud_coin_blue', 1, 'center', 'hud_coin_blue: prize counter on the win overlay', hud_coin('blue')),
     # The counters draw the icon at x - 40 and their number centred at x + 5: the origin lies right
     # of the art, so the icon stands clear of the number.
