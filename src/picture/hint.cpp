@@ -106,6 +106,19 @@ void btn_call::on_touch_press() {
   }
 }
 
+int btn_call::look() const {
+  rb::World& w = world();
+  const Globals& g = G(w);
+  bool open_slot = false;
+  for (rb::Handle h : g.Gmat)
+    if (auto* s = w.get<btn_input_done>(h); s && s->csel != s->c && !rb::truthy(s->bdone)) open_slot = true;
+  if (g.Gscore - kHintPrice < 0 || !rb::truthy(g.Gcanplay) || !open_slot) return kLookOff;
+  return rb::req(frame, 1) && rb::req(calling, 0) ? kLookSell : kLookWait;
+}
+
+// Its frame keeps the button's state (1 ready, 0 cooling down); the picture shows what a press does.
+void btn_call::on_draw() { world().draw_sprite(sprite, look(), x, y, scale, scale, rotation, alpha); }
+
 // The button breathes; its touch keeps to its resting size, so it never reaches its balloon's.
 rb::Box btn_call::touch_area() const {
   const double w = std::max(touch_size, sprite_width()) / 2, h = std::max(touch_size, sprite_height()) / 2;

@@ -301,15 +301,20 @@ def btn_next(f):
 
 
 def btn_call(f):
+    # What a press does now: 0 wait (cooling after a hint: the wait balloon), 1 sell a letter, 2 nothing
+    # (too few coins, or nothing left to hint): only that one looks off.
     s = Svg(130, 130)
-    col = 'grey' if f == 0 else 'orange'
+    col = 'grey' if f == 2 else 'orange'
     cx, cy = button(s, 0, 0, 130, 130, col, lip=10)
     if f == 1:
         for a in range(-150, -20, 32):
             r0, r1 = 38, 50
             ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
             s.add(line(cx + r0 * ca, cy - 4 + r0 * sa, cx + r1 * ca, cy - 4 + r1 * sa, WHITE, 5))
-    put_icon(s, 'bulb', cx, cy + 2, 66, PAL[col][2], WHITE if f else PAL['grey'][0])
+    if f == 0:
+        put_icon(s, 'hourglass', cx, cy, 64, PAL[col][2])
+    else:
+        put_icon(s, 'bulb', cx, cy + 2, 66, PAL[col][2], WHITE if f == 1 else PAL['grey'][0])
     return s
 
 
@@ -805,7 +810,7 @@ SPRITES = [
     ('sphud_baloon_call', 3, '128,27', 'hud_baloon_call: hint balloon (offer, wait, letter)', hud_baloon_call),
     ('spsmith_win', 4, 'center', 'smith_win: cheering mascot on the win overlay', smith_win),
     ('spbtn_next', 1, 'center', 'btn_next: next level', btn_next),
-    ('spbtn_call', 2, 'center', 'btn_call: hint button (cooling, ready)', btn_call),
+    ('spbtn_call', 3, 'center', 'btn_call: hint button (waiting, ready, off)', btn_call),
     ('spobantuan2', 1, 'center', 'obantuan2: help for an advert', obantuan2),
     ('spbtn_back', 1, 'center', 'btn_back: back', btn_back),
     ('spbantuan_panel', 1, 'center', 'panel behind the help text of the level screen', bantuan_panel),
