@@ -23,7 +23,7 @@ namespace {
 using test::Sim;
 
 // A 360 x 640 phone shows the 1080 x 1920 display at 360 CSS px wide: three display pixels a CSS px.
-constexpr double kDisplayPerCss = 1080.0 / 360, kLeastCss = 44;
+constexpr double kDisplayPerCss = 1080.0 / 360, kLeastCss = 44 - 1e-9;  // to rounding
 
 struct Target {
   std::string name;
