@@ -11,3 +11,7 @@ file(GLOB left ${root}/usr/bin/*)
 if(NOT left)
   file(REMOVE_RECURSE ${root}/usr/bin)
 endif()
+
+# Lintian's notes on what the package does on purpose, with the reasons.
+file(MAKE_DIRECTORY ${root}/usr/share/lintian/overrides)
+file(COPY_FILE ${CPACK_REBUSAN_SOURCE_DIR}/packaging/lintian-overrides ${root}/usr/share/lintian/overrides/rebusan)
