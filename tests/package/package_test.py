@@ -199,7 +199,7 @@ def main(source, build):
         check(os.path.isdir(os.path.join(installed[3], 'cache/rebusan/raster')), 'no raster cache in XDG_CACHE_HOME')
 
         if shutil.which('lintian'):
-            said = run(['lintian', '--fail-on', 'error', deb])
+            said = run(['lintian', '--fail-on', 'error,warning', deb])
             check(said.returncode == 0, 'lintian:\n' + said.stdout)
         else:
             print('lintian is not installed: not run')
