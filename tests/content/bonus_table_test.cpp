@@ -358,6 +358,72 @@ TEST(BonusPictures, NoPictureShowsAnAnswerOfItsQuestion) {
   }
 }
 
+// The UTF-8 text of a Twemoji stem ("1f9d1-200d-2708-fe0f"), without its variation selectors, as the
+// names file keys it.
+std::string emoji_text(const std::string& stem) {
+  std::string out;
+  std::istringstream parts(stem);
+  for (std::string hex; std::getline(parts, hex, '-');) {
+    const unsigned long c = std::stoul(hex, nullptr, 16);
+    if (c == 0xfe0f) continue;
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xc0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xe0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+      out += static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+      out += static_cast<char>(0xf0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+      out += static_cast<char>(0x80 | (c & 0x3f));
+    }
+  }
+  return out;
+}
+
+// The Indonesian name and keywords that Unicode gives `emoji` in `doc` (its annotations file): the
+// quoted texts of its entry; empty when the file has no entry for it.
+std::vector<std::string> emoji_names(const std::string& doc, const std::string& emoji) {
+  const size_t at = doc.find("\"" + emoji + "\": {");
+  if (at == std::string::npos) return {};
+  const size_t from = doc.find('{', at), to = doc.find('}', from);
+  std::vector<std::string> names;
+  const std::string entry = doc.substr(from, to - from);
+  for (size_t q = entry.find('"'); q != std::string::npos; q = entry.find('"', q + 1)) {
+    const size_t end = entry.find('"', q + 1);
+    names.push_back(entry.substr(q + 1, end - q - 1));
+    q = end;
+  }
+  std::erase(names, "default");
+  std::erase(names, "tts");
+  return names;
+}
+
+// What a player calls the picture is the emoji's own name and its keywords (a nest is "sarang", "burung";
+// a pilot "pilot", "pesawat"): none of them may be an accepted answer of its question either.
+TEST(BonusPictures, NoPictureIsNamedByAnAnswerOfItsQuestion) {
+  std::ifstream in(std::string(REBUSAN_SOURCE_DIR) +
+                   "/third_party/node_modules/cldr-annotations-full/annotations/id/annotations.json");
+  if (!in) GTEST_SKIP() << "the emoji names are not installed (tools/setup.sh)";
+  const std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (int level = 4; level <= 129; level += 5) {
+    for (int q = 1; q <= 4; ++q) {
+      const int frame = rebusan::bonus_picture_frame(level, q);
+      const std::string stem = rebusan::bonus_picture_emoji(frame)[0];
+      const std::vector<std::string> called = emoji_names(doc, emoji_text(stem));
+      SCOPED_TRACE(testing::Message() << level << " question " << q << ": " << stem);
+      ASSERT_FALSE(called.empty()) << "no name for the emoji";
+      for (const rebusan::BonusTier& tier : bonus_table(level)->questions[q - 1].tiers)
+        for (const std::string& answer : tier.answers)
+          for (const std::string& name : called) EXPECT_FALSE(names(name, answer)) << answer << " / " << name;
+    }
+  }
+}
+
 const std::set<std::string> kDrawnTags{"svg",  "defs",    "linearGradient", "radialGradient", "stop",
                                        "g",    "path",    "rect",           "circle",         "ellipse",
                                        "line", "polygon", "polyline"};
