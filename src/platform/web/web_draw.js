@@ -359,8 +359,7 @@ var LibraryRebusanWebDraw = {
   rbweb_frame_stale__deps: ['$RB'],
   rbweb_frame_stale: function() {
     // A canvas that changed size is cleared: since the last frame, or at this one's resize.
-    var c = RB.canvas, f = RebusanShell.layout(c.clientWidth, c.clientHeight, window.devicePixelRatio || 1);
-    return RB.lastMissed > 0 || RB.cleared || c.width !== f.w || c.height !== f.h ? 1 : 0;
+    return RB.lastMissed > 0 || RB.cleared || RB.sizeDirty ? 1 : 0;
   },
 
   rbweb_end_frame__deps: ['$RB'],

@@ -106,7 +106,10 @@ bool WebPlatform::pictures_ready() const { return rbweb_pictures_ready() != 0; }
 
 void WebPlatform::preload(int sprite, int frame, bool wait, bool raster) {
   if (sprite >= 0 && sprite < assets_.sprite_count() && frame >= 0 && frame < assets_.sprite_def(sprite).frames)
+  {
     preloads_.push_back({sprite, frame, wait, raster});
+    waited_ready_ = waited_ready_ && !wait;
+  }
 }
 
 // A few a frame: a slow phone parses each picture on its one thread, and the loading dots keep moving.
@@ -126,9 +129,12 @@ void WebPlatform::pump_loading() {
   rbweb_prepare_some();
 }
 
-bool WebPlatform::waited_ready() const {
-  return std::all_of(preloads_.begin(), preloads_.end(),
-                     [](const Preload& p) { return !p.wait || rbweb_sprite_ready(p.sprite, p.frame); });
+// Asked every frame: once all are ready it stays so, until another is waited for.
+bool WebPlatform::waited_ready() {
+  if (!waited_ready_)
+    waited_ready_ = std::all_of(preloads_.begin(), preloads_.end(),
+                                [](const Preload& p) { return !p.wait || rbweb_sprite_ready(p.sprite, p.frame); });
+  return waited_ready_;
 }
 
 double WebPlatform::load_progress() {

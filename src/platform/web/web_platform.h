@@ -76,7 +76,7 @@ class WebPlatform final : public Platform {
   };
 
   bool send_sprite(int sprite, int frame);  // its SVG text goes to the JS side once; false: not here yet
-  bool waited_ready() const;                // every picture the loading screen waits for is ready
+  bool waited_ready();                      // every picture the loading screen waits for is ready
   Call& next_call(Call::Kind kind);
   bool same_as_drawn() const;  // this frame asks for exactly what the last drawn one showed
   void choose_bars();          // backdrop_: this frame's calls that the bars outside the display carry on
@@ -101,6 +101,7 @@ class WebPlatform final : public Platform {
   };
   std::vector<Preload> preloads_;
   size_t preload_at_ = 0;  // preloads_ before this one are sent
+  bool waited_ready_ = false;
   std::string ad_game_id_;
   bool ad_test_mode_ = false, ad_banner_removed_ = false;
   HouseAdOverlay ad_;
