@@ -161,6 +161,29 @@ Object.assign(LibraryManager.library.$RB, {
 
   touches: function(box, r) { return box[0] < r[2] && box[2] > r[0] && box[1] < r[3] && box[3] > r[1]; },
 
+  // The rectangles grown until each holds the whole box of every filtered operation (a scaled or turned
+  // picture) it touches, then merged. The canvas steps through a filtered picture from where each row
+  // of its drawing starts, so one cut at a rectangle's edge would come out a shade off along that edge.
+  wholeFiltered: function(rects, ops) {
+    var out = RB.merge(rects);
+    for (var grown = true; grown;) {
+      grown = false;
+      for (var i = 0; i < out.length; ++i) {
+        var r = out[i];
+        for (var k = 0; k < ops.length; ++k) {
+          var b = ops[k].box;
+          if (ops[k].kind !== 1 || !RB.touches(b, r)) continue;
+          if (b[0] < r[0] || b[1] < r[1] || b[2] > r[2] || b[3] > r[3]) {
+            r = out[i] = [Math.min(r[0], b[0]), Math.min(r[1], b[1]), Math.max(r[2], b[2]), Math.max(r[3], b[3])];
+            grown = true;
+          }
+        }
+      }
+      if (grown) out = RB.merge(out);
+    }
+    return out;
+  },
+
   // The operations ops (from index from) drawn on ctx within the rectangles, over the clear colour (or
   // over the layer, which holds the operations before from). Each rectangle on its own: a clip of one
   // rectangle keeps the canvas's blending exactly as without one, where a clip of several does not.
@@ -237,7 +260,7 @@ Object.assign(LibraryManager.library.$RB, {
     }
     var below = ops.slice(0, end);
     if (L.clear !== clear) { RB.layer = null; return null; }
-    var changed = RB.merge(RB.changes(L.ops, below));
+    var changed = RB.wholeFiltered(RB.changes(L.ops, below), below);
     L.ops = below;
     if (changed.length) RB.paint(L.ctx, below, 0, changed, clear, null);
     L.changed = changed;
@@ -260,7 +283,7 @@ Object.assign(LibraryManager.library.$RB, {
     if (RB.whole || RB.alwaysWhole || RB.shownClear !== RB.clearStyle) {
       rects = [canvasRect];
     } else {
-      rects = RB.merge(RB.changes(RB.shown, ops));
+      rects = RB.wholeFiltered(RB.changes(RB.shown, ops), ops);
       var area = 0;
       rects.forEach(function(r) { area += RB.area(r); });
       if (area > RB.FULL_SHARE * c.width * c.height) rects = [canvasRect];
