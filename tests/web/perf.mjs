@@ -329,6 +329,8 @@ async function sceneCost(scene, turns) {
     }
     return worst;
   }, SCENE_FRAMES);
+  // The check's whole-canvas copies are garbage: collected now, not in the middle of the first run.
+  await cdp.send('HeapProfiler.collectGarbage');
   await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
   await page.evaluate(() => afterFrames(30));
   const events = [];
