@@ -13,5 +13,7 @@ bool SdlPlatform::write_file_atomic(const std::string& name, const std::string& 
   return store_.write_atomic(name, data);
 }
 std::optional<std::string> SdlPlatform::keep_aside(const std::string& name) { return store_.keep_aside(name); }
+// The data folder's lock, taken at the first question (start-up) and held until the game ends.
+bool SdlPlatform::saves_owned() { return store_.owned(); }
 
 }  // namespace rb
