@@ -91,6 +91,15 @@ std::string value_of(const std::string& after_equals) {
   return unquote(trim(after_equals.substr(0, after_equals.find_first_of(";#"))));
 }
 
+// What follows a key's value on its line: a comment, with the space before it ("" when none).
+std::string comment_of(const std::string& raw) {
+  const size_t eq = raw.find('=');
+  size_t at = eq == std::string::npos ? eq : raw.find_first_of(";#", eq);
+  if (at == std::string::npos) return {};
+  while (at > eq + 1 && (raw[at - 1] == ' ' || raw[at - 1] == '\t')) --at;
+  return raw.substr(at);
+}
+
 }  // namespace
 
 std::string ini_number(double v) {
@@ -154,6 +163,7 @@ void IniText::write_real(const std::string& section, const std::string& key, dou
   const std::string text = ini_number(value);
   Line line{key + "=" + text, section, key, text};
   if (int i = find(section, key); i >= 0) {
+    line.raw += comment_of(lines_[i].raw);  // "lv0=8 ; level": a hand's note stays with its value
     lines_[i] = std::move(line);
     return;
   }
