@@ -77,8 +77,7 @@ inline std::string check_damaged_save(const std::string& text, const rb::Assets&
     rb::World world(rec, assets);
     setup_game(world, {});
     Globals& g = G(world);
-    if (std::string why = held("skor", g.Gscore, skor, 0, std::numeric_limits<double>::max()); !why.empty())
-      return why;
+    if (std::string why = held("skor", g.Gscore, skor, 0, std::numeric_limits<double>::max()); !why.empty()) return why;
     if (std::string why = held("lv0", g.Gcatlvl.at(0), lv0, 0, g.Gimgno.at(0)); !why.empty()) return why;
     for (const char* room : {"lvlMap", "lvl0", "rm1", "lvlTitle"}) {
       world.goto_room(room);
