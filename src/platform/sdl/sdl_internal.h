@@ -41,6 +41,9 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureFree>;
 using FontPtr = std::unique_ptr<TTF_Font, FontFree>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
+// Writes picture as a PNG file; false unless every byte reached it (a full disk, /dev/full).
+bool write_png(SDL_Surface* picture, const std::string& path);
+
 inline size_t hash_mix(size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
 
 // Least recently used first out, bounded by a total cost (bytes) and a number of entries.
