@@ -20,7 +20,7 @@ mkdir -p "$out/obj" "$out/corpus"
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
        -fno-omit-frame-pointer -Isrc "-DREBUSAN_ASSET_DIR=\"$REBUSAN_ASSETS\"" ${FUZZ_FLAGS:-})
 objs=()
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}  # JOBS=4 on a shared machine
 for src in src/runtime/*.cpp src/core/*.cpp src/content/*.cpp src/picture/*.cpp src/bonus/*.cpp \
            src/screens/*.cpp src/quiz/*.cpp src/app/*.cpp; do
   [[ -f $src && $src != src/app/main.cpp && $src != src/app/main_web.cpp ]] || continue

@@ -288,6 +288,7 @@ TEST(UnreadableSave, ARealPlayerNeverLosesIt) {
 #endif
 }
 
+#ifdef REBUSAN_EXE
 // The files of a folder by name, what a test finds there besides the save.
 std::vector<std::string> names_in(const std::string& dir) {
   std::vector<std::string> out;
@@ -295,6 +296,7 @@ std::vector<std::string> names_in(const std::string& dir) {
   std::sort(out.begin(), out.end());
   return out;
 }
+#endif
 
 // Two games on one data folder: the second says so and writes nothing, however much it plays; the
 // first keeps the folder until it ends, however it ends.

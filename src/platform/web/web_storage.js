@@ -44,14 +44,19 @@ Object.assign(LibraryManager.library.$RB, {
       RB.ownerWait = new AbortController();
       options = {signal: RB.ownerWait.signal};
     }
-    navigator.locks.request(RB.SAVES_LOCK, options, function() {
-      RB.ownerWait = null;
-      RB.setOwner(1);
-      return new Promise(function() {});  // held until the page goes
-    }).catch(function(err) {
-      // Taken over by another tab (or our own queued request called off): a running game stands still.
-      if (RB.savesOwner === 1) RB.setOwner(3);
-    });
+    // A page where locks are refused (a sandboxed frame) plays as before.
+    var refused = function(err) { if (RB.savesOwner !== 1 && !(err && err.name === 'AbortError')) RB.setOwner(1); };
+    try {
+      navigator.locks.request(RB.SAVES_LOCK, options, function() {
+        RB.ownerWait = null;
+        RB.setOwner(1);
+        return new Promise(function() {});  // held until the page goes
+      }).catch(function(err) {
+        // Taken over by another tab (or our own queued request called off): a running game stands still.
+        if (RB.savesOwner === 1) RB.setOwner(3);
+        else refused(err);
+      });
+    } catch (err) { refused(err); }
   },
 
   setOwner: function(owner) {
