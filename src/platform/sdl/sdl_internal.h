@@ -41,6 +41,8 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureFree>;
 using FontPtr = std::unique_ptr<TTF_Font, FontFree>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
+// The PNG file's bytes of picture; false when it could not be made.
+bool encode_png(SDL_Surface* picture, std::string* png);
 // Writes picture as a PNG file; false unless every byte reached it (a full disk, /dev/full).
 bool write_png(SDL_Surface* picture, const std::string& path);
 
@@ -149,7 +151,8 @@ struct TextKeyHash {
   }
 };
 
-// A raster for the PNG cache, kept until the frame that made it is out.
+// A raster for the PNG cache, kept until the frame that made it is out. It is written as a save is
+// (a temporary file of its own, flushed, renamed), so a full disk leaves no cut file under its name.
 struct UnsavedRaster {
   std::string path;
   SDL_Surface* surface;  // owned

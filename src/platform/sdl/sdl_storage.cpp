@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
 
 #include "platform/sdl/sdl_internal.h"
 
@@ -16,18 +15,25 @@ using namespace sdl;
 
 // ---------------------------------------------------------------- PNG files
 
-// The PNG is made in memory first (SDL_image does not report every failed write to a file), then
-// every byte is written and, for a file, flushed to the disk. A file that could not be written
-// whole is removed: a cut PNG is no picture.
-bool sdl::write_png(SDL_Surface* picture, const std::string& path) {
+// SDL_image does not report every failed write to a file, so a PNG is made in memory first.
+bool sdl::encode_png(SDL_Surface* picture, std::string* png) {
   const size_t raw = size_t(picture->pitch + 1) * size_t(picture->h);
-  std::vector<unsigned char> png(raw + raw / 64 + (1 << 16));  // more than deflate can ever add
-  SDL_RWops* mem = SDL_RWFromMem(png.data(), int(png.size()));
+  png->assign(raw + raw / 64 + (1 << 16), '\0');  // more than deflate can ever add
+  SDL_RWops* mem = SDL_RWFromMem(png->data(), int(png->size()));
   if (!mem) return false;
   const bool made = IMG_SavePNG_RW(picture, mem, 0) == 0;
   const Sint64 size = SDL_RWtell(mem);
   SDL_RWclose(mem);
-  if (!made || size <= 0) return false;
+  png->resize(made && size > 0 ? size_t(size) : 0);
+  return !png->empty();
+}
+
+// Every byte is written and, for a file, flushed to the disk. A file that could not be written
+// whole is removed: a cut PNG is no picture.
+bool sdl::write_png(SDL_Surface* picture, const std::string& path) {
+  std::string png;
+  if (!encode_png(picture, &png)) return false;
+  const Sint64 size = Sint64(png.size());
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = true;
