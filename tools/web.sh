@@ -52,7 +52,7 @@ npm_ready() {
 case "${1:-build}" in
   build) build ;;
   serve) build; exec node tests/web/serve.mjs build-web/site "${2:-8080}" ;;
-  test) build; npm_ready; node tests/web/unpack.mjs && node tests/web/smoke.mjs build-web/site &&
+  test) build; npm_ready; node tests/web/unpack.mjs build-web/site && node tests/web/smoke.mjs build-web/site &&
         node tests/web/play.mjs build-web/site && node tests/web/app.mjs build-web/site &&
         node tests/web/saves.mjs build-web/site ;;
   perf) build; npm_ready; node tests/web/perf.mjs build-web/site "${2:-10}" "${3:-5}" ;;
