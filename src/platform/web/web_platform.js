@@ -53,6 +53,7 @@ var LibraryRebusanWeb = {
         progress: function() { return RB.later === 2 ? 1 : RB.laterSize ? RB.laterGot / RB.laterSize : 0; },
         missed: function() { return RB.lastMissed; },
         soundsPending: function() { return RB.soundsPending; },
+        audio: function() { return RB.actx ? RB.actx.state : 'none'; },  // the audio context: none until a gesture
         memory: function() { return HEAP8.length; },  // the wasm memory's bytes
         closed: function() { return RB.leaving && !document.getElementById('rebusan-closed').hidden; },
         adOpen: function() { return !!RB.ad; },

@@ -1,0 +1,394 @@
+// engines.mjs: the player's path in the three browser engines that phones and desktops use: Chromium
+// (Debian's chromium through playwright-core), Gecko (Debian's firefox-esr through puppeteer-core over
+// WebDriver BiDi) and WebKit (WebKitGTK's MiniBrowser through WebKitWebDriver under Xvfb, driven by the
+// small W3C WebDriver client below). Each goes the same way: the splash, the title with every sound
+// decoded, level 1 where a tap moves a letter, the win, the save, the sound switch, and a start with the
+// network gone; an error or a warning on the console fails it. Then the screenshots of the splash, title,
+// level and win must match across the engines, and so must the pictures with point lists, drawn alone
+// (Gecko drops a list that breaks SVG's grammar, where the others guess).
+// node engines.mjs [SITE_DIR [OUT_DIR]]   (REBUSAN_ENGINES=gecko,webkit runs some of them)
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import net from 'node:net';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { checks, launch_chromium, serve } from './serve.mjs';
+
+const site = process.argv[2] || 'build-web/site';
+const out = process.argv[3] || path.dirname(path.resolve(site));
+const {check, report} = checks('web engines');
+const require = createRequire(import.meta.url);
+const Pack = require('../../web/shell.js');
+const modules = process.env.REBUSAN_NODE_MODULES || path.resolve('build-web/node/node_modules');
+
+const VIEW = {width: 390, height: 844};  // CSS pixels, one device pixel each: the shots compare as they are
+const HOLD_MS = 120;                     // a finger's tap: down, held for a few game frames, up
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// ---------------------------------------------------------------- the engines
+// Each gives: goto(url), reload(), run(fn, arg) (fn's source runs in the page; its value, awaited, comes
+// back as JSON), tap(x, y) in CSS pixels, shot() (PNG bytes of the viewport), said() (the console's
+// errors and warnings so far), close().
+
+async function chromium() {
+  const browser = await launch_chromium(['--autoplay-policy=user-gesture-required']);
+  const context = await browser.newContext({viewport: VIEW, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  const said = [];
+  page.on('pageerror', (e) => said.push(`page error: ${e.message}`));
+  page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') said.push(`${m.type()}: ${m.text()}`); });
+  return {
+    name: 'chromium', version: `Chromium ${browser.version()}`,
+    goto: (url) => page.goto(url), reload: () => page.reload(),
+    run: (fn, arg) => page.evaluate(fn, arg),
+    tap: async (x, y) => {
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
+      await sleep(HOLD_MS);
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    },
+    shot: () => page.screenshot(), said: async () => said, close: () => browser.close(),
+  };
+}
+
+// Debian's firefox-esr, never a downloaded one; puppeteer-core downloads nothing.
+async function gecko() {
+  const puppeteer = createRequire(path.join(modules, 'x.js'))('puppeteer-core');
+  const browser = await puppeteer.launch({browser: 'firefox', protocol: 'webDriverBiDi', headless: true,
+                                          executablePath: '/usr/bin/firefox-esr'});
+  const page = await browser.newPage();
+  await page.setViewport({...VIEW, deviceScaleFactor: 1});
+  const said = [];
+  page.on('pageerror', (e) => said.push(`page error: ${e.message}`));
+  page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warn') said.push(`${m.type()}: ${m.text()}`); });
+  return {
+    name: 'gecko', version: (await browser.version()).replace(/^firefox\//, 'Firefox '),
+    goto: (url) => page.goto(url), reload: () => page.reload(),
+    run: (fn, arg) => page.evaluate(fn, arg),
+    tap: async (x, y) => {
+      await page.touchscreen.touchStart(x, y);
+      await sleep(HOLD_MS);
+      await page.touchscreen.touchEnd();
+    },
+    shot: async () => Buffer.from(await page.screenshot()), said: async () => said, close: () => browser.close(),
+  };
+}
+
+// The page's own record of its console, for an engine whose driver tells nothing of it: what the
+// page's scripts say as errors and warnings, errors nobody caught, and files that failed to load.
+const CONSOLE_RECORD = `(function(){var said=window.rebusanSaid=[];['error','warn'].forEach(function(k){var f=console[k];` +
+  `console[k]=function(){said.push(k+': '+[].map.call(arguments,String).join(' '));return f.apply(console,arguments);};});` +
+  `addEventListener('error',function(e){said.push('error: '+(e.message||'failed to load '+(e.target&&(e.target.src||e.target.href))));},true);` +
+  `addEventListener('unhandledrejection',function(e){said.push('unhandled rejection: '+e.reason);});})();`;
+
+const freePort = () => new Promise((resolve) => {
+  const s = net.createServer().listen(0, '127.0.0.1', () => { const p = s.address().port; s.close(() => resolve(p)); });
+});
+
+// WebKitGTK's MiniBrowser through WebKitWebDriver, on an Xvfb screen of the viewport's size: full screen
+// it has no toolbar, and then its window takes the phone's size (with the toolbar, 447 px at least).
+async function webkit() {
+  const lib = fs.readdirSync('/usr/lib').map((d) => `/usr/lib/${d}/webkit2gtk-4.1/MiniBrowser`).find((f) => fs.existsSync(f));
+  if (!lib) throw new Error('no MiniBrowser (apt-get install webkit2gtk-driver)');
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${VIEW.width}x${VIEW.height}x24`, '-nolisten', 'tcp'],
+                     {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
+  const display = await new Promise((resolve, reject) => {
+    let text = '';
+    xvfb.stdio[3].on('data', (d) => { text += d; if (text.includes('\n')) resolve(':' + text.trim()); });
+    xvfb.on('exit', () => reject(new Error('Xvfb ended')));
+  });
+  const port = await freePort();
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`], {env: {...process.env, DISPLAY: display}, stdio: 'ignore'});
+  const stop = () => { driver.kill(); xvfb.kill(); };
+  const call = async (method, where, body) => {
+    const r = await fetch(`http://127.0.0.1:${port}${where}`, {method, headers: {'Content-Type': 'application/json'},
+                                                              body: body && JSON.stringify(body)});
+    const {value} = await r.json();
+    if (value && value.error) throw new Error(`WebDriver ${where}: ${value.error}: ${value.message}`);
+    return value;
+  };
+  try {
+    for (let tries = 0; ; ++tries) {
+      try { if ((await call('GET', '/status')).ready) break; } catch (err) { if (tries > 100) throw err; }
+      await sleep(50);
+    }
+    const session = await call('POST', '/session', {capabilities: {alwaysMatch: {
+      'webkitgtk:browserOptions': {binary: lib, args: ['--automation', '--full-screen']}}}});
+    const s = `/session/${session.sessionId}`;
+    await call('POST', `${s}/window/rect`, VIEW);
+    const said = [];
+    const record = async () => {  // the page's record, before the page goes
+      const now = await call('POST', `${s}/execute/sync`, {script: 'return window.rebusanSaid || []', args: []}).catch(() => []);
+      said.push(...now);
+      await call('POST', `${s}/execute/sync`, {script: 'if (window.rebusanSaid) window.rebusanSaid.length = 0', args: []})
+        .catch(() => {});
+    };
+    // fn's source, called in the page with arg; a promise is awaited; a throw comes back as an error.
+    const RUN = 'const [src, arg, done] = arguments; Promise.resolve().then(() => (0, eval)("(" + src + ")")(arg))' +
+                '.then((v) => done({ok: v === undefined ? null : v}), (e) => done({err: String(e)}));';
+    return {
+      name: 'webkit', version: `WebKitGTK ${session.capabilities.browserVersion}`, head: CONSOLE_RECORD,
+      goto: async (url) => { await record(); await call('POST', `${s}/url`, {url}); },
+      reload: async () => { await record(); await call('POST', `${s}/refresh`, {}); },
+      run: async (fn, arg) => {
+        const v = await call('POST', `${s}/execute/async`, {script: RUN, args: [fn.toString(), arg === undefined ? null : arg]});
+        if (v && v.err) throw new Error(v.err);
+        return v && v.ok;
+      },
+      // A touch, which WebKitGTK's driver sends as the mouse.
+      tap: (x, y) => call('POST', `${s}/actions`, {actions: [{type: 'pointer', id: 'finger', parameters: {pointerType: 'touch'},
+        actions: [{type: 'pointerMove', x: Math.round(x), y: Math.round(y), duration: 0}, {type: 'pointerDown', button: 0},
+                  {type: 'pause', duration: HOLD_MS}, {type: 'pointerUp', button: 0}]}]}),
+      shot: async () => Buffer.from(await call('GET', `${s}/screenshot`), 'base64'),
+      said: async () => { await record(); return said; },
+      close: async () => { await call('DELETE', s).catch(() => {}); stop(); },
+    };
+  } catch (err) {
+    stop();
+    throw err;
+  }
+}
+
+// ---------------------------------------------------------------- pictures
+// The pixels of a PNG (8 bits a channel, RGB or RGBA, as the engines' screenshots come): {w, h, rgba}.
+function pixels(png) {
+  let at = 8, w = 0, h = 0, channels = 0;
+  const data = [];
+  while (at < png.length) {
+    const len = png.readUInt32BE(at), kind = png.toString('latin1', at + 4, at + 8), body = png.subarray(at + 8, at + 8 + len);
+    if (kind === 'IHDR') {
+      [w, h, channels] = [body.readUInt32BE(0), body.readUInt32BE(4), {2: 3, 6: 4}[body[9]]];
+      if (body[8] !== 8 || !channels || body[12]) throw new Error('PNG: not 8-bit RGB(A), or interlaced');
+    } else if (kind === 'IDAT') {
+      data.push(body);
+    }
+    at += 12 + len;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data)), stride = w * channels, rgba = new Uint8Array(w * h * 4);
+  let prev = new Uint8Array(stride);
+  for (let y = 0; y < h; ++y) {
+    const filter = raw[y * (stride + 1)], line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    const cur = new Uint8Array(stride);
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= channels ? cur[i - channels] : 0, b = prev[i], c = i >= channels ? prev[i - channels] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const guess = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      cur[i] = (line[i] + guess) & 255;
+    }
+    for (let x = 0; x < w; ++x) for (let k = 0; k < 4; ++k) rgba[(y * w + x) * 4 + k] = k < channels ? cur[x * channels + k] : 255;
+    prev = cur;
+  }
+  return {w, h, rgba};
+}
+
+// Share of the pixels of two pictures of one size that differ clearly (by more than 64 in a channel).
+function apart(a, b) {
+  const [x, y] = [pixels(a), pixels(b)];
+  if (x.w !== y.w || x.h !== y.h) return 1;
+  let n = 0;
+  for (let i = 0; i < x.rgba.length; i += 4) {
+    let d = 0;
+    for (let k = 0; k < 4; ++k) d = Math.max(d, Math.abs(x.rgba[i + k] - y.rgba[i + k]));
+    if (d > 64) n++;
+  }
+  return n / (x.w * x.h);
+}
+
+// Every sprite with a point list, as the site ships it, and the number of sounds.
+const later = Pack.unpack(Pack.gunzip(new Uint8Array(fs.readFileSync(path.join(site, 'rebusan_later.data')))));
+const boot = /RebusanShell\.start\("([A-Za-z0-9+/=]+)"/.exec(fs.readFileSync(path.join(site, 'index.html'), 'utf8'));
+const files = [...Pack.unpack(Pack.gunzip(new Uint8Array(Buffer.from(boot[1], 'base64')))), ...later];
+const polygons = files.filter((f) => /^sprites\/.*\.svg$/.test(f.name))
+  .map((f) => ({name: f.name, svg: Buffer.from(f.bytes).toString('utf8')})).filter((f) => f.svg.includes('<polygon'));
+const SOUNDS = files.filter((f) => /^sounds\/.*\.mp3$/.test(f.name)).length;
+
+// In the page: each picture drawn alone on a canvas 240 px on its longer side, as PNG data URLs.
+async function drawAlone(list) {
+  const out = [];
+  for (const p of list) {
+    const m = /<svg[^>]*?width="([\d.]+)"[^>]*?height="([\d.]+)"/.exec(p.svg) || [0, 36, 36];
+    const k = 240 / Math.max(+m[1], +m[2]), c = document.createElement('canvas');
+    c.width = Math.max(1, Math.round(m[1] * k));
+    c.height = Math.max(1, Math.round(m[2] * k));
+    const img = new Image(), url = URL.createObjectURL(new Blob([p.svg], {type: 'image/svg+xml'}));
+    await new Promise((resolve, reject) => { img.onload = resolve; img.onerror = () => reject(new Error(p.name)); img.src = url; });
+    const ctx = c.getContext('2d');
+    ctx.fillStyle = '#808080';
+    ctx.fillRect(0, 0, c.width, c.height);
+    ctx.drawImage(img, 0, 0, c.width, c.height);
+    URL.revokeObjectURL(url);
+    out.push(c.toDataURL('image/png'));
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------- the player's path
+async function playerPath(d, server, shots) {
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const run = d.run;
+  const waitFor = async (fn, arg, what, timeout = 30000) => {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const v = await run(fn, arg).catch(() => null);
+      if (v) return v;
+      if (Date.now() > end) throw new Error(`waited ${timeout / 1000} s for ${what}`);
+      await sleep(30);
+    }
+  };
+  const state = () => run(() => window.rebusan.state());
+  const entities = (type) => run((t) => window.rebusan.entities(t), type);
+  const waitRoom = (room) => waitFor((r) => window.rebusan && window.rebusan.room && window.rebusan.room() === r, room,
+                                     `the screen ${room}`);
+  const waitFrames = async (n) => {
+    const target = (await run(() => window.rebusan.frames())) + n;
+    await waitFor((t) => window.rebusan.frames() >= t, target, `${n} frames`);
+  };
+  // A room point of a 1080 x 1920 screen with its view at the origin, through the letterbox, touched.
+  const touch = async (x, y) => {
+    const [px, py] = await run(([x, y]) => {
+      const r = document.getElementById('rebusan').getBoundingClientRect(), s = Math.min(r.width / 1080, r.height / 1920);
+      return [r.left + (r.width - 1080 * s) / 2 + x * s, r.top + (r.height - 1920 * s) / 2 + y * s];
+    }, [x, y]);
+    await d.tap(px, py);
+    await waitFrames(2);
+  };
+  const shot = async (name) => {
+    const png = await d.shot();
+    fs.writeFileSync(path.join(out, `engines-${d.name}-${name}.png`), png);
+    shots[name] = png;
+  };
+  const stored = (name) => run((n) => localStorage.getItem('rebusan/' + n), name);
+  const free = async () => (await entities('btn_input_done')).filter((t) => t.csel === '').length;
+  const tileFor = async () => {  // the tile that carries the next free slot's letter
+    const slots = new Map((await entities('btn_input_done')).map((s) => [s.id, s]));
+    const next = (await state()).globals.Gmat.map((id) => slots.get(id)).find((s) => s && s.csel === '');
+    return next && (await entities('btn_input')).find((t) => t.c === next.c);
+  };
+
+  // The splash: the page draws it before the game's script has come.
+  await d.goto(url);
+  await waitFor(() => document.getElementById('rebusan-shell') && performance.getEntriesByName('rebusan-splash').length,
+                null, 'the page\'s splash');
+  await shot('splash');
+  await waitFor(() => window.rebusan && window.rebusan.state && window.rebusan.state(), null, 'the game');
+  await run(() => {
+    window.seenRooms = [];
+    const look = () => {
+      const r = window.rebusan.room();
+      if (r !== window.seenRooms[window.seenRooms.length - 1]) window.seenRooms.push(r);
+      requestAnimationFrame(look);
+    };
+    look();
+  });
+  await waitRoom('lvlTitle');
+  await waitFor(() => window.rebusan.entities('btn_play_PAPA').some((b) => b.enable > 0.5), null, 'the play button');
+  await waitFrames(20);
+  await shot('title');
+  const seen = await run(() => window.seenRooms);
+  check(seen.includes('lvlLoading') && seen.indexOf('lvlLoading') < seen.indexOf('lvlTitle'),
+        `${d.name}: splash, loading screen, title (${seen.join(' > ')})`);
+  const sounds = await waitFor((n) => window.rebusan.soundsPending() === 0 && window.rebusan.sounds() === n && n, SOUNDS,
+                               'the sounds').catch(() => run(() => window.rebusan.sounds()));
+  check(sounds === SOUNDS, `${d.name}: all ${SOUNDS} sounds decode (${sounds})`);
+
+  // To level 1 as a player goes, and a tap that moves a letter.
+  const [play] = await entities('btn_play_PAPA');
+  await touch(play.x, play.y);
+  await waitRoom('lvlMain');
+  await touch(540, 100);
+  await waitRoom('lvlMap');
+  await waitFrames(10);
+  const [row] = (await entities('olv_PAPA')).sort((a, b) => a.y - b.y);
+  await touch(row.x, row.y);
+  await waitRoom('lvl0');
+  await waitFor(() => window.rebusan.state().globals.Gcanplay > 0.5, null, 'the level to take taps');
+  await waitFrames(30);
+  await shot('level');
+  const before = await free(), tile = await tileFor();
+  await touch(tile.x, tile.y);
+  check(tile && (await free()) === before - 1, `${d.name}: a tap moves a letter into the answer (${before} free slots, then ${await free()})`);
+  const audio = await run(() => window.rebusan.audio());
+  check(audio === 'running', `${d.name}: the first taps start the sound (${audio})`);
+  for (let guard = 0; guard < 30; ++guard) {
+    const t = await tileFor();
+    if (!t) break;
+    await touch(t.x, t.y);
+  }
+  await waitFor(() => window.rebusan.entities('btn_next').length > 0, null, 'the win');
+  await waitFor(() => window.rebusan.state().globals.Gscore === 55, null, '55 coins', 10000).catch(() => {});
+  check((await state()).globals.Gscore === 55, `${d.name}: level 1 won, the coins rise to 55`);
+  await waitFrames(30);
+  await shot('win');
+  const [next] = await entities('btn_next');
+  await touch(next.x, next.y);
+  await waitFor(() => window.rebusan.state().globals.Gcatlvl[0] === 1, null, 'level 2');
+  const data = await stored('data.ini');
+  check(/skor\s*=\s*55\b/.test(data || '') && /lv0\s*=\s*1\b/.test(data || ''),
+        `${d.name}: the save holds 55 coins and level 2 (${JSON.stringify(data)})`);
+
+  // A reload keeps it; the sound switch goes off and stays off.
+  await d.reload();
+  await waitRoom('lvlTitle');
+  const kept = (await state()).globals;
+  check(kept.Gscore === 55 && kept.Gcatlvl[0] === 1, `${d.name}: a reload keeps the progress (${kept.Gscore} coins)`);
+  await waitFor(() => window.rebusan.entities('osound').some((b) => b.enable > 0.5), null, 'the sound switch');
+  const [sound] = await entities('osound');
+  await touch(sound.x, sound.y);
+  const settings = await stored('settings.ini');
+  check(/sound\s*=\s*0/.test(settings || ''), `${d.name}: the sound switch goes off and is kept (${JSON.stringify(settings)})`);
+
+  // The service worker keeps the site; with the network gone the game starts from it.
+  await waitFor(async () => {
+    await navigator.serviceWorker.ready;
+    const keys = (await caches.keys()).filter((k) => k.startsWith('rebusan-'));
+    return keys.length === 1 && (await (await caches.open(keys[0])).match('rebusan_later.data')) !== undefined;
+  }, null, 'the service worker\'s cache');
+  server.offline = true;
+  await d.reload();
+  await waitRoom('lvlTitle');
+  await waitFrames(10);
+  check((await state()).globals.Gscore === 55, `${d.name}: with the network gone the game starts, its progress there`);
+  server.offline = false;
+}
+
+// ---------------------------------------------------------------- each engine, then together
+const ENGINES = {chromium, gecko, webkit};
+const wanted = (process.env.REBUSAN_ENGINES || 'chromium,gecko,webkit').split(',').filter((n) => ENGINES[n]);
+const shots = {}, drawn = {}, times = {};
+for (const name of wanted) {
+  const t0 = Date.now();
+  let d = null, server = null;
+  try {
+    d = await ENGINES[name]();
+    server = await serve(site, 0, {}, d.head || '');
+    shots[name] = {};
+    await playerPath(d, server, shots[name]);
+    drawn[name] = (await d.run(drawAlone, polygons)).map((u) => Buffer.from(u.split(',')[1], 'base64'));
+    const said = await d.said();
+    check(said.length === 0, `${name}: nothing on the console${said.length ? ': ' + said.join('; ') : ''}`);
+  } catch (err) {
+    check(false, `${name}: the path went on to the end (${String(err.message).split('\n')[0]})`);
+  } finally {
+    if (d) await d.close().catch(() => {});
+    if (server) server.close();
+  }
+  times[name] = (Date.now() - t0) / 1000;
+  console.log(`     ${name}${d ? ` (${d.version})` : ''}: ${times[name].toFixed(1)} s`);
+}
+
+// Screens in each engine against Chromium's; the pictures with point lists drawn alone, the same.
+const SAME = 0.03;  // share of pixels that may differ clearly: text and edges are drawn a little apart
+for (const name of wanted.filter((n) => n !== 'chromium' && shots[n] && shots.chromium)) {
+  for (const step of ['splash', 'title', 'level', 'win']) {
+    if (!shots[name][step] || !shots.chromium[step]) continue;
+    const share = apart(shots.chromium[step], shots[name][step]);
+    check(share < SAME, `${name}: the ${step} looks as in Chromium (${(share * 100).toFixed(2)} % of pixels differ clearly)`);
+  }
+  if (drawn[name] && drawn.chromium) {
+    const worst = polygons.map((p, i) => [p.name, apart(drawn.chromium[i], drawn[name][i])]).sort((a, b) => b[1] - a[1])[0];
+    check(worst[1] < 0.01, `${name}: the ${polygons.length} pictures with point lists draw as in Chromium ` +
+          `(the most apart, ${worst[0]}, ${(worst[1] * 100).toFixed(2)} % of pixels)`);
+  }
+}
+report();
