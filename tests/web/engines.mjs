@@ -4,8 +4,9 @@
 // small W3C WebDriver client below). Each goes the same way: the splash, the title with every sound
 // decoded, level 1 where a tap moves a letter, the win, the save, the sound switch, and a start with the
 // network gone; an error or a warning on the console fails it. Then the screenshots of the splash, title,
-// level and win must match across the engines, and so must the pictures with point lists, drawn alone
-// (Gecko drops a list that breaks SVG's grammar, where the others guess).
+// level and win must match across the engines (the page's random numbers are one fixed sequence here),
+// and every shape of every picture the site ships must stand where Chromium puts it (Gecko drops a point
+// list that breaks SVG's grammar, where the others guess).
 // node engines.mjs [SITE_DIR [OUT_DIR]]   (REBUSAN_ENGINES=gecko,webkit runs some of them)
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -81,6 +82,11 @@ const CONSOLE_RECORD = `(function(){var said=window.rebusanSaid=[];['error','war
   `console[k]=function(){said.push(k+': '+[].map.call(arguments,String).join(' '));return f.apply(console,arguments);};});` +
   `addEventListener('error',function(e){said.push('error: '+(e.message||'failed to load '+(e.target&&(e.target.src||e.target.href))));},true);` +
   `addEventListener('unhandledrejection',function(e){said.push('unhandled rejection: '+e.reason);});})();`;
+
+// One random sequence in every engine, so the levels deal the same letters.
+const FIXED_RANDOM = `(function(){var s=2463534242;function next(){s^=s<<13;s^=s>>>17;s^=s<<5;return s>>>0;}` +
+  `crypto.getRandomValues=function(a){for(var i=0;i<a.length;++i)a[i]=next();return a;};` +
+  `Math.random=function(){return next()/4294967296;};})();`;
 
 const freePort = () => new Promise((resolve) => {
   const s = net.createServer().listen(0, '127.0.0.1', () => { const p = s.address().port; s.close(() => resolve(p)); });
@@ -195,31 +201,27 @@ function apart(a, b) {
   return n / (x.w * x.h);
 }
 
-// Every sprite with a point list, as the site ships it, and the number of sounds.
+// Every picture as the site ships it, and the number of sounds.
 const later = Pack.unpack(Pack.gunzip(new Uint8Array(fs.readFileSync(path.join(site, 'rebusan_later.data')))));
 const boot = /RebusanShell\.start\("([A-Za-z0-9+/=]+)"/.exec(fs.readFileSync(path.join(site, 'index.html'), 'utf8'));
 const files = [...Pack.unpack(Pack.gunzip(new Uint8Array(Buffer.from(boot[1], 'base64')))), ...later];
-const polygons = files.filter((f) => /^sprites\/.*\.svg$/.test(f.name))
-  .map((f) => ({name: f.name, svg: Buffer.from(f.bytes).toString('utf8')})).filter((f) => f.svg.includes('<polygon'));
+const pictures = files.filter((f) => f.name.endsWith('.svg'))
+  .map((f) => ({name: f.name, svg: Buffer.from(f.bytes).toString('utf8')})).filter((f) => !f.svg.includes('<!--rebusan:later-->'));
 const SOUNDS = files.filter((f) => /^sounds\/.*\.mp3$/.test(f.name)).length;
 
-// In the page: each picture drawn alone on a canvas 240 px on its longer side, as PNG data URLs.
-async function drawAlone(list) {
-  const out = [];
-  for (const p of list) {
-    const m = /<svg[^>]*?width="([\d.]+)"[^>]*?height="([\d.]+)"/.exec(p.svg) || [0, 36, 36];
-    const k = 240 / Math.max(+m[1], +m[2]), c = document.createElement('canvas');
-    c.width = Math.max(1, Math.round(m[1] * k));
-    c.height = Math.max(1, Math.round(m[2] * k));
-    const img = new Image(), url = URL.createObjectURL(new Blob([p.svg], {type: 'image/svg+xml'}));
-    await new Promise((resolve, reject) => { img.onload = resolve; img.onerror = () => reject(new Error(p.name)); img.src = url; });
-    const ctx = c.getContext('2d');
-    ctx.fillStyle = '#808080';
-    ctx.fillRect(0, 0, c.width, c.height);
-    ctx.drawImage(img, 0, 0, c.width, c.height);
-    URL.revokeObjectURL(url);
-    out.push(c.toDataURL('image/png'));
-  }
+// In the page: the box of every shape of every picture, in the picture's own units, as the engine
+// reads its geometry (a point list or path it refuses has an empty box).
+function shapeBoxes(list) {
+  const host = document.createElement('div');
+  host.style.cssText = 'position:absolute;left:0;top:0;width:10px;height:10px;overflow:hidden;visibility:hidden';
+  document.body.appendChild(host);
+  const out = list.map((p) => {
+    host.innerHTML = p.svg;
+    return [...host.querySelectorAll('polygon, polyline, path, rect, circle, ellipse, line')]
+      .filter((el) => !el.closest('defs, clipPath, mask, symbol, pattern'))
+      .map((el) => { const b = el.getBBox(); return [b.x, b.y, b.width, b.height].map((v) => Math.round(v * 10) / 10); });
+  });
+  host.remove();
   return out;
 }
 
@@ -355,16 +357,16 @@ async function playerPath(d, server, shots) {
 // ---------------------------------------------------------------- each engine, then together
 const ENGINES = {chromium, gecko, webkit};
 const wanted = (process.env.REBUSAN_ENGINES || 'chromium,gecko,webkit').split(',').filter((n) => ENGINES[n]);
-const shots = {}, drawn = {}, times = {};
+const shots = {}, boxes = {}, times = {};
 for (const name of wanted) {
   const t0 = Date.now();
   let d = null, server = null;
   try {
     d = await ENGINES[name]();
-    server = await serve(site, 0, {}, d.head || '');
+    server = await serve(site, 0, {}, FIXED_RANDOM + (d.head || ''));
     shots[name] = {};
     await playerPath(d, server, shots[name]);
-    drawn[name] = (await d.run(drawAlone, polygons)).map((u) => Buffer.from(u.split(',')[1], 'base64'));
+    boxes[name] = await d.run(shapeBoxes, pictures);
     const said = await d.said();
     check(said.length === 0, `${name}: nothing on the console${said.length ? ': ' + said.join('; ') : ''}`);
   } catch (err) {
@@ -377,18 +379,24 @@ for (const name of wanted) {
   console.log(`     ${name}${d ? ` (${d.version})` : ''}: ${times[name].toFixed(1)} s`);
 }
 
-// Screens in each engine against Chromium's; the pictures with point lists drawn alone, the same.
-const SAME = 0.03;  // share of pixels that may differ clearly: text and edges are drawn a little apart
+// Screens in each engine against Chromium's; every shape of the pictures where Chromium has it.
+const SAME = 0.02;  // share of pixels that may differ clearly: animations a frame apart, text drawn a little apart
 for (const name of wanted.filter((n) => n !== 'chromium' && shots[n] && shots.chromium)) {
   for (const step of ['splash', 'title', 'level', 'win']) {
     if (!shots[name][step] || !shots.chromium[step]) continue;
     const share = apart(shots.chromium[step], shots[name][step]);
     check(share < SAME, `${name}: the ${step} looks as in Chromium (${(share * 100).toFixed(2)} % of pixels differ clearly)`);
   }
-  if (drawn[name] && drawn.chromium) {
-    const worst = polygons.map((p, i) => [p.name, apart(drawn.chromium[i], drawn[name][i])]).sort((a, b) => b[1] - a[1])[0];
-    check(worst[1] < 0.01, `${name}: the ${polygons.length} pictures with point lists draw as in Chromium ` +
-          `(the most apart, ${worst[0]}, ${(worst[1] * 100).toFixed(2)} % of pixels)`);
+  if (boxes[name] && boxes.chromium) {
+    const off = [];
+    pictures.forEach((p, i) => {
+      const [x, y] = [boxes.chromium[i], boxes[name][i]];
+      const bad = x.findIndex((bx, j) => !y[j] || bx.some((v, k) => Math.abs(v - y[j][k]) > 0.25));
+      if (bad >= 0 || x.length !== y.length) off.push(`${p.name} (shape ${bad + 1}: ${JSON.stringify(x[bad])} against ${JSON.stringify(y[bad])})`);
+    });
+    const count = pictures.reduce((n, p, i) => n + boxes.chromium[i].length, 0);
+    check(off.length === 0, `${name}: the ${count} shapes of the ${pictures.length} pictures stand where Chromium puts them` +
+          `${off.length ? `; not in ${off.length}: ${off.slice(0, 4).join(', ')}` : ''}`);
   }
 }
 report();
