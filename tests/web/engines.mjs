@@ -23,6 +23,8 @@ const require = createRequire(import.meta.url);
 const Pack = require('../../web/shell.js');
 const modules = process.env.REBUSAN_NODE_MODULES || path.resolve('build-web/node/node_modules');
 
+// Nothing leaves the machine: each browser sends what is not for 127.0.0.1 to a proxy that is not there.
+const NOWHERE = {host: '127.0.0.1', port: 9};
 const VIEW = {width: 390, height: 844};  // CSS pixels, one device pixel each: the shots compare as they are
 const HOLD_MS = 120;                     // a finger's tap: down, held for a few game frames, up
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -30,10 +32,11 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // ---------------------------------------------------------------- the engines
 // Each gives: goto(url), reload(), run(fn, arg) (fn's source runs in the page; its value, awaited, comes
 // back as JSON), tap(x, y) in CSS pixels, shot() (PNG bytes of the viewport), said() (the console's
-// errors and warnings so far), close().
+// errors and warnings so far), close(); sound: whether its audio can run here at all.
 
 async function chromium() {
-  const browser = await launch_chromium(['--autoplay-policy=user-gesture-required']);
+  const browser = await launch_chromium(['--autoplay-policy=user-gesture-required',
+                                         `--proxy-server=${NOWHERE.host}:${NOWHERE.port}`]);
   const context = await browser.newContext({viewport: VIEW, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
@@ -41,7 +44,7 @@ async function chromium() {
   page.on('pageerror', (e) => said.push(`page error: ${e.message}`));
   page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') said.push(`${m.type()}: ${m.text()}`); });
   return {
-    name: 'chromium', version: `Chromium ${browser.version()}`,
+    name: 'chromium', version: `Chromium ${browser.version()}`, sound: true,
     goto: (url) => page.goto(url), reload: () => page.reload(),
     run: (fn, arg) => page.evaluate(fn, arg),
     tap: async (x, y) => {
@@ -56,15 +59,18 @@ async function chromium() {
 // Debian's firefox-esr, never a downloaded one; puppeteer-core downloads nothing.
 async function gecko() {
   const puppeteer = createRequire(path.join(modules, 'x.js'))('puppeteer-core');
+  const away = Object.fromEntries(['http', 'ssl'].flatMap((k) => [[`network.proxy.${k}`, NOWHERE.host],
+                                                                     [`network.proxy.${k}_port`, NOWHERE.port]]));
   const browser = await puppeteer.launch({browser: 'firefox', protocol: 'webDriverBiDi', headless: true,
-                                          executablePath: '/usr/bin/firefox-esr'});
+                                          executablePath: '/usr/bin/firefox-esr',
+                                          extraPrefsFirefox: {'network.proxy.type': 1, ...away}});
   const page = await browser.newPage();
   await page.setViewport({...VIEW, deviceScaleFactor: 1});
   const said = [];
   page.on('pageerror', (e) => said.push(`page error: ${e.message}`));
   page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warn') said.push(`${m.type()}: ${m.text()}`); });
   return {
-    name: 'gecko', version: (await browser.version()).replace(/^firefox\//, 'Firefox '),
+    name: 'gecko', version: (await browser.version()).replace(/^firefox\//, 'Firefox '), sound: false,
     goto: (url) => page.goto(url), reload: () => page.reload(),
     run: (fn, arg) => page.evaluate(fn, arg),
     tap: async (x, y) => {
@@ -120,7 +126,8 @@ async function webkit() {
       await sleep(50);
     }
     const session = await call('POST', '/session', {capabilities: {alwaysMatch: {
-      'webkitgtk:browserOptions': {binary: lib, args: ['--automation', '--full-screen']}}}});
+      'webkitgtk:browserOptions': {binary: lib, args: ['--automation', '--full-screen',
+        `--proxy=http://${NOWHERE.host}:${NOWHERE.port}`, '--ignore-host=127.0.0.1']}}}});
     const s = `/session/${session.sessionId}`;
     await call('POST', `${s}/window/rect`, VIEW);
     const said = [];
@@ -134,7 +141,7 @@ async function webkit() {
     const RUN = 'const [src, arg, done] = arguments; Promise.resolve().then(() => (0, eval)("(" + src + ")")(arg))' +
                 '.then((v) => done({ok: v === undefined ? null : v}), (e) => done({err: String(e)}));';
     return {
-      name: 'webkit', version: `WebKitGTK ${session.capabilities.browserVersion}`, head: CONSOLE_RECORD,
+      name: 'webkit', version: `WebKitGTK ${session.capabilities.browserVersion}`, sound: true, head: CONSOLE_RECORD,
       goto: async (url) => { await record(); await call('POST', `${s}/url`, {url}); },
       reload: async () => { await record(); await call('POST', `${s}/refresh`, {}); },
       run: async (fn, arg) => {
@@ -293,6 +300,8 @@ async function playerPath(d, server, shots) {
   const sounds = await waitFor((n) => window.rebusan.soundsPending() === 0 && window.rebusan.sounds() === n && n, SOUNDS,
                                'the sounds').catch(() => run(() => window.rebusan.sounds()));
   check(sounds === SOUNDS, `${d.name}: all ${SOUNDS} sounds decode (${sounds})`);
+  const silent = await run(() => window.rebusan.audio());
+  check(silent === 'none', `${d.name}: no audio context before the player's first gesture (${silent})`);
 
   // To level 1 as a player goes, and a tap that moves a letter.
   const [play] = await entities('btn_play_PAPA');
@@ -311,7 +320,8 @@ async function playerPath(d, server, shots) {
   await touch(tile.x, tile.y);
   check(tile && (await free()) === before - 1, `${d.name}: a tap moves a letter into the answer (${before} free slots, then ${await free()})`);
   const audio = await run(() => window.rebusan.audio());
-  check(audio === 'running', `${d.name}: the first taps start the sound (${audio})`);
+  check(d.sound ? audio === 'running' : audio !== 'none', `${d.name}: the first taps start the sound (${audio}` +
+        `${d.sound ? '' : '; made in the gesture: this headless browser has no sound device to run it on'})`);
   for (let guard = 0; guard < 30; ++guard) {
     const t = await tileFor();
     if (!t) break;
