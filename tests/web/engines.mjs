@@ -29,6 +29,36 @@ const VIEW = {width: 390, height: 844};  // CSS pixels, one device pixel each: t
 const HOLD_MS = 120;                     // a finger's tap: down, held for a few game frames, up
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// Nothing waits without an end: every call into an engine has a limit, so has each engine's start and
+// its whole path, and so has the run; an engine that stops answering fails the run and says where.
+const CALL_S = 30, START_S = 60, PATH_S = 180, RUN_S = 600;
+function within(promise, seconds, what) {
+  const p = Promise.resolve(promise);
+  p.catch(() => {});  // settled later, after the limit: nobody is waiting for it any more
+  let timer;
+  const limit = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`no answer in ${seconds} s: ${what}`)), seconds * 1000);
+  });
+  return Promise.race([p, limit]).finally(() => clearTimeout(timer));
+}
+// The processes this file starts itself, ended when it ends however it ends (the drivers end theirs).
+const children = new Set();
+process.on('exit', () => children.forEach((c) => c.kill('SIGKILL')));
+setTimeout(() => {
+  console.log(`FAIL the engines test ended after ${RUN_S} s`);
+  process.exit(1);
+}, RUN_S * 1000).unref();
+// An engine whose every call has its limit. Once given up (out.gone), its calls never answer: a path
+// left behind stops where it is instead of going on against the next engine's lines.
+function bounded(d) {
+  const out = {...d, gone: false};
+  for (const k of ['goto', 'reload', 'run', 'tap', 'shot', 'said']) {
+    out[k] = (...args) => out.gone ? new Promise(() => {}) : within(d[k](...args), CALL_S, `${d.name}: ${k}`);
+  }
+  out.close = () => within(d.close(), CALL_S, `${d.name}: close`);
+  return out;
+}
+
 // ---------------------------------------------------------------- the engines
 // Each gives: goto(url), reload(), run(fn, arg) (fn's source runs in the page; its value, awaited, comes
 // back as JSON), tap(x, y) in CSS pixels, shot() (PNG bytes of the viewport), said() (the console's
@@ -105,17 +135,28 @@ async function webkit() {
   if (!lib) throw new Error('no MiniBrowser (apt-get install webkit2gtk-driver)');
   const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${VIEW.width}x${VIEW.height}x24`, '-nolisten', 'tcp'],
                      {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
-  const display = await new Promise((resolve, reject) => {
-    let text = '';
-    xvfb.stdio[3].on('data', (d) => { text += d; if (text.includes('\n')) resolve(':' + text.trim()); });
-    xvfb.on('exit', () => reject(new Error('Xvfb ended')));
-  });
+  children.add(xvfb);
+  let driver = null;
+  const stop = () => { if (driver) driver.kill(); xvfb.kill(); children.delete(driver); children.delete(xvfb); };
+  let display;
+  try {
+    display = await within(new Promise((resolve, reject) => {
+      let text = '';
+      xvfb.stdio[3].on('data', (d) => { text += d; if (text.includes('\n')) resolve(':' + text.trim()); });
+      xvfb.on('error', reject);
+      xvfb.on('exit', () => reject(new Error('Xvfb ended')));
+    }), CALL_S, 'Xvfb\'s display');
+  } catch (err) {
+    stop();
+    throw err;
+  }
   const port = await freePort();
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`], {env: {...process.env, DISPLAY: display}, stdio: 'ignore'});
-  const stop = () => { driver.kill(); xvfb.kill(); };
+  driver = spawn('WebKitWebDriver', [`--port=${port}`], {env: {...process.env, DISPLAY: display}, stdio: 'ignore'});
+  children.add(driver);
   const call = async (method, where, body) => {
     const r = await fetch(`http://127.0.0.1:${port}${where}`, {method, headers: {'Content-Type': 'application/json'},
-                                                              body: body && JSON.stringify(body)});
+                                                              body: body && JSON.stringify(body),
+                                                              signal: AbortSignal.timeout(CALL_S * 1000)});
     const {value} = await r.json();
     if (value && value.error) throw new Error(`WebDriver ${where}: ${value.error}: ${value.message}`);
     return value;
@@ -372,16 +413,17 @@ for (const name of wanted) {
   const t0 = Date.now();
   let d = null, server = null;
   try {
-    d = await ENGINES[name]();
+    d = bounded(await within(ENGINES[name](), START_S, `${name} to start`));
     server = await serve(site, 0, {}, FIXED_RANDOM + (d.head || ''));
     shots[name] = {};
-    await playerPath(d, server, shots[name]);
+    await within(playerPath(d, server, shots[name]), PATH_S, `${name}: the player's path`);
     boxes[name] = await d.run(shapeBoxes, pictures);
     const said = await d.said();
     check(said.length === 0, `${name}: nothing on the console${said.length ? ': ' + said.join('; ') : ''}`);
   } catch (err) {
     check(false, `${name}: the path went on to the end (${String(err.message).split('\n')[0]})`);
   } finally {
+    if (d) d.gone = true;
     if (d) await d.close().catch(() => {});
     if (server) server.close();
   }
@@ -393,7 +435,10 @@ for (const name of wanted) {
 const SAME = 0.02;  // share of pixels that may differ clearly: animations a frame apart, text drawn a little apart
 for (const name of wanted.filter((n) => n !== 'chromium' && shots[n] && shots.chromium)) {
   for (const step of ['splash', 'title', 'level', 'win']) {
-    if (!shots[name][step] || !shots.chromium[step]) continue;
+    if (!shots[name][step] || !shots.chromium[step]) {
+      check(false, `${name}: the ${step} looks as in Chromium (no screenshot of it in ${shots[name][step] ? 'chromium' : name})`);
+      continue;
+    }
     const share = apart(shots.chromium[step], shots[name][step]);
     check(share < SAME, `${name}: the ${step} looks as in Chromium (${(share * 100).toFixed(2)} % of pixels differ clearly)`);
   }
@@ -407,6 +452,8 @@ for (const name of wanted.filter((n) => n !== 'chromium' && shots[n] && shots.ch
     const count = pictures.reduce((n, p, i) => n + boxes.chromium[i].length, 0);
     check(off.length === 0, `${name}: the ${count} shapes of the ${pictures.length} pictures stand where Chromium puts them` +
           `${off.length ? `; not in ${off.length}: ${off.slice(0, 4).join(', ')}` : ''}`);
+  } else {
+    check(false, `${name}: the shapes of the pictures stand where Chromium puts them (no boxes from ${boxes[name] ? 'chromium' : name})`);
   }
 }
 report();
