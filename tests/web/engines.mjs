@@ -18,6 +18,7 @@ import { checks, launch_chromium, serve } from './serve.mjs';
 
 const site = process.argv[2] || 'build-web/site';
 const out = process.argv[3] || path.dirname(path.resolve(site));
+fs.mkdirSync(out, {recursive: true});
 const {check, report} = checks('web engines');
 const require = createRequire(import.meta.url);
 const Pack = require('../../web/shell.js');
