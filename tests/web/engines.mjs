@@ -7,7 +7,7 @@
 // level and win must match across the engines (the page's random numbers are one fixed sequence here),
 // and every shape of every picture the site ships must stand where Chromium puts it (Gecko drops a point
 // list that breaks SVG's grammar, where the others guess).
-// node engines.mjs [SITE_DIR [OUT_DIR]]   (REBUSAN_ENGINES=gecko,webkit runs some of them)
+// node engines.mjs [SITE_DIR [OUT_DIR]]   (REBUSAN_ENGINES=gecko,webkit runs some of them; REBUSAN_VIEW=WxH)
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
@@ -26,7 +26,9 @@ const modules = process.env.REBUSAN_NODE_MODULES || path.resolve('build-web/node
 
 // Nothing leaves the machine: each browser sends what is not for 127.0.0.1 to a proxy that is not there.
 const NOWHERE = {host: '127.0.0.1', port: 9};
-const VIEW = {width: 390, height: 844};  // CSS pixels, one device pixel each: the shots compare as they are
+// CSS pixels, one device pixel each: the shots compare as they are. REBUSAN_VIEW=360x640 takes another phone.
+const [W, H] = (process.env.REBUSAN_VIEW || '390x844').split('x').map(Number);
+const VIEW = {width: W, height: H};
 const HOLD_MS = 120;                     // a finger's tap: down, held for a few game frames, up
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
