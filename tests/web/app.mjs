@@ -181,6 +181,9 @@ try {
   await p.waitFrames(3);
 
   // ---------------------------------------------------------------- back closes a message first
+  // A touch first, in the bar beside the display: the game's history entry comes with the first gesture.
+  await p.page.touchscreen.tap(4, 4);
+  await p.waitFrames(2);
   await p.page.evaluate(() => window.rebusan.showMessage('Game seru lain'));
   await p.page.evaluate(() => history.back());
   await p.waitFrames(3);
