@@ -207,6 +207,7 @@ try {
   await p.page.waitForTimeout(500);
   check((await p.hook('frames')) > alive, 'coming back to the page, the game runs again');
   check(p.errors.length === 0, `no errors${p.errors.length ? ': ' + p.errors.join('; ') : ''}`);
+  await p.page.close();  // one tab plays at a time: the next one would wait for this one
 
   // ---------------------------------------------------------------- the page's splash, then the game
   // The page draws the splash before the game's script has come (held back here until it has); the game
