@@ -31,6 +31,8 @@ Object.assign(LibraryManager.library.$RB, {
   firstShown: false,            // a frame drew everything it was asked to: the game is on screen
   cleared: false,               // the canvas changed size since the last frame was drawn on it
   painted: 0,                   // device pixels drawn again in the last frame (for the benchmark)
+  spriteMemo: [],               // each sprite call of the last frame, in order: what it asked for, its operation
+  spriteCalls: 0,               // this frame's sprite calls so far
 
   colourStyle: function(c) { return 'rgb(' + (c & 255) + ',' + ((c >> 8) & 255) + ',' + ((c >> 16) & 255) + ')'; },
 
@@ -333,6 +335,8 @@ var LibraryRebusanWebDraw = {
     RB.findBars();
     RB.view = {a: 1, b: 0, d: 1, e: 0, clip: [0, 0, 0, 0], clipKey: ''};
     RB.drawn = RB.missed = 0;
+    RB.spriteMemo.length = Math.min(RB.spriteMemo.length, RB.spriteCalls);
+    RB.spriteCalls = 0;
   },
 
   rbweb_begin_view__deps: ['$RB'],
@@ -352,7 +356,18 @@ var LibraryRebusanWebDraw = {
       if (!entry || !entry.failed) RB.missed++;
       return;
     }
-    var v = RB.view, sx = Math.abs(xs) * v.a, sy = Math.abs(ys) * v.d, op, rkey;
+    var v = RB.view, n = RB.spriteCalls++, was = RB.spriteMemo[n];
+    // A call that asks for what the same call of the last frame asked takes its operation again, while
+    // its raster is kept (the frame's calls mostly come in the same order).
+    if (!backdrop && was && was.key === key && was.x === x && was.y === y && was.xs === xs && was.ys === ys && was.rot === rot &&
+        was.alpha === alpha && was.a === v.a && was.b === v.b && was.d === v.d && was.e === v.e &&
+        was.clipKey === v.clipKey && RB.rasters.get(was.rkey) === was.raster) {
+      was.raster.used = RB.frames;
+      RB.drawn++;
+      if (was.op) RB.ops.push(was.op);
+      return;
+    }
+    var sx = Math.abs(xs) * v.a, sy = Math.abs(ys) * v.d, op, rkey;
     if (w * sx < 0.25 || h * sy < 0.25) return;
     // Upright at its own scale in its view, or at the display's, as most pictures are: a raster of
     // exactly its size, copied to whole device pixels, which is a plain copy where a scaled draw would
@@ -374,6 +389,8 @@ var LibraryRebusanWebDraw = {
       op = RB.imageOp(RB.raster(key, entry, rw, rh), rkey, m, [-ox, -oy, w, h], alpha, v.clip, v.clipKey);
     }
     RB.drawn++;
+    RB.spriteMemo[n] = {key: key, x: x, y: y, xs: xs, ys: ys, rot: rot, alpha: alpha, a: v.a, b: v.b, d: v.d, e: v.e,
+                  clipKey: v.clipKey, rkey: rkey, raster: RB.rasters.get(rkey), op: op};
     if (!op) return;
     RB.ops.push(op);
     if (backdrop) RB.addBars(op, rkey);

@@ -81,9 +81,20 @@ var LibraryRebusanWebText = {
     var f = RB.fonts[font];
     if (!f || !RB.faces.get(f.family)) { RB.missed++; return; }  // no fallback face: it would jump when the font lands
     var block = RB.layout(f, UTF8ToString(textPtr), wrap), lines = block.lines;
+    var v = RB.view, was = block.last;
+    RB.drawn++;
+    // Most texts stand as they stood: the block keeps its last operation, which is taken again.
+    if (was && was.x === x && was.y === y && was.xs === xs && was.ys === ys && was.halign === halign &&
+        was.valign === valign && was.colour === colour && was.alpha === alpha && was.lineSep === lineSep &&
+        was.a === v.a && was.b === v.b && was.d === v.d && was.e === v.e && was.clipKey === v.clipKey) {
+      if (was.op) RB.ops.push(was.op);
+      return;
+    }
+    block.last = {x: x, y: y, xs: xs, ys: ys, halign: halign, valign: valign, colour: colour, alpha: alpha,
+                  lineSep: lineSep, a: v.a, b: v.b, d: v.d, e: v.e, clipKey: v.clipKey, op: null};
     var skip = lineSep >= 0 ? lineSep : f.skip;
     var top = valign === 0 ? 0 : -((lines.length - 1) * skip + f.height) / 2;
-    var v = RB.view, m = [v.a * xs, 0, 0, v.d * ys, v.a * x + v.b, v.d * y + v.e];
+    var m = [v.a * xs, 0, 0, v.d * ys, v.a * x + v.b, v.d * y + v.e];
     // The ink of the lines, in the block's own units, for the box the text can touch.
     var base = [], xs0 = [], ys0 = [];
     for (var i = 0; i < lines.length; ++i) {
@@ -93,13 +104,12 @@ var LibraryRebusanWebText = {
       xs0.push(at - ink[1] - 2, at + ink[2] + 2);
       ys0.push(base[i] - ink[3] - 2, base[i] + ink[4] + 2);
     }
-    RB.drawn++;
     if (!xs0.length) return;
     var box = RB.boxOf(m, [Math.min.apply(null, xs0), Math.max.apply(null, xs0)],
                        [Math.min.apply(null, ys0), Math.max.apply(null, ys0)], 2, v.clip);
     if (!box) return;
     var align = halign === 0 ? 'left' : halign === 1 ? 'center' : 'right', style = RB.colourStyle(colour);
-    RB.ops.push({kind: 2, m: m, font: f.css, align: align, colour: style, lines: lines, base: base, alpha: alpha,
+    RB.ops.push(block.last.op = {kind: 2, m: m, font: f.css, align: align, colour: style, lines: lines, base: base, alpha: alpha,
                  clip: v.clip, clipKey: v.clipKey, box: box,
                  key: 't' + f.css + '|' + style + '|' + align + '|' + m.join(',') + '|' + alpha + '|' +
                       base.join(',') + '|' + lines.join('\n') + v.clipKey});

@@ -7,7 +7,7 @@ Object.assign(LibraryManager.library.$RB, {
 
   // The maps are made in init (web_platform.js).
   sprites: null,        // "sprite:frame" -> {img, ready, failed}
-  rasters: null,        // "sprite:frame:w:h" -> {canvas, bytes}, in order of last use
+  rasters: null,        // "sprite:frame:w:h" -> {canvas, bytes, used: the frame it was last drawn in}
   rasterBytes: 0,
   preparing: [],        // "sprite:frame" of pictures to rasterise ahead of their first frame
 
@@ -16,7 +16,7 @@ Object.assign(LibraryManager.library.$RB, {
   raster: function(key, entry, w, h) {
     var rkey = key + ':' + w + ':' + h;
     var hit = RB.rasters.get(rkey);
-    if (hit) { RB.rasters.delete(rkey); RB.rasters.set(rkey, hit); return hit.canvas; }
+    if (hit) { hit.used = RB.frames; return hit.canvas; }
     var cv = entry.rasters && entry.rasters.get(w + ':' + h);
     if (cv) {
       entry.rasters.delete(w + ':' + h);
@@ -26,12 +26,13 @@ Object.assign(LibraryManager.library.$RB, {
       cv.getContext('2d').drawImage(entry.img, 0, 0, w, h);
     }
     var bytes = w * h * 4;
-    while (RB.rasters.size && RB.rasterBytes + bytes > RB.MAX_RASTER_BYTES) {
-      var oldest = RB.rasters.keys().next().value;
+    while (RB.rasters.size && RB.rasterBytes + bytes > RB.MAX_RASTER_BYTES) {  // the least recently drawn goes
+      var oldest = null, at = Infinity;
+      RB.rasters.forEach(function(r, k) { if (r.used < at) { at = r.used; oldest = k; } });
       RB.rasterBytes -= RB.rasters.get(oldest).bytes;
       RB.rasters.delete(oldest);
     }
-    RB.rasters.set(rkey, {canvas: cv, bytes: bytes});
+    RB.rasters.set(rkey, {canvas: cv, bytes: bytes, used: RB.frames});
     RB.rasterBytes += bytes;
     return cv;
   },
