@@ -406,18 +406,24 @@ TEST(SdlBlending, EveryPathBlendsAsTheAlphaSays) {
   }
 }
 
-// The texture caches: bounded by bytes, and what has not been used for a while can be let go.
+// The raster caches: bounded by bytes once a frame is drawn (never during one: its draw operations
+// point into them), and what has not been used for a while can be let go.
 TEST(SdlCaches, AnLruKeepsWithinItsBytesAndLetsTheIdleGo) {
   sdl::Lru<int, int, std::hash<int>> lru(100, 10);
   lru.put(1, 1, 40);
   lru.put(2, 2, 40);
   ASSERT_NE(lru.find(1), nullptr);  // 1 is now the most recent
-  lru.put(3, 3, 40);                // 2 makes room
+  int* three = &lru.put(3, 3, 40);
+  EXPECT_NE(lru.find(2), nullptr) << "nothing goes before the frame is drawn";
+  EXPECT_EQ(*three, 3);
+  lru.find(1), lru.find(3);  // 2 is now the least recent
+  lru.trim();                // 2 makes room
   EXPECT_EQ(lru.find(2), nullptr);
   EXPECT_NE(lru.find(1), nullptr);
   EXPECT_NE(lru.find(3), nullptr);
   EXPECT_EQ(lru.cost(), 80u);
-  lru.charge_front(30);  // 3 grew: 1 goes
+  lru.charge_front(30);  // 3 grew: 1 goes at the next trim
+  lru.trim();
   EXPECT_EQ(lru.find(1), nullptr);
   EXPECT_EQ(lru.cost(), 70u);
   lru.put(4, 4, 10);
