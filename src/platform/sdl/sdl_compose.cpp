@@ -132,7 +132,7 @@ bool Composer::compose(std::vector<Op>& ops, uint32_t clear, DamageList* changed
       mark({last_.data(), last_split_}, {ops.data(), split}, &base_damage_);
       if (base_damage_.empty()) {
         if (!layer_) {
-          layer_.reset(SDL_CreateRGBSurfaceWithFormat(0, target_->w, target_->h, 32, kPictureFormat));
+          layer_.reset(SDL_CreateRGBSurfaceWithFormat(0, target_->w, target_->h, 32, target_->format->format));
           if (layer_) {
             SDL_SetSurfaceBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
             layer_renderer_.reset(SDL_CreateSoftwareRenderer(layer_.get()));
@@ -324,33 +324,40 @@ void Composer::bar(Op& op, const Box& b, double scale, SDL_Surface* dst, SDL_Ren
     SDL_SetClipRect(dst, nullptr);
     return;
   }
-  // The raster's part that lands on the bar, stretched on its own: never the whole scaled picture.
-  const double sx = cx + (k.x - cx) * scale, sy = cy + (k.y - cy) * scale;
-  const int u0 = std::max(0, int(std::floor((b.x - sx) / scale)) - 1);
-  const int v0 = std::max(0, int(std::floor((b.y - sy) / scale)) - 1);
-  const int u1 = std::min(ra.w(), int(std::ceil((b.right() - sx) / scale)) + 1);
-  const int v1 = std::min(ra.h(), int(std::ceil((b.bottom() - sy) / scale)) + 1);
+  paint_bar(ra.blended(), {k.x, k.y, ra.w(), ra.h()}, k.mode, k.alpha, display_, b, scale, dst);
+}
+
+// The part of the art that lands on the bar is stretched on its own: never the whole scaled picture.
+void paint_bar(SDL_Surface* art, const Box& at, uint8_t mode, uint8_t alpha, const Box& display, const Box& bar,
+               double scale, SDL_Surface* dst) {
+  const double cx = display.x + display.w / 2.0, cy = display.y + display.h / 2.0;
+  const double sx = cx + (at.x - cx) * scale, sy = cy + (at.y - cy) * scale;
+  const int u0 = std::max(0, int(std::floor((bar.x - sx) / scale)) - 1);
+  const int v0 = std::max(0, int(std::floor((bar.y - sy) / scale)) - 1);
+  const int u1 = std::min(art->w, int(std::ceil((bar.right() - sx) / scale)) + 1);
+  const int v1 = std::min(art->h, int(std::ceil((bar.bottom() - sy) / scale)) + 1);
   if (u1 <= u0 || v1 <= v0) return;
   const int x0 = int(std::lround(sx + u0 * scale)), y0 = int(std::lround(sy + v0 * scale));
   const int x1 = int(std::lround(sx + u1 * scale)), y1 = int(std::lround(sy + v1 * scale));
   SurfacePtr part(SDL_CreateRGBSurfaceWithFormat(0, x1 - x0, y1 - y0, 32, kPictureFormat));
   if (!part) return;
   SDL_Rect from{u0, v0, u1 - u0, v1 - v0};
-  if (SDL_SoftStretchLinear(ra.blended(), &from, part.get(), nullptr) != 0) return;
+  if (SDL_SoftStretchLinear(art, &from, part.get(), nullptr) != 0) return;
   SurfacePtr flat;
   SDL_Surface* src = part.get();
-  if (k.mode == Op::Opaque) {
+  if (mode == Op::Opaque) {
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
-  } else if (k.mode == Op::Constant) {
+  } else if (mode == Op::Constant) {
     flat.reset(SDL_CreateRGBSurfaceWithFormatFrom(src->pixels, src->w, src->h, 32, src->pitch, kOpaqueFormat));
     if (!flat) return;
     src = flat.get();
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceAlphaMod(src, k.alpha);
+    SDL_SetSurfaceAlphaMod(src, alpha);
   } else {
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceAlphaMod(src, k.alpha);
+    SDL_SetSurfaceAlphaMod(src, alpha);
   }
+  const SDL_Rect clip = rect_of(bar);
   SDL_SetClipRect(dst, &clip);
   SDL_Rect to{x0, y0, x1 - x0, y1 - y0};
   SDL_BlitSurface(src, nullptr, dst, &to);
@@ -361,7 +368,7 @@ void Composer::bar(Op& op, const Box& b, double scale, SDL_Surface* dst, SDL_Ren
 
 bool Composer::verify() {
   if (!target_) return true;
-  SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, target_->w, target_->h, 32, kPictureFormat));
+  SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, target_->w, target_->h, 32, target_->format->format));
   RendererPtr r(whole ? SDL_CreateSoftwareRenderer(whole.get()) : nullptr);
   if (!r) return true;
   std::vector<size_t> backdrop;
@@ -372,7 +379,7 @@ bool Composer::verify() {
     const Uint32* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(target_->pixels) + y * target_->pitch);
     const Uint32* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(whole->pixels) + y * whole->pitch);
     for (int x = 0; x < target_->w; ++x)
-      if ((a[x] ^ b[x]) & 0xffffff) return false;
+      if ((a[x] ^ b[x]) & ~target_->format->Amask) return false;
   }
   return true;
 }

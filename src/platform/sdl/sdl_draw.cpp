@@ -15,8 +15,9 @@ using namespace sdl;
 
 void SdlPlatform::output_size(int* w, int* h) const {
   *w = *h = 1;
-  if (surface_)
-    *w = surface_->w, *h = surface_->h;
+  SDL_Surface* own = surface_ ? surface_ : !renderer_ && window_ ? SDL_GetWindowSurface(window_) : nullptr;
+  if (own)
+    *w = own->w, *h = own->h;
   else if (renderer_ && SDL_GetRendererOutputSize(renderer_, w, h) == 0)
     ;
   else if (window_)
@@ -45,39 +46,30 @@ void SdlPlatform::update_letterbox() {
 }
 
 // The picture is the whole window's pixels, bars included, and stays from frame to frame: offscreen
-// the surface itself; windowed, in software, the pixels of the texture that is presented (drawn on
-// directly, no copy between); with a GPU renderer a surface of our own, whose changed boxes are uploaded.
+// the surface itself; in a window without a GPU the window's own surface (drawn on directly, no copy
+// between); with a GPU a surface of our own, whose changed boxes go up to a texture.
 bool SdlPlatform::ensure_picture() {
   Frame& f = *frame_;
   int w = 1, h = 1;
   output_size(&w, &h);
-  if (!surface_ && (!f.present || w != f.w || h != f.h)) {
-    f.present.reset(SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_STREAMING, w, h));
-    if (!f.present) return false;
-    SDL_SetTextureBlendMode(f.present.get(), SDL_BLENDMODE_NONE);
-    f.own_picture.reset();
-    f.locked = nullptr;
-    f.picture = nullptr;
-    f.shown = false;
-  }
-  f.w = w, f.h = h;
   if (surface_) {
     f.picture = surface_;
-  } else if (soft_renderer_) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(f.present.get(), nullptr, &pixels, &pitch) != 0) return false;
-    if (pixels != f.locked || !f.own_picture) {  // a wrapper around the texture's own pixels
-      f.own_picture.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, kPictureFormat));
-      f.locked = pixels;
-    }
-    f.picture = f.own_picture.get();
+  } else if (!renderer_) {
+    f.picture = SDL_GetWindowSurface(window_);  // a new one after a resize
+    if (f.picture && (f.picture->w != f.w || f.picture->h != f.h)) f.shown = false;
   } else {
+    if (!f.present || w != f.w || h != f.h) {
+      f.present.reset(SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_STREAMING, w, h));
+      if (!f.present) return false;
+      SDL_SetTextureBlendMode(f.present.get(), SDL_BLENDMODE_NONE);
+      f.shown = false;
+    }
     if (!f.own_picture || f.own_picture->w != w || f.own_picture->h != h)
       f.own_picture.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPictureFormat));
     f.picture = f.own_picture.get();
   }
   if (!f.picture) return false;
+  f.w = f.picture->w, f.h = f.picture->h;
   return f.composer.set_target(f.picture, {int(box_.x), int(box_.y), box_.w, box_.h});
 }
 
@@ -214,20 +206,29 @@ void SdlPlatform::end_frame() {
 // A frame that shows what the last one showed is not copied or presented at all.
 void SdlPlatform::present() {
   Frame& f = *frame_;
-  if (surface_) return;  // offscreen the picture is the window
-  if (soft_renderer_) SDL_UnlockTexture(f.present.get());
-  if (f.changed.empty() && f.shown) return;
-  if (!soft_renderer_) {
-    auto upload = [&](const Box& b) {
-      const SDL_Rect r = rect_of(b);
-      const Uint8* p = static_cast<const Uint8*>(f.picture->pixels) + size_t(b.y) * f.picture->pitch + size_t(b.x) * 4;
-      SDL_UpdateTexture(f.present.get(), &r, p, f.picture->pitch);
-    };
-    if (!f.shown)
-      upload({0, 0, f.w, f.h});
-    else
-      for (const Box& b : f.changed.boxes()) upload(b);
+  if (surface_ || (f.changed.empty() && f.shown)) return;  // offscreen the picture is the window
+  if (!renderer_) {
+    if (!f.shown) {
+      SDL_UpdateWindowSurface(window_);
+    } else {
+      SDL_Rect rects[24];
+      int n = 0;
+      for (const Box& b : f.changed.boxes())
+        if (n < 24) rects[n++] = rect_of(b);
+      SDL_UpdateWindowSurfaceRects(window_, rects, n);
+    }
+    f.shown = true;
+    return;
   }
+  auto upload = [&](const Box& b) {
+    const SDL_Rect r = rect_of(b);
+    const Uint8* p = static_cast<const Uint8*>(f.picture->pixels) + size_t(b.y) * f.picture->pitch + size_t(b.x) * 4;
+    SDL_UpdateTexture(f.present.get(), &r, p, f.picture->pitch);
+  };
+  if (!f.shown)
+    upload({0, 0, f.w, f.h});
+  else
+    for (const Box& b : f.changed.boxes()) upload(b);
   SDL_RenderCopy(renderer_, f.present.get(), nullptr, nullptr);
   SDL_RenderPresent(renderer_);
   f.shown = true;

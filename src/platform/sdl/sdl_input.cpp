@@ -131,7 +131,8 @@ void SdlPlatform::handle_event(const SDL_Event& e) {
 void SdlPlatform::handle_window_event(const SDL_Event& e) {
   if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
   // A still frame is not presented again, so a window uncovered is given its picture anew.
-  if (e.window.event == SDL_WINDOWEVENT_EXPOSED && frame_) frame_->shown = false;
+  if ((e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) && frame_)
+    frame_->shown = false;
 }
 
 void SdlPlatform::handle_key(const SDL_Event& e) {

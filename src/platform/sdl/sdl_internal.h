@@ -323,6 +323,12 @@ struct Op {
   void seal();  // computes hash, bounds and opaque from key and raster
 };
 
+// Outside the display: the part of a backdrop's art (ARGB8888, its top-left at `at` in the picture)
+// that lands on one bar once the art is scaled by `scale` about the display's centre, drawn with
+// the draw's mode (an Op::Mode) and alpha.
+void paint_bar(SDL_Surface* art, const Box& at, uint8_t mode, uint8_t alpha, const Box& display, const Box& bar,
+               double scale, SDL_Surface* dst);
+
 // Turns each frame's operations into the picture on a target surface (the window's pixels), drawing
 // only what changed: the boxes of operations that moved, changed, came or went, each operation cut
 // to what no opaque one above it hides. The bars outside the display carry the frame's backdrop and
@@ -429,10 +435,9 @@ struct SdlPlatform::Caches {
 
 // The picture and how it reaches the screen.
 struct SdlPlatform::Frame {
-  SDL_Surface* picture = nullptr;  // the window's pixels: offscreen the surface, windowed below
-  sdl::SurfacePtr own_picture;     // windowed with a GPU renderer: drawn here, then uploaded
-  sdl::TexturePtr present;         // windowed: the window's pixels as a texture, copied and presented
-  void* locked = nullptr;          // windowed in software: present's pixels, drawn on directly
+  SDL_Surface* picture = nullptr;  // the window's pixels: offscreen the surface, else the window's or own_picture
+  sdl::SurfacePtr own_picture;     // windowed with a GPU: drawn here, its changed boxes uploaded
+  sdl::TexturePtr present;         // windowed with a GPU: the picture as a texture, copied and presented
   int w = 0, h = 0;
   sdl::Composer composer;
   std::vector<sdl::Op> ops;  // this frame's, in draw order

@@ -65,16 +65,17 @@ bool SdlPlatform::init(std::string* error) {
   if (opt_.offscreen) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPictureFormat);
     if (!surface_) return fail("cannot make the offscreen surface");
-    soft_renderer_ = true;
   } else {
     window_ = SDL_CreateWindow("Rebusan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_, 135, 240);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) return fail("cannot make a renderer");
-    SDL_RendererInfo info;
-    soft_renderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // With a GPU the picture goes up as a texture. Without one (or asked for software) the picture
+    // is drawn on the window's own pixels, which SDL's software renderer would only copy it onto.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!driver || SDL_strcasecmp(driver, "software") != 0)
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_ && !SDL_GetWindowSurface(window_)) return fail("cannot draw in the window");
   }
   SDL_StopTextInput();  // keys come as key events; no input method popping up
   IMG_Init(IMG_INIT_PNG);

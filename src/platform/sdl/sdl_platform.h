@@ -164,7 +164,6 @@ class SdlPlatform final : public Platform {
   struct Frame;                       // the picture, the frame's draw operations, the compositor
   std::unique_ptr<Frame> frame_;
   sdl::Box view_clip_;  // the present view's port, in the picture's pixels
-  bool soft_renderer_ = false;
   uint32_t clear_colour_ = 0;
   uint64_t serial_ = 0;  // of the last raster made
   uint64_t frames_presented_ = 0, mismatched_ = 0;
