@@ -111,6 +111,24 @@ struct Game {
     rec->inject_input({rb::InputEvent::PointerUp, x, y, 0});
     frame();
   }
+  // The platform asked for exactly what it showed last: a screen standing still.
+  void repeat(const Frame& f) {
+    ++n;
+    platform->begin_frame(f.clear);
+    int view = -1;
+    for (const auto& d : f.drawn) {
+      if (d.view != view && d.view >= 0 && d.view < int(f.views.size())) {
+        view = d.view;
+        const rb::View& v = f.views[size_t(view)];
+        platform->begin_view({v.x, v.y, v.w, v.h, v.port_x, v.port_y, v.port_w, v.port_h});
+      }
+      if (d.text)
+        platform->draw_text(d.label);
+      else
+        platform->draw_sprite(d.sprite);
+    }
+    platform->end_frame();
+  }
   Frame last() const {
     Frame f;
     f.w = w, f.h = h;
@@ -132,6 +150,7 @@ struct Scene {
   int w, h;                                        // the window
   int period;                                      // frames after which the scene repeats itself
   std::function<bool(Game&, std::string*)> setup;  // leaves the game on the scene, input set
+  bool still = false;                              // each frame asks for what the last one showed
 };
 
 bool expect_room(Game& g, const char* room, std::string* why) {
@@ -226,7 +245,7 @@ bool list_scene(Game& g, std::string* why) {
   return expect_room(g, "lvlMap", why);
 }
 
-// The how-to screen once it has settled: nothing on it moves.
+// The how-to screen, its last frame asked for again and again.
 bool still_scene(Game& g, std::string* why) {
   g.world->goto_room("lvlMain");
   g.frames(90);
@@ -306,9 +325,11 @@ bool run_scene(const Scene& scene, bool windowed, int reps, double seconds, cons
   rebusan::test::TempDir shots;
   std::vector<Frame> recorded;
   std::vector<SDL_Surface*> pictures;  // the game's picture of every 10th recorded frame
+  const Frame first = game.last();
+  auto step = [&] { scene.still ? game.repeat(first) : game.frame(); };
   for (int i = 0; i < scene.period; ++i) {
-    game.frame();
-    recorded.push_back(game.last());
+    step();
+    recorded.push_back(scene.still ? first : game.last());
     if (i % 10 == 0) {
       const std::string png = shots.file("game.png");
       pictures.push_back(game.platform->save_screenshot(png) ? load_rgb(png) : nullptr);
@@ -352,14 +373,14 @@ bool run_scene(const Scene& scene, bool windowed, int reps, double seconds, cons
   // Side by side: each run times every side, in an order that turns from run to run, so drift on
   // a shared machine hits all alike.
   std::vector<double> ns[5], ratio, lean_ratio;
-  game.frames(scene.period * 4);  // every raster of the period is made again
-  const int sides = windowed ? 4 : 5;
+  for (int i = 0; i < scene.period * 4; ++i) step();  // every raster of the period is made again
+  const int sides = getenv("BENCH_GAME_ONLY") ? 1 : windowed ? 4 : 5;  // the game alone: for a profiler
   const uint64_t presented = game.platform->frames_presented(), start = game.n;
   for (int r = 0; r < reps; ++r) {
     double t[5] = {0, 0, 0, 0, 0};
     for (int k = 0; k < sides; ++k) {
       const int side = (k + r) % sides;
-      t[side] = side == 0   ? ns_per_frame(seconds, [&](uint64_t) { game.frame(); })
+      t[side] = side == 0   ? ns_per_frame(seconds, [&](uint64_t) { step(); })
                 : side == 1 ? ns_per_frame(seconds, [&](uint64_t n) { copy.copy(size_t(n)); })
                 : side == 2 ? ns_per_frame(seconds, [&](uint64_t n) { changed.copy_changed(size_t(n)); })
                 : side == 3 ? ns_per_frame(seconds, [&](uint64_t n) { lean.draw(size_t(n)); })
@@ -396,7 +417,7 @@ int main(int argc, char** argv) {
   // The level once more in a window wider than 9:16: then the bars carry its backdrop.
   const Scene scenes[] = {{"level", 540, 960, 30, level_scene},        {"win_overlay", 540, 960, 30, win_scene},
                           {"bonus_typing", 540, 960, 24, bonus_scene}, {"list_dragged", 540, 960, 60, list_scene},
-                          {"level_wide", 640, 960, 30, level_scene},   {"still", 540, 960, 30, still_scene}};
+                          {"level_wide", 640, 960, 30, level_scene},   {"still", 540, 960, 30, still_scene, true}};
   std::printf("desktop frames, software renderer: game against its floors, %d runs of %.2f s each\n", reps, seconds);
   bool all_ok = true;
   for (const bool windowed : {false, true}) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/sdl/blit.h"
 #include "platform/sdl/sdl_internal.h"
 #include "runtime/backdrop.h"
 
@@ -247,32 +248,43 @@ void Composer::draw(Op& op, const Box& clip, SDL_Surface* dst, SDL_Renderer* r) 
     SDL_SetClipRect(dst, nullptr);
     return;
   }
-  auto blit = [&](SDL_Surface* src, const Box& part) {  // part in the raster's pixels
+  // Copies and full-alpha blends take the fast blits where they paint what SDL would.
+  const bool fast = fast_blits(dst->format);
+  enum Way { Sdl, Copy, Blend };
+  auto blit = [&](SDL_Surface* src, const Box& part, Way way) {  // part in the raster's pixels
     const Box d = intersect({k.x + part.x, k.y + part.y, part.w, part.h}, clip);
     if (d.empty()) return;
     SDL_Rect from{d.x - k.x, d.y - k.y, d.w, d.h}, to = rect_of(d);
-    SDL_LowerBlit(src, &from, dst, &to);
+    if (fast && way == Copy)
+      copy_argb(ra.blended(), from, dst, to);
+    else if (fast && way == Blend)
+      blend_argb(ra.blended(), from, dst, to);
+    else
+      SDL_LowerBlit(src, &from, dst, &to);
   };
   const Shape& s = ra.shape();
   if (k.mode == Op::Opaque) {
-    blit(ra.copied(), {0, 0, ra.w(), ra.h()});
+    blit(ra.copied(), {0, 0, ra.w(), ra.h()}, Copy);
   } else if (k.mode == Op::Constant) {
     SDL_SetSurfaceAlphaMod(ra.constant(), k.alpha);
-    blit(ra.constant(), s.visible);
-  } else if (k.alpha == 255 && !s.core.empty()) {
-    blit(ra.copied(), s.core);
+    blit(ra.constant(), s.visible, Sdl);
+  } else if (k.alpha == 255) {
     SDL_SetSurfaceAlphaMod(ra.blended(), 255);
-    Box rest[4];
+    if (s.core.empty()) {
+      blit(ra.blended(), s.visible, Blend);
+      return;
+    }
+    blit(ra.copied(), s.core, Copy);
     const Box v = s.visible, c = s.core;
-    rest[0] = {v.x, v.y, v.w, c.y - v.y};
-    rest[1] = {v.x, c.bottom(), v.w, v.bottom() - c.bottom()};
-    rest[2] = {v.x, c.y, c.x - v.x, c.h};
-    rest[3] = {c.right(), c.y, v.right() - c.right(), c.h};
+    const Box rest[4] = {{v.x, v.y, v.w, c.y - v.y},
+                         {v.x, c.bottom(), v.w, v.bottom() - c.bottom()},
+                         {v.x, c.y, c.x - v.x, c.h},
+                         {c.right(), c.y, v.right() - c.right(), c.h}};
     for (const Box& part : rest)
-      if (!part.empty()) blit(ra.blended(), part);
+      if (!part.empty()) blit(ra.blended(), part, Blend);
   } else {
     SDL_SetSurfaceAlphaMod(ra.blended(), k.alpha);
-    blit(ra.blended(), s.visible);
+    blit(ra.blended(), s.visible, Sdl);
   }
 }
 
