@@ -127,6 +127,7 @@ class SdlPlatform final : public Platform {
   void press_at(double x, double y);  // display coordinates
   void move_to(double x, double y);
   void release_at(double x, double y);
+  void wheel(const SDL_Event& e);  // the mouse wheel or a touchpad, as the game's wheel input
   void right_button(bool down, double wx, double wy);
   Letterbox current_letterbox() const;
   void view_to_output(double x, double y, double* ox, double* oy) const;

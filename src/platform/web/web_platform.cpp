@@ -1,12 +1,12 @@
-// web_platform.cpp: forwards the engine's calls to web_platform.js, which owns the page.
+// web_platform.cpp: forwards the engine's calls to the web_*.js libraries beside it, which own the page.
 #include "platform/web/web_platform.h"
 
 #include <algorithm>
 
-#include "app/json.h"
 #include "runtime/assets.h"
+#include "runtime/json.h"
 
-// Implemented in web_platform.js (linked with --js-library).
+// Implemented in the web_*.js files beside this one (linked with --js-library).
 extern "C" {
 void rbweb_init();
 int rbweb_ready();
@@ -59,9 +59,6 @@ double rbweb_random32();
 namespace rb {
 
 namespace {
-
-using rebusan::json_number;
-using rebusan::json_string;
 
 std::string hash_breaks(std::string text) {
   std::replace(text.begin(), text.end(), '#', '\n');
@@ -370,12 +367,17 @@ void WebPlatform::vibrate(int ms) { rbweb_vibrate(ms); }
 void WebPlatform::poll_input(std::vector<InputEvent>& out) {
   constexpr int kBatch = 64;
   constexpr int kAdDown = 7, kAdUp = 8;  // a finger on the card's layer: the game never sees it
+  constexpr int kWheel = 9;              // the page's wheel: display pixels in the fourth number
   double buf[kBatch * 4];
   for (int n; (n = rbweb_poll_input(buf, kBatch)) > 0;) {
     for (int i = 0; i < n; ++i) {
       const double* e = buf + i * 4;
       const int kind = int(e[0]), key = int(e[3]);
-      if (kind == kAdDown) {
+      if (kind == kWheel) {
+        InputEvent wheel{InputEvent::Wheel, e[1], e[2], 0};
+        wheel.wheel = e[3];
+        out.push_back(wheel);
+      } else if (kind == kAdDown) {
         ad_press_ = ad_.hit(e[1], e[2]);
       } else if (kind == kAdUp) {
         if (key == 0) ad_.tap(ad_press_, e[1], e[2]);  // key 1: the browser cancelled the touch
