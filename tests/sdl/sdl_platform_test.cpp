@@ -9,7 +9,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/sdl_internal.h"
 #include "runtime/assets.h"
@@ -256,6 +260,55 @@ TEST_F(SdlPlatformTest, SavesGoToTheDataFolderAtomically) {
 namespace rb {
 namespace {
 
+// A 1080 x 1920 sprite, red above and blue below, too large to rasterise again at every start.
+int add_big_sprite(Assets& assets) {
+  SpriteDef big{"big", 1, 1080, 1920, 0, 0, {}, nullptr};
+  big.make_svg = [](int) {
+    return std::string(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920">)"
+        R"(<rect width="1080" height="960" fill="#ff0000"/><rect y="960" width="1080" height="960" fill="#0000ff"/></svg>)");
+  };
+  return assets.add_sprite(big);
+}
+
+// One frame of the sprite offscreen at 540 x 960 with the raster folders given (below dir); the
+// colours at a point of its top and of its bottom half. The platform is gone when it returns, so the
+// cache files it had to write are written.
+void draw_big(const Assets& assets, int id, const std::string& dir, uint32_t* top, uint32_t* bottom,
+              const std::string& cache = "/raster", const std::string& shipped = "") {
+  SdlOptions opt;
+  opt.assets = &assets;
+  opt.data_dir = dir + "/saves";
+  opt.offscreen = true;
+  opt.audio = false;
+  opt.raster_cache_dir = dir + cache;
+  if (!shipped.empty()) opt.shipped_raster_dir = dir + shipped;
+  SdlPlatform p(opt);
+  std::string error;
+  ASSERT_TRUE(p.init(&error)) << error;
+  p.begin_frame(0);
+  p.begin_view({});
+  p.draw_sprite({id, 0, 0, 0, 1, 1, 0, 1});
+  p.end_frame();
+  ASSERT_TRUE(p.save_screenshot(dir + "/shot.png"));
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(IMG_Load((dir + "/shot.png").c_str()), SDL_PIXELFORMAT_RGB24, 0);
+  ASSERT_NE(s, nullptr);
+  auto at = [&](int y) {
+    const uint8_t* px = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + 270 * 3;
+    return uint32_t(px[0]) << 16 | uint32_t(px[1]) << 8 | px[2];
+  };
+  *top = at(100);
+  *bottom = at(860);
+  SDL_FreeSurface(s);
+}
+
+std::vector<std::string> files_in(const std::string& dir) {
+  std::vector<std::string> names;
+  if (exists(dir))
+    for (auto& f : std::filesystem::directory_iterator(dir)) names.push_back(f.path().filename().string());
+  return names;
+}
+
 // Large pictures are rasterised once and then read back from the cache: the same pixels.
 TEST(SdlRasterCache, ALargeSpriteIsKeptAsPngAndDrawnTheSameFromIt) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -264,40 +317,9 @@ TEST(SdlRasterCache, ALargeSpriteIsKeptAsPngAndDrawnTheSameFromIt) {
   ASSERT_NE(mkdtemp(tmpl), nullptr);
   const std::string dir = tmpl;
   Assets assets;
-  SpriteDef big{"big", 1, 1080, 1920, 0, 0, {}, nullptr};
-  big.make_svg = [](int) {
-    return std::string(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920">)"
-        R"(<rect width="1080" height="960" fill="#ff0000"/><rect y="960" width="1080" height="960" fill="#0000ff"/></svg>)");
-  };
-  const int id = assets.add_sprite(big);
+  const int id = add_big_sprite(assets);
   auto draw = [&](uint32_t* top, uint32_t* bottom, const std::string& cache = "/raster",
-                  const std::string& shipped = "") {
-    SdlOptions opt;
-    opt.assets = &assets;
-    opt.data_dir = dir + "/saves";
-    opt.offscreen = true;
-    opt.audio = false;
-    opt.raster_cache_dir = dir + cache;
-    if (!shipped.empty()) opt.shipped_raster_dir = dir + shipped;
-    SdlPlatform p(opt);
-    std::string error;
-    ASSERT_TRUE(p.init(&error)) << error;
-    p.begin_frame(0);
-    p.begin_view({});
-    p.draw_sprite({id, 0, 0, 0, 1, 1, 0, 1});
-    p.end_frame();
-    ASSERT_TRUE(p.save_screenshot(dir + "/shot.png"));
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(IMG_Load((dir + "/shot.png").c_str()), SDL_PIXELFORMAT_RGB24, 0);
-    ASSERT_NE(s, nullptr);
-    auto at = [&](int y) {
-      const uint8_t* px = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + 270 * 3;
-      return uint32_t(px[0]) << 16 | uint32_t(px[1]) << 8 | px[2];
-    };
-    *top = at(100);
-    *bottom = at(860);
-    SDL_FreeSurface(s);
-  };
+                  const std::string& shipped = "") { draw_big(assets, id, dir, top, bottom, cache, shipped); };
   uint32_t top1 = 0, bottom1 = 0, top2 = 0, bottom2 = 0;
   draw(&top1, &bottom1);
   size_t cached = 0;
@@ -315,6 +337,58 @@ TEST(SdlRasterCache, ALargeSpriteIsKeptAsPngAndDrawnTheSameFromIt) {
   EXPECT_EQ(top3, top1);
   EXPECT_EQ(bottom3, bottom1);
   EXPECT_FALSE(exists(dir + "/raster")) << "a shipped raster is not written again";
+  std::filesystem::remove_all(dir);
+}
+
+// A cache file that does not read (cut short by a full disk, overwritten, empty) is dropped and made
+// again whole; one that cannot be written costs only the next start's time.
+TEST(SdlRasterCache, AFileThatDoesNotReadIsMadeAgain) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Assets assets;
+  const int id = add_big_sprite(assets);
+  struct Case {
+    const char* what;
+    std::function<std::string(const std::string&)> damage;  // the file's bytes, damaged
+  } cases[] = {
+      {"cut short", [](const std::string& png) { return png.substr(0, png.size() / 2); }},
+      {"its pixels overwritten", [](const std::string& png) { return png.substr(0, 100) + std::string(png.size() - 100, 'x'); }},
+      {"empty", [](const std::string&) { return std::string(); }},
+      {"another picture", [](const std::string& png) { return png.substr(0, 8) + "not a png at all"; }},
+  };
+  for (const Case& c : cases) {
+    char tmpl[] = "/tmp/rb_raster_test_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    uint32_t top = 0, bottom = 0;
+    draw_big(assets, id, dir, &top, &bottom);
+    const std::vector<std::string> made = files_in(dir + "/raster");
+    ASSERT_EQ(made.size(), 1u) << c.what;
+    const std::string path = dir + "/raster/" + made[0];
+    std::string whole;
+    {
+      std::ifstream in(path, std::ios::binary);
+      whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.damage(whole);
+    draw_big(assets, id, dir, &top, &bottom);
+    EXPECT_EQ(top, 0xff0000u) << c.what;
+    EXPECT_EQ(bottom, 0x0000ffu) << c.what;
+    EXPECT_EQ(files_in(dir + "/raster"), made) << c.what << ": the one file, no temporary left";
+    SDL_Surface* again = IMG_Load(path.c_str());
+    EXPECT_TRUE(again && again->w == 540 && again->h == 960) << c.what << ": made again whole";
+    SDL_FreeSurface(again);
+    std::filesystem::remove_all(dir);
+  }
+  // The cache's folder is a file: nothing is written, the picture is drawn all the same.
+  char tmpl[] = "/tmp/rb_raster_test_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  std::ofstream(dir + "/raster") << "in the way";
+  uint32_t top = 0, bottom = 0;
+  draw_big(assets, id, dir, &top, &bottom);
+  EXPECT_EQ(top, 0xff0000u);
+  EXPECT_EQ(bottom, 0x0000ffu);
   std::filesystem::remove_all(dir);
 }
 
