@@ -73,7 +73,7 @@ cc -O2 -shared -fPIC "$SRC/bench/present_exit.c" -o "$BUILD/present_exit.so" -ld
 SPLASH=$ASSETS/sprites/spobawall2.svg                           # what the game's first frame shows
 "$B/plain_sdl_start" "$SPLASH" --screenshot "$BUILD/splash.png" # the same picture as a PNG
 python3 "$SRC/bench/start_times.py" "$RUNS" "$CPU" "$BUILD/present_exit.so" "$B/plain_sdl_start" "$GAME" \
-  "$SPLASH" "$BUILD/splash.png"
+  "$SPLASH" "$BUILD/splash.png" 720x1280 768x1024
 
 echo
 echo "== 3b. peak resident memory on the desktop platform (dummy driver), from the kernel's own count"

@@ -137,6 +137,9 @@ int run_desktop(const Options& o, const rb::Assets& assets) {
   if (const std::string cache = rb::DirStore::default_cache_dir(); !cache.empty())
     so.raster_cache_dir = cache + "/raster";
   so.shipped_raster_dir = assets.path("raster");  // the first screen's, made by the build
+  // A player's window starts on rasters of another size, stretched, while the exact ones are made;
+  // screenshots and scripts wait for the exact ones.
+  so.quick_start = o.screenshot.empty() && o.script.empty();
   rb::SdlPlatform platform(so);
   std::string error;
   if (!platform.init(&error)) {

@@ -340,6 +340,71 @@ TEST(SdlRasterCache, ALargeSpriteIsKeptAsPngAndDrawnTheSameFromIt) {
   std::filesystem::remove_all(dir);
 }
 
+// A window of a size no raster was made for starts on one of another size, stretched, and shows
+// the exact raster once the worker has made it (and kept it for the next start).
+TEST(SdlRasterCache, AnotherSizeStandsInUntilTheExactOneIsMade) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  char tmpl[] = "/tmp/rb_raster_test_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  Assets assets;
+  const int id = add_big_sprite(assets);
+  uint32_t top = 0, bottom = 0;
+  draw_big(assets, id, dir, &top, &bottom);  // the build's raster, at 540 x 960
+  std::filesystem::rename(dir + "/raster", dir + "/shipped");
+  auto open = [&](bool quick, const std::string& cache) {
+    SdlOptions opt;
+    opt.assets = &assets;
+    opt.data_dir = dir + "/saves";
+    opt.offscreen = true;
+    opt.audio = false;
+    opt.window_w = 720;
+    opt.window_h = 1280;
+    opt.raster_cache_dir = dir + cache;
+    opt.shipped_raster_dir = dir + "/shipped";
+    opt.quick_start = quick;
+    auto p = std::make_unique<SdlPlatform>(opt);
+    std::string error;
+    EXPECT_TRUE(p->init(&error)) << error;
+    return p;
+  };
+  auto frame = [&](SdlPlatform& p, const std::string& png) {
+    p.begin_frame(0);
+    p.begin_view({});
+    p.draw_sprite({id, 0, 0, 0, 1, 1, 0, 1});
+    p.end_frame();
+    EXPECT_TRUE(p.save_screenshot(png));
+    std::ifstream in(png, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::string exact;
+  {
+    auto p = open(false, "/exact");
+    exact = frame(*p, dir + "/exact.png");
+  }
+  auto p = open(true, "/raster");
+  const std::string first = frame(*p, dir + "/first.png");
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(IMG_Load((dir + "/first.png").c_str()), SDL_PIXELFORMAT_RGB24, 0);
+  ASSERT_NE(s, nullptr);
+  auto rgb = [&](int x, int y) {
+    const uint8_t* px = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 3;
+    return uint32_t(px[0]) << 16 | uint32_t(px[1]) << 8 | px[2];
+  };
+  EXPECT_EQ(rgb(360, 100), 0xff0000u) << "the stand-in, from its first frame";
+  EXPECT_EQ(rgb(360, 1180), 0x0000ffu);
+  SDL_FreeSurface(s);
+  bool same = first == exact;
+  for (int i = 0; i < 500 && !same; ++i) {  // the worker takes some tens of milliseconds
+    SDL_Delay(10);
+    same = frame(*p, dir + "/later.png") == exact;
+  }
+  EXPECT_TRUE(same) << "the exact raster replaces the stand-in";
+  p.reset();
+  EXPECT_EQ(files_in(dir + "/raster").size(), 1u) << "the exact raster is kept";
+  std::filesystem::remove_all(dir);
+}
+
 // A cache file that does not read (cut short by a full disk, overwritten, empty) is dropped and made
 // again whole; one that cannot be written costs only the next start's time.
 TEST(SdlRasterCache, AFileThatDoesNotReadIsMadeAgain) {
