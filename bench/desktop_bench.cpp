@@ -373,7 +373,7 @@ bool run_scene(const Scene& scene, bool windowed, int reps, double seconds, cons
   // Side by side: each run times every side, in an order that turns from run to run, so drift on
   // a shared machine hits all alike.
   std::vector<double> ns[5], ratio, lean_ratio;
-  for (int i = 0; i < scene.period * 4; ++i) step();  // every raster of the period is made again
+  for (int i = 0; i < scene.period * 4; ++i) step();                   // every raster of the period is made again
   const int sides = getenv("BENCH_GAME_ONLY") ? 1 : windowed ? 4 : 5;  // the game alone: for a profiler
   const uint64_t presented = game.platform->frames_presented(), start = game.n;
   for (int r = 0; r < reps; ++r) {

@@ -1,7 +1,7 @@
 // plain_sdl_start.cpp: the least a program can do to show a picture with SDL: open a window
-// (540 x 960 unless told), load one image into a texture, draw it and present. The game's start-up is timed
-// against this one's (tools/bench.sh, which ends both at their first present). With
-// --screenshot PATH it also writes the frame as a PNG (how bench.sh makes its PNG floor).
+// (540 x 960 unless told), load one image into a texture, draw it and present. The game's
+// start-up is timed against this one's (tools/bench.sh, which ends both at their first present).
+// With --screenshot PATH it also writes the frame as a PNG (how bench.sh makes its PNG floor).
 //
 //   plain_sdl_start IMAGE [--screenshot PATH] [--window WxH]
 #include <cstdio>
@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
   for (int i = 2; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--screenshot") == 0)
       shot = argv[i + 1];
-    else if (std::strcmp(argv[i], "--window") != 0 || std::sscanf(argv[i + 1], "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0)
+    else if (std::strcmp(argv[i], "--window") != 0 || std::sscanf(argv[i + 1], "%dx%d", &w, &h) != 2 || w <= 0 ||
+             h <= 0)
       return 2;
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;

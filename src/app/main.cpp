@@ -153,7 +153,8 @@ int run_desktop(const Options& o, const rb::Assets& assets) {
     rebusan::AutoplayOverlays overlays;  // a player's taps: the card and messages on top take them first
     overlays.touch = [&](const rb::InputEvent& e) { platform.touch(e); };
     overlays.cover = [&](double* x, double* y) { return platform.cover(x, y); };
-    return rebusan::autoplay(world, rec, std::cout, {}, [&] { platform.pump(); }, overlays).ok ? 0 : 1;
+    const auto pump = [&] { platform.pump(); };
+    return rebusan::autoplay(world, rec, std::cout, {}, pump, overlays).ok ? 0 : 1;
   }
   if (!o.script.empty()) {
     rb::Recorder rec(platform);

@@ -36,7 +36,7 @@ TEST(Blit, TakenForThePicturesTheGameDrawsOn) {
 TEST(Blit, PaintsWhatSdlPaints) {
   struct Case {
     int x, y, w, h;  // the part of the source, drawn at (w % 5, 3) in the picture
-  } cases[] = {{0, 0, 1, 1}, {1, 2, 3, 5}, {0, 0, 4, 4}, {5, 1, 7, 3}, {0, 0, 8, 8},
+  } cases[] = {{0, 0, 1, 1}, {1, 2, 3, 5},  {0, 0, 4, 4},   {5, 1, 7, 3},  {0, 0, 8, 8},
                {3, 0, 9, 6}, {2, 7, 17, 9}, {0, 0, 61, 40}, {7, 3, 300, 2}};
   std::mt19937 rng(7);
   const int sw = 320, sh = 48;
@@ -70,8 +70,8 @@ TEST(Blit, PaintsWhatSdlPaints) {
           for (int x = 0; x < dw; ++x)
             if ((at(theirs.get(), x, y) ^ at(ours.get(), x, y)) & shown) {
               if (wrong++ == 0)
-                ADD_FAILURE() << what << ": first at " << x << "," << y << std::hex << " SDL "
-                              << at(theirs.get(), x, y) << " ours " << at(ours.get(), x, y);
+                ADD_FAILURE() << what << ": first at " << x << "," << y << std::hex << " SDL " << at(theirs.get(), x, y)
+                              << " ours " << at(ours.get(), x, y);
             }
         EXPECT_EQ(wrong, 0) << what;
       }

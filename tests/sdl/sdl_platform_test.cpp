@@ -417,7 +417,8 @@ TEST(SdlRasterCache, AFileThatDoesNotReadIsMadeAgain) {
     std::function<std::string(const std::string&)> damage;  // the file's bytes, damaged
   } cases[] = {
       {"cut short", [](const std::string& png) { return png.substr(0, png.size() / 2); }},
-      {"its pixels overwritten", [](const std::string& png) { return png.substr(0, 100) + std::string(png.size() - 100, 'x'); }},
+      {"its pixels overwritten",
+       [](const std::string& png) { return png.substr(0, 100) + std::string(png.size() - 100, 'x'); }},
       {"empty", [](const std::string&) { return std::string(); }},
       {"another picture", [](const std::string& png) { return png.substr(0, 8) + "not a png at all"; }},
   };

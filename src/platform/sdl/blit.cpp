@@ -26,7 +26,8 @@ inline Uint32 blend_one(Uint32 s, Uint32 d) {
   if (a == 0) return d;
   if (a == 255) return s;
   Uint32 out = 0;
-  for (int shift : {0, 8, 16}) out |= ((((s >> shift) & 0xff) * a >> 8) + (((d >> shift) & 0xff) * (255 - a) >> 8)) << shift;
+  for (int shift : {0, 8, 16})
+    out |= ((((s >> shift) & 0xff) * a >> 8) + (((d >> shift) & 0xff) * (255 - a) >> 8)) << shift;
   return out | (((s >> 24) * 255 >> 8) + ((d >> 24) * (255 - a) >> 8)) << 24;
 }
 
