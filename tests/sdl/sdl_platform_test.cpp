@@ -5,8 +5,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -272,7 +274,7 @@ int add_big_sprite(Assets& assets) {
 }
 
 // One frame of the sprite offscreen at 540 x 960 with the raster folders given (below dir); the
-// colours at a point of its top and of its bottom half. The platform is gone when it returns, so the
+// colours at a point of its top and of its bottom half (unless top is null). The platform is gone when it returns, so the
 // cache files it had to write are written.
 void draw_big(const Assets& assets, int id, const std::string& dir, uint32_t* top, uint32_t* bottom,
               const std::string& cache = "/raster", const std::string& shipped = "") {
@@ -290,6 +292,7 @@ void draw_big(const Assets& assets, int id, const std::string& dir, uint32_t* to
   p.begin_view({});
   p.draw_sprite({id, 0, 0, 0, 1, 1, 0, 1});
   p.end_frame();
+  if (!top) return;  // the raster alone
   ASSERT_TRUE(p.save_screenshot(dir + "/shot.png"));
   SDL_Surface* s = SDL_ConvertSurfaceFormat(IMG_Load((dir + "/shot.png").c_str()), SDL_PIXELFORMAT_RGB24, 0);
   ASSERT_NE(s, nullptr);
@@ -455,6 +458,45 @@ TEST(SdlRasterCache, AFileThatDoesNotReadIsMadeAgain) {
   draw_big(assets, id, dir, &top, &bottom);
   EXPECT_EQ(top, 0xff0000u);
   EXPECT_EQ(bottom, 0x0000ffu);
+  std::filesystem::remove_all(dir);
+}
+
+// A disk that fills up (here a file size limit) leaves no cut PNG under a cached name, and a cut
+// one that is there goes, even when no whole one can replace it: it would fail at every start.
+TEST(SdlRasterCache, NoFileCutShortStays) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  char tmpl[] = "/tmp/rb_raster_cut_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  Assets assets;
+  const int id = add_big_sprite(assets);
+  auto raster = [&] { draw_big(assets, id, dir, nullptr, nullptr); };
+  raster();
+  ASSERT_EQ(files_in(dir + "/raster").size(), 1u);
+  const std::filesystem::path png = dir + "/raster/" + files_in(dir + "/raster")[0];
+  const auto whole = std::filesystem::file_size(png);
+  rlimit was{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
+  signal(SIGXFSZ, SIG_IGN);
+  auto disk_full = [&](bool full) {
+    rlimit lim = was;
+    if (full) lim.rlim_cur = whole / 2;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lim), 0);
+  };
+
+  std::filesystem::remove(png);
+  disk_full(true);
+  raster();
+  disk_full(false);
+  EXPECT_TRUE(files_in(dir + "/raster").empty()) << "a write that could not finish leaves nothing";
+
+  raster();
+  std::filesystem::resize_file(png, whole / 2);
+  disk_full(true);
+  raster();
+  disk_full(false);
+  EXPECT_TRUE(files_in(dir + "/raster").empty()) << "a cut file is dropped";
   std::filesystem::remove_all(dir);
 }
 

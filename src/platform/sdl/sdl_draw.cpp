@@ -238,7 +238,7 @@ bool SdlPlatform::save_screenshot(const std::string& png_path) {
   if (!frame_ || !frame_->picture) return false;
   SDL_Surface* shot = SDL_ConvertSurfaceFormat(frame_->picture, SDL_PIXELFORMAT_RGB24, 0);
   if (!shot) return false;
-  const bool ok = IMG_SavePNG(shot, png_path.c_str()) == 0;
+  const bool ok = write_png(shot, png_path);
   SDL_FreeSurface(shot);
   return ok;
 }

@@ -55,6 +55,11 @@ using RendererPtr = std::unique_ptr<SDL_Renderer, RendererFree>;
 using FontPtr = std::unique_ptr<TTF_Font, FontFree>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
+// The PNG file's bytes of picture; false when it could not be made.
+bool encode_png(SDL_Surface* picture, std::string* png);
+// Writes picture as a PNG file; false unless every byte reached it (a full disk, /dev/full).
+bool write_png(SDL_Surface* picture, const std::string& path);
+
 inline size_t hash_mix(size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
 inline Box box_of(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
 inline SDL_Rect rect_of(const Box& b) { return {b.x, b.y, b.w, b.h}; }
