@@ -158,9 +158,13 @@ class Raster {
   bool opaque() const { return opaque_; }
   const Shape& shape() const { return shape_; }
   uint64_t serial() const { return serial_; }  // unique to these pixels: what draw operations compare
+  // The pixels, never changed once made, as a picture of their own for another thread to read (a
+  // PNG file made of them) and what keeps them alive while it does.
+  SurfacePtr view(std::shared_ptr<SDL_Surface>* keep) const;
 
  private:
-  SurfacePtr owner_, pixels_, copy_, constant_;
+  std::shared_ptr<SDL_Surface> memory_;  // holds the pixels when pixels_ only shows them
+  SurfacePtr pixels_, copy_, constant_;
   Shape shape_;
   bool opaque_ = false;
   uint64_t serial_ = 0;
@@ -239,6 +243,7 @@ bool write_cached_raster(const std::string& dir, const std::string& name, SDL_Su
 // A PNG for the cache, written after the frame that made it, off the frame loop.
 struct UnsavedRaster {
   std::string name;
+  std::shared_ptr<SDL_Surface> keep;  // the pixels surface shows, when it does not own them
   SurfacePtr surface;
 };
 

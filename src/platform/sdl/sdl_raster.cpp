@@ -143,6 +143,7 @@ void RasterWorker::run() {
       lock.unlock();
       if (!dirs_.cache.empty()) write_cached_raster(dirs_.cache, r.name, r.surface.get());
       r.surface.reset();
+      r.keep.reset();
       lock.lock();
       busy_ = false;
       idle_.notify_all();
@@ -156,7 +157,7 @@ void RasterWorker::run() {
     SDL_Surface* keep = made ? SDL_DuplicateSurface(made) : nullptr;
     lock.lock();
     done_.push_back({job.key, made});
-    if (keep) writes_.push_back({raster_name(job.svg, job.key.w, job.key.h), SurfacePtr(keep)});
+    if (keep) writes_.push_back({raster_name(job.svg, job.key.w, job.key.h), nullptr, SurfacePtr(keep)});
   }
 }
 
@@ -303,18 +304,23 @@ std::unique_ptr<Raster> Raster::make(SDL_Surface* s, uint64_t serial, const Shap
   if (!s) return nullptr;
   auto r = std::make_unique<Raster>();
   if (s->format->format == kPictureFormat) {
-    r->pixels_.reset(s);
+    r->memory_.reset(s, SDL_FreeSurface);
+    r->pixels_.reset(SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, kPictureFormat));
   } else if (s->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(s)) {
     // SDL_image's layout: red and blue swapped in place, and the same pixels seen as ARGB.
     for (int y = 0; y < s->h; ++y) {
       Uint32* row = row_of(s, y);
       for (int x = 0; x < s->w; ++x) row[x] = (row[x] & 0xff00ff00) | (row[x] & 0xff) << 16 | (row[x] >> 16 & 0xff);
     }
-    r->owner_.reset(s);
+    r->memory_.reset(s, SDL_FreeSurface);
     r->pixels_.reset(SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, kPictureFormat));
   } else {
-    r->pixels_.reset(SDL_ConvertSurfaceFormat(s, kPictureFormat, 0));
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, kPictureFormat, 0);
     SDL_FreeSurface(s);
+    if (!converted) return nullptr;
+    r->memory_.reset(converted, SDL_FreeSurface);
+    r->pixels_.reset(SDL_CreateRGBSurfaceWithFormatFrom(converted->pixels, converted->w, converted->h, 32,
+                                                        converted->pitch, kPictureFormat));
   }
   if (!r->pixels_) return nullptr;
   SDL_SetSurfaceBlendMode(r->pixels_.get(), SDL_BLENDMODE_BLEND);
@@ -322,6 +328,12 @@ std::unique_ptr<Raster> Raster::make(SDL_Surface* s, uint64_t serial, const Shap
   r->opaque_ = shape.core == Box{0, 0, r->w(), r->h()};
   r->serial_ = serial;
   return r;
+}
+
+SurfacePtr Raster::view(std::shared_ptr<SDL_Surface>* keep) const {
+  const SDL_Surface* p = pixels_.get();
+  *keep = memory_;
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(p->pixels, p->w, p->h, 32, p->pitch, kPictureFormat));
 }
 
 SDL_Surface* Raster::copied() {
@@ -391,10 +403,13 @@ std::unique_ptr<Raster> SdlPlatform::load_raster(const std::string& svg, const S
       }
     }
   }
-  SDL_Surface* made = sdl::rasterise(svg, w, h);
-  if (made && !dirs.cache.empty())
-    if (SDL_Surface* copy = SDL_DuplicateSurface(made)) caches_->unsaved.push_back({name, SurfacePtr(copy)});
-  return Raster::make(made, next_serial());
+  auto made = Raster::make(sdl::rasterise(svg, w, h), next_serial());
+  if (made && !dirs.cache.empty()) {  // the worker reads the raster's own pixels: no copy
+    UnsavedRaster unsaved{name, nullptr, nullptr};
+    unsaved.surface = made->view(&unsaved.keep);
+    if (unsaved.surface) caches_->unsaved.push_back(std::move(unsaved));
+  }
+  return made;
 }
 
 SpriteTexture& SdlPlatform::sprite_texture(int sprite, int frame, int w, int h) {
