@@ -426,4 +426,26 @@ std::string bonus_top_answer(double level, int q) {
   return best ? best->answers.front() : "";
 }
 
+std::vector<std::string> bonus_top_answers(double level, int q, size_t most) {
+  std::vector<std::string> out;
+  const BonusQuestion* bq = question(level, q);
+  if (!bq) return out;
+  const BonusTier* best = nullptr;
+  for (const BonusTier& tier : bq->tiers)
+    if (!best || tier.score > best->score) best = &tier;
+  if (!best) return out;
+  auto joined = [](std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+  };
+  std::vector<std::string> seen;
+  for (const std::string& a : best->answers) {
+    if (out.size() >= most) break;
+    if (std::find(seen.begin(), seen.end(), joined(a)) != seen.end()) continue;
+    seen.push_back(joined(a));
+    out.push_back(a);
+  }
+  return out;
+}
+
 }  // namespace rebusan

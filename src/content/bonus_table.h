@@ -44,4 +44,9 @@ bool bonus_has_table(double level);
 // (the first such tier when two score the same); "" when none.
 std::string bonus_top_answer(double level, int q);
 
+// What the survey answered most for question q (1..4): the first answers of its top-scoring tier
+// (the first such tier), at most `most`, a form that only drops a space of one already taken left
+// out; empty when the question has no table.
+std::vector<std::string> bonus_top_answers(double level, int q, size_t most = 3);
+
 }  // namespace rebusan
