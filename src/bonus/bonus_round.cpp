@@ -215,6 +215,12 @@ void ocek2::on_draw() {
   w.draw_state().halign = rb::HAlign::Right;
   for (int k = 1; k <= 4; ++k)
     if (t >= k - rb::kEpsilon) w.draw_text(450, kRowY[k - 1], whole(score(g, k)));
+  // A closed row's mark: sent, then, with its score, on the survey's board or not.
+  for (int k = 1; k <= 4; ++k) {
+    if (g.soal <= k + rb::kEpsilon) continue;
+    const int mark = t < k - rb::kEpsilon ? 0 : score(g, k) > 0 ? 1 : 2;
+    w.draw_sprite("sprow_mark", mark, 472, kRowY[k - 1]);
+  }
   // The total ends only 32 px right of the label's end: both are drawn small enough that a
   // three-digit total fits in that gap.
   constexpr double kTotalScale = 0.56;
@@ -314,28 +320,28 @@ void osurvei::on_draw() {
     w.draw_sprite("spsurvei_card", 0, cx, top + kBlockH / 2);
     const std::string& q = bonus_question(level, k);
     font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
-    w.draw_text(cx, top + 34, std::to_string(k) + ". " + q, 0.9, 0.9, 28, 460 / 0.9);
+    w.draw_text(cx, top + 32, std::to_string(k) + ". " + q, 0.9, 0.9, 26, 460 / 0.9);
 
     font(w, "fnKb", rb::HAlign::Left, rb::VAlign::Middle, kPale);
-    w.draw_text(kPageLeft, top + 80, "Jawabanmu", 0.8, 0.8);
+    w.draw_text(kPageLeft, top + 84, "Jawabanmu", 0.8, 0.8);
     const std::string& a = answer(g, k);
     if (a.empty()) {
-      w.draw_text_colour(kPageAnswerX, top + 80, "(kosong)", kPale, 1, 0.9, 0.9);
+      w.draw_text_colour(kPageAnswerX, top + 84, "(kosong)", kPale, 1, 0.9, 0.9);
     } else {
       w.draw_state().colour = kWhite;
-      w.draw_text(kPageAnswerX, top + 80, a, fit_xscale(w, "fnKb", a, kPageAnswerW), 1);
+      w.draw_text(kPageAnswerX, top + 84, a, fit_xscale(w, "fnKb", a, kPageAnswerW), 1);
     }
     font(w, "soall", rb::HAlign::Right, rb::VAlign::Middle, score(g, k) > 0 ? kPassInk : kPale);
-    w.draw_text(kPageRight, top + 80, whole(score(g, k)), 1, 1);
+    w.draw_text(kPageRight, top + 84, whole(score(g, k)), 1, 1);
 
     font(w, "fnKb", rb::HAlign::Left, rb::VAlign::Middle, kPale);
-    w.draw_text(kPageLeft, top + 128, "Teratas", 0.8, 0.8);
+    w.draw_text(kPageLeft, top + 130, "Teratas", 0.8, 0.8);
     w.draw_state().colour = kGold;
     const std::vector<std::string> lines = answer_lines(bonus_top_answers(level, k), px * 0.9, kPageTopW);
-    if (lines.empty()) w.draw_text(kPageAnswerX, top + 128, "-", 0.9, 0.9);
+    if (lines.empty()) w.draw_text(kPageAnswerX, top + 130, "-", 0.9, 0.9);
     for (size_t i = 0; i < lines.size(); ++i) {
       const double sc = 0.9 * fit_xscale(w, "fnKb", lines[i], kPageTopW / 0.9);
-      w.draw_text(kPageAnswerX, top + 128 + 28 * double(i), lines[i], sc, 0.9);
+      w.draw_text(kPageAnswerX, top + 130 + 26 * double(i), lines[i], sc, 0.9);
     }
   }
 }

@@ -475,7 +475,7 @@ def big_btn(col, icon_name):
 def ojawaban(f):
     """One answer row (waiting, open, closed). The number badge is the row's full height, a little
     taller than the bar, so its digit has room all round. The open row has a gold rim and a brighter
-    face; a closed row is darker and carries a tick at its end."""
+    face; a closed row is darker (its mark is drawn by the game: sent, then right or missed)."""
     s = Svg(440, 28)
     I, V, G = PAL['indigo'], PAL['violet'], PAL['gold']
     if f == 1:
@@ -484,11 +484,19 @@ def ojawaban(f):
     elif f == 2:
         s.add(rect(0, 3, 440, 22, 11, CLOSED_ROW))
         s.add(circle(22, 14, 13, V[2], V[0], 1.5))
-        s.add(circle(422, 14, 9, PAL['green'][2]))
-        s.add(group([icon('check', WHITE)], 422, 14.5, 0.2))
     else:
         s.add(rect(0, 3, 440, 22, 11, I[2], op=0.6))
         s.add(circle(22, 14, 13, V[1], V[0], 1.5))
+    return s
+
+
+def row_mark(f):
+    """The mark at a closed row's end: sent (a quiet tick), then, once its score shows, on the survey's
+    board (a green tick) or not (a red cross)."""
+    s = Svg(22, 22)
+    col, ic = ((PAL['violet'][2], 'check'), (PAL['green'][2], 'check'), (PAL['coral'][2], 'cross'))[f]
+    s.add(circle(11, 11, 10, col, PAL['violet'][0] if f == 0 else None, 1))
+    s.add(group([icon(ic, WHITE if f else PAL['violet'][0])], 11, 11.5, 0.2))
     return s
 
 
@@ -558,7 +566,7 @@ def survei_card(f):
     s = Svg(500, 176)
     I, V = PAL['indigo'], PAL['violet']
     s.add(rect(1, 1, 498, 174, R2, I[2], V[1], 2))
-    s.add(rect(12, 104, 476, 1.5, 0, V[1], op=0.7))
+    s.add(rect(12, 107, 476, 1.5, 0, V[1], op=0.7))
     return s
 
 
@@ -900,6 +908,7 @@ SPRITES = [
     ('spook', 1, 'center', 'ook: start the bonus round', big_btn('green', 'play')),
     ('spoyes', 1, 'center', 'oyes: bonus passed, go on', big_btn('sky', 'arrow_right')),
     ('spotdk', 1, 'center', 'otdk: bonus failed, try again', big_btn('orange', 'retry')),
+    ('sprow_mark', 3, 'center', 'mark at the end of a closed answer row (sent, right, missed)', row_mark),
     ('spojawaban', 3, 'center', 'ojawaban: one answer row of the score board (waiting, open, closed)', ojawaban),
     ('spoTimer2', 1, 'center', 'clock panel of the bonus round', oTimer2),
     ('spoisian', 1, 'center', 'answer field behind the typed text of the keyboard screens', oisian),
