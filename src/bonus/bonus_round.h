@@ -170,7 +170,7 @@ inline constexpr double kCheckX = 456, kCheckY = 555;
 inline constexpr double kPictureX = 270, kPictureY = 290, kPictureScale = 0.66;
 // The question text stands in the band between the clock and the card, where the start,
 // countdown and verdict show while no question is open.
-inline constexpr double kQuestionY = 138, kSoalY = 82;
+inline constexpr double kQuestionY = 140, kSoalY = 84;
 inline constexpr double kKeyboardTop = 640;
 // The start, pass and retry buttons share the band above the picture; one of them at a time.
 inline constexpr double kButtonY = 150;

@@ -16,8 +16,8 @@ namespace {
 constexpr uint32_t kWhite = 16777215, kPale = 0xF0D8D0, kFound = 0x90F0A0, kGold = 0x40D8FF, kDim = 0xC8A8B0;
 constexpr double kStepY = 92, kQuestionY = 140, kGroupsY = 212, kRowTop = 252, kRowPitch = 33;
 constexpr double kNoteY = 396;  // just above the markers
-// The run's count, in the top band between the back button and the clock.
-constexpr double kCountX = 160, kCountY = 34;
+// The run's count and the record, in the top band either side of the clock.
+constexpr double kCountX = 140, kRecordX = 460, kBadgeY = 34;
 // After the time is up: a card in the question's place, and the button to play again under it,
 // clear of the typed line.
 constexpr double kOverY = 290, kAgainY = 468;
@@ -125,11 +125,12 @@ void oquiz::on_draw() {
   const auto* groups = over ? nullptr : quiz_groups(n);
   bool finished = false;
 
-  font(w, "soall", rb::HAlign::Right, kGold);
-  w.draw_text(526, 34, "Rekor " + whole(quiz_answered(g.high)), 0.62, 0.62);
-  w.draw_sprite("spsoal_badge", 0, kCountX, kCountY);
+  w.draw_sprite("spquiz_badge", 0, kCountX, kBadgeY);
+  w.draw_sprite("spquiz_badge", 0, kRecordX, kBadgeY);
   font(w, "soall", rb::HAlign::Center, kWhite);
-  w.draw_text(kCountX, kCountY, quiz_count(g), 0.8, 0.8);
+  w.draw_text(kCountX, kBadgeY, quiz_count(g), 0.8, 0.8);
+  w.draw_state().colour = kGold;
+  w.draw_text(kRecordX, kBadgeY, "Rekor " + whole(quiz_answered(g.high)), 0.8, 0.8);
 
   font(w, "soall", rb::HAlign::Center, kPale);
   if (single || groups) w.draw_text(cx, kStepY, single ? "SOAL " + whole(n) : "SOAL TERAKHIR", 0.7, 0.7);

@@ -241,7 +241,13 @@ const Case kCases[] = {
        quiz(s);
        return ink(s, "Benar 0");
      },
-     "spsoal_badge.svg", "#262960"},
+     "spquiz_badge.svg", "#262960"},
+    {"the quiz's record",
+     [](Sim& s) {
+       quiz(s);
+       return ink(s, "Rekor 0");
+     },
+     "spquiz_badge.svg", "#262960"},
     {"the quiz's record on its time-over card",
      [](Sim& s) {
        quiz_over(s);

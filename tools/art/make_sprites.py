@@ -547,11 +547,13 @@ def bonus_cover(f):
     return s
 
 
-def soal_badge(f):
-    """The pill behind "Soal 2 dari 4" and the quiz's count of right answers."""
-    s = Svg(180, 34)
-    s.add(rect(1, 1, 178, 32, 16, PAL['indigo'][2], PAL['gold'][1], 2))
-    return s
+def badge(w):
+    """A pill for a short label: "Soal 2 dari 4", and the quiz's count and record."""
+    def make(f):
+        s = Svg(w, 34)
+        s.add(rect(1, 1, w - 2, 32, 16, PAL['indigo'][2], PAL['gold'][1], 2))
+        return s
+    return make
 
 
 def btn_survei(f):
@@ -914,7 +916,8 @@ SPRITES = [
     ('spoisian', 1, 'center', 'answer field behind the typed text of the keyboard screens', oisian),
     ('spohasil', 2, 'center', 'ohasil: result card of the bonus round (passed, not passed)', ohasil),
     ('spbonus_cover', 1, 'center', "oimage41: the round's cover until its first question opens", bonus_cover),
-    ('spsoal_badge', 1, 'center', 'pill behind the open question number and the quiz count', soal_badge),
+    ('spsoal_badge', 1, 'center', 'pill behind the open question number of the bonus round', badge(180)),
+    ('spquiz_badge', 1, 'center', "pill behind the quiz's count and record", badge(140)),
     ('spbtn_survei', 1, 'center', "result card's pill that opens the survey's answers", btn_survei),
     ('spsurvei_card', 1, 'center', "osurvei: one question's block on the survey page", survei_card),
     ('spbtn_tutup', 1, 'center', 'osurvei_close: closes the survey page', label_btn('blue', None, 220, 80)),
