@@ -34,6 +34,7 @@ constexpr double kRowTextW = 240, kBadgeDigitScale = 0.85;
 constexpr double kSlide = 540;
 // The survey's page: a block per question under the title, and the close button at the foot.
 constexpr double kPageTitleY = 50, kBlockTop = 100, kBlockPitch = 186, kBlockH = 176, kCloseY = 900;
+constexpr double kPageScale = 0.9;  // the page's texts, of the keyboard's font
 constexpr double kPageLeft = 36, kPageAnswerX = 168, kPageRight = 482, kPageAnswerW = 250, kPageTopW = 314;
 
 std::string whole(double v) { return std::to_string(std::llround(v)); }
@@ -272,7 +273,7 @@ void ohasil::on_touch_press() {
 void ohasil::on_touch_release() {
   if (!rb::truthy(bdown) || survey_open(world())) return;
   bdown = 0;
-  world().create<osurvei>(0, 0).level = level;
+  world().create<osurvei>(0, 0).fill(level);
 }
 
 void ohasil::on_release_any() { bdown = 0; }
@@ -302,6 +303,16 @@ void osurvei::on_step() {
   world().each<ob_point>([](ob_point& p) { park(p); });
 }
 
+void osurvei::fill(double round_level) {
+  rb::World& w = world();
+  level = round_level;
+  const double px = w.assets().font_def(w.assets().font("fnKb")).size;
+  for (int k = 1; k <= 4; ++k) {
+    heads[size_t(k - 1)] = std::to_string(k) + ". " + bonus_question(level, k);
+    tops[size_t(k - 1)] = answer_lines(bonus_top_answers(level, k), px * kPageScale, kPageTopW);
+  }
+}
+
 void osurvei::close() {
   world().remove_all<osurvei_close>();
   world().remove(*this);
@@ -314,19 +325,17 @@ void osurvei::on_draw() {
   w.draw_sprite("spbg_bonus", 0, 0, 0);
   font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kGold);
   w.draw_text(cx, kPageTitleY, "Jawaban Survei", 1.2, 1.2);
-  const double px = w.assets().font_def(w.assets().font("fnKb")).size;
   for (int k = 1; k <= 4; ++k) {
     const double top = kBlockTop + kBlockPitch * (k - 1);
     w.draw_sprite("spsurvei_card", 0, cx, top + kBlockH / 2);
-    const std::string& q = bonus_question(level, k);
     font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
-    w.draw_text(cx, top + 32, std::to_string(k) + ". " + q, 0.9, 0.9, 26, 460 / 0.9);
+    w.draw_text(cx, top + 32, heads[size_t(k - 1)], kPageScale, kPageScale, 26, 460 / kPageScale);
 
     font(w, "fnKb", rb::HAlign::Left, rb::VAlign::Middle, kPale);
     w.draw_text(kPageLeft, top + 84, "Jawabanmu", 0.8, 0.8);
     const std::string& a = answer(g, k);
     if (a.empty()) {
-      w.draw_text_colour(kPageAnswerX, top + 84, "(kosong)", kPale, 1, 0.9, 0.9);
+      w.draw_text_colour(kPageAnswerX, top + 84, "(kosong)", kPale, 1, kPageScale, kPageScale);
     } else {
       w.draw_state().colour = kWhite;
       w.draw_text(kPageAnswerX, top + 84, a, fit_xscale(w, "fnKb", a, kPageAnswerW), 1);
@@ -337,11 +346,11 @@ void osurvei::on_draw() {
     font(w, "fnKb", rb::HAlign::Left, rb::VAlign::Middle, kPale);
     w.draw_text(kPageLeft, top + 130, "Teratas", 0.8, 0.8);
     w.draw_state().colour = kGold;
-    const std::vector<std::string> lines = answer_lines(bonus_top_answers(level, k), px * 0.9, kPageTopW);
-    if (lines.empty()) w.draw_text(kPageAnswerX, top + 130, "-", 0.9, 0.9);
+    const std::vector<std::string>& lines = tops[size_t(k - 1)];
+    if (lines.empty()) w.draw_text(kPageAnswerX, top + 130, "-", kPageScale, kPageScale);
     for (size_t i = 0; i < lines.size(); ++i) {
-      const double sc = 0.9 * fit_xscale(w, "fnKb", lines[i], kPageTopW / 0.9);
-      w.draw_text(kPageAnswerX, top + 130 + 26 * double(i), lines[i], sc, 0.9);
+      const double sc = kPageScale * fit_xscale(w, "fnKb", lines[i], kPageTopW / kPageScale);
+      w.draw_text(kPageAnswerX, top + 130 + 26 * double(i), lines[i], sc, kPageScale);
     }
   }
 }
@@ -497,7 +506,8 @@ void oimage41::draw_face(double face, double q, double dx, double alpha) {
     w.draw_text_colour(cx, y - 52, "BABAK BONUS", kGold, alpha, 1.3, 1.3);
     font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
     w.draw_text_colour(cx, y + 4, "4 soal, waktu 30 detik", kWhite, alpha, 0.95, 0.95);
-    w.draw_text_colour(cx, y + 44, "Kumpulkan " + whole(kPassMark) + " poin untuk lulus", kPale, alpha, 0.8, 0.8);
+    static const std::string goal = "Kumpulkan " + whole(kPassMark) + " poin untuk lulus";
+    w.draw_text_colour(cx, y + 44, goal, kPale, alpha, 0.8, 0.8);
     return;
   }
   w.draw_sprite(sprite, face, cx, y, scale, scale, 0, alpha);

@@ -1,6 +1,10 @@
 // bonus_round.h: the bonus screen rm1: four survey questions against a 30-second clock.
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "runtime/assets.h"
 #include "runtime/world.h"
 #include "screens/back_keys.h"
@@ -116,9 +120,12 @@ class osurvei : public rb::Entity {
   void on_draw() override;
   RB_FIELDS(level)
 
+  void fill(double round_level);  // the round's questions and the survey's answers, laid out once
   void close();
 
-  double level = 0;  // the round's level, whose questions the page shows
+  double level = 0;                              // the round's level, whose questions the page shows
+  std::array<std::string, 4> heads;              // "1. Sebutkan ..."
+  std::array<std::vector<std::string>, 4> tops;  // the survey's top answers, in lines
 };
 
 // Closes the survey's page.
