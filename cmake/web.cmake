@@ -130,9 +130,14 @@ file(GLOB WEB_SRC CONFIGURE_DEPENDS
   ${WEB_ROOT}/src/platform/web/*.cpp)
 # Of the app folder only what the page runs (no command line, script driver or tools); the house
 # advertisement's cards and taps are the desktop's, drawn here as HTML.
-list(APPEND WEB_SRC ${WEB_ROOT}/src/app/game.cpp ${WEB_ROOT}/src/app/json.cpp ${WEB_ROOT}/src/app/main_web.cpp
-  ${WEB_ROOT}/src/platform/sdl/house_ad.cpp)
-set(WEB_JS_LIBRARY ${WEB_ROOT}/src/platform/web/web_platform.js)
+list(APPEND WEB_SRC ${WEB_ROOT}/src/app/game.cpp ${WEB_ROOT}/src/app/main_web.cpp ${WEB_ROOT}/src/platform/sdl/house_ad.cpp)
+# The page side of the platform, a --js-library file by concern. web_platform.js comes first: it defines
+# RB, the state the others add their parts to.
+set(WEB_JS ${WEB_ROOT}/src/platform/web)
+set(WEB_JS_LIBRARY
+  ${WEB_JS}/web_platform.js ${WEB_JS}/web_input.js ${WEB_JS}/web_draw.js ${WEB_JS}/web_textures.js
+  ${WEB_JS}/web_text.js ${WEB_JS}/web_overlays.js ${WEB_JS}/web_sound.js ${WEB_JS}/web_storage.js
+  ${WEB_JS}/web_later.js)
 set(WEB_PRE_JS ${WEB_ROOT}/web/pre.js)
 
 add_executable(rebusan_web ${WEB_SRC})
@@ -142,8 +147,10 @@ target_compile_definitions(rebusan_web PRIVATE REBUSAN_ASSET_DIR="/assets")
 target_compile_options(rebusan_web PRIVATE -fno-exceptions -fno-rtti -flto)
 set_target_properties(rebusan_web PROPERTIES OUTPUT_NAME rebusan SUFFIX ".js"
                                              LINK_DEPENDS "${WEB_JS_LIBRARY};${WEB_PRE_JS}")
+foreach(lib ${WEB_JS_LIBRARY})
+  target_link_options(rebusan_web PRIVATE "SHELL:--js-library ${lib}")
+endforeach()
 target_link_options(rebusan_web PRIVATE
-  "SHELL:--js-library ${WEB_JS_LIBRARY}"
   "SHELL:--pre-js ${WEB_PRE_JS}"
   -Oz
   -flto

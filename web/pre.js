@@ -2,7 +2,7 @@
 // package that came inside the page (web/shell.js) into the file system before main(), and asks for the
 // later package as soon as the module's own bytes are in, so it downloads while the module starts.
 
-// The later package's download, begun early; the platform takes it over (web_platform.js, loadLater).
+// The later package's download, begun early; the platform takes it over (src/platform/web/web_later.js, loadLater).
 var rebusanLater = null;
 
 function rebusanAskLater() {

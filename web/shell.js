@@ -3,9 +3,9 @@
 // brings what the first screens draw. The splash goes on the game's canvas laid out as the game lays
 // it out, bars and all; the game, once running, lets it stand for its own splash frames, counts them
 // from the moment it showed, and takes the other first pictures already decoded. The package reader
-// and the bars are shared with the game (web/pre.js, src/platform/web/web_platform.js). Packages are
-// kept gzip-compressed: the browser's DecompressionStream inflates them, or, where a browser has none,
-// our own inflater below.
+// and the bars are shared with the game (web/pre.js, src/platform/web/web_later.js and web_draw.js).
+// Packages are kept gzip-compressed: the browser's DecompressionStream inflates them, or, where a
+// browser has none, our own inflater below.
 
 var RebusanPack = (function() {
   // ------------------------------------------------------------ gzip (RFC 1952 around RFC 1951)
@@ -362,7 +362,7 @@ var RebusanShell = (function() {
   }
 
   // The raster the game makes of a sprite drawn at scale 1 on a display of s device pixels a unit
-  // (web_platform.js, rbweb_draw_sprite), made now, while the page waits for the network.
+  // (src/platform/web/web_draw.js, rbweb_draw_sprite), made now, while the page waits for the network.
   function rasterFor(p, w, h, s) {
     var size = shell.ownSize(w, h, s, s, s);
     if (!size) return;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <ostream>
 
-#include "app/json.h"
 #include "bonus/bonus_round.h"
 #include "bonus/keyboard.h"
 #include "content/bonus_table.h"
@@ -13,6 +12,7 @@
 #include "picture/board.h"
 #include "picture/level_screen.h"
 #include "picture/win.h"
+#include "runtime/json.h"
 #include "runtime/real.h"
 #include "screens/framing.h"
 #include "screens/level_list.h"
@@ -87,8 +87,8 @@ void Bot::frame() {
   w_.frame();
   ++frames_in_level_;
   if (rb::req(level(), last_level_)) return;
-  out_ << "{\"level\":" << json_number(last_level_) << ",\"kind\":" << json_string(kind_)
-       << ",\"coins\":" << json_number(g().Gscore) << ",\"frames\":" << frames_in_level_ << "}\n";
+  out_ << "{\"level\":" << rb::json_number(last_level_) << ",\"kind\":" << rb::json_string(kind_)
+       << ",\"coins\":" << rb::json_number(g().Gscore) << ",\"frames\":" << frames_in_level_ << "}\n";
   out_.flush();
   last_level_ = level();
   ++levels_;
@@ -144,10 +144,11 @@ AutoplayResult Bot::run() {
   r.coins = g().Gscore;
   r.frames = w_.frame_number() - start_frame_;
   if (r.ok)
-    out_ << "{\"levels\":" << r.levels << ",\"coins\":" << json_number(r.coins) << ",\"frames\":" << r.frames << "}\n";
+    out_ << "{\"levels\":" << r.levels << ",\"coins\":" << rb::json_number(r.coins) << ",\"frames\":" << r.frames
+         << "}\n";
   else
-    out_ << "{\"error\":\"level not finished\",\"level\":" << json_number(r.level)
-         << ",\"reason\":" << json_string(r.reason) << "}\n";
+    out_ << "{\"error\":\"level not finished\",\"level\":" << rb::json_number(r.level)
+         << ",\"reason\":" << rb::json_string(r.reason) << "}\n";
   out_.flush();
   return r;
 }

@@ -23,15 +23,29 @@
 #ifndef REBUSAN_ASSET_DIR
 #define REBUSAN_ASSET_DIR "assets"
 #endif
+#ifndef REBUSAN_INSTALLED_ASSETS
+#define REBUSAN_INSTALLED_ASSETS "../share/rebusan"
+#endif
 
 namespace {
 
 using rebusan::Options;
 
+// Found from the program's own place, so an installed tree (bin/ beside share/rebusan/) or a build
+// folder (assets/ beside the program) works wherever it was moved to. When neither is there, the
+// error names the installed place.
 std::string asset_dir(const Options& o) {
   if (!o.assets_dir.empty()) return o.assets_dir;
   if (const char* env = std::getenv("REBUSAN_ASSETS"); env && *env) return env;
-  return REBUSAN_ASSET_DIR;
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return REBUSAN_ASSET_DIR;
+  const std::filesystem::path installed = (exe.parent_path() / REBUSAN_INSTALLED_ASSETS).lexically_normal();
+  const std::filesystem::path built = exe.parent_path() / "assets";
+  if (!std::filesystem::is_regular_file(installed / "sprites.txt", ec) &&
+      std::filesystem::is_regular_file(built / "sprites.txt", ec))
+    return built.string();
+  return installed.string();
 }
 
 int script_run(const Options& o, rb::World& world, rb::Recorder& rec, std::function<void()> frame,

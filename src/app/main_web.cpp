@@ -10,11 +10,11 @@
 #include <string>
 
 #include "app/game.h"
-#include "app/json.h"
 #include "content/house_ads.h"
 #include "content/sprites.h"
 #include "core/globals.h"
 #include "platform/web/web_platform.h"
+#include "runtime/json.h"
 #include "runtime/world.h"
 
 extern "C" int rbweb_query_flag(const char* name);
@@ -157,7 +157,7 @@ void tick() {
 // For window.rebusan.state() and .entities(type): JSON text that stays valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* rbweb_state_json() {
   static std::string out;
-  out = app && app->world ? rebusan::state_json(*app->world) : "null";
+  out = app && app->world ? rb::state_json(*app->world) : "null";
   return out.c_str();
 }
 
@@ -172,9 +172,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rbweb_entities_json(const char* type
   if (app && app->world) {
     const std::string want = type ? type : "";
     for (const rb::Entity* e : app->world->live_entities()) {
-      if (!want.empty() && !rebusan::entity_is(*e, want)) continue;
+      if (!want.empty() && !rb::entity_is(*e, want)) continue;
       if (out.size() > 1) out += ',';
-      out += rebusan::entity_json(*e, *app->world);
+      out += rb::entity_json(*e, *app->world);
     }
   }
   out += "]";

@@ -9,13 +9,13 @@
 #include <sstream>
 
 #include "app/game.h"
-#include "app/json.h"
 #include "bonus/bonus_round.h"
 #include "bonus/keyboard.h"
 #include "content/bonus_table.h"
 #include "core/globals.h"
 #include "picture/board.h"
 #include "picture/win.h"
+#include "runtime/json.h"
 #include "runtime/real.h"
 #include "runtime/recorder.h"
 #include "runtime/world.h"
@@ -216,10 +216,11 @@ std::string Monkey::broken() {
   const Globals& g = G(w);
   std::ostringstream why;
   if (!std::isfinite(g.Gscore) || g.Gscore < 0 || std::floor(g.Gscore) != g.Gscore)
-    return "coins are not a whole number >= 0: " + json_number(g.Gscore);
+    return "coins are not a whole number >= 0: " + rb::json_number(g.Gscore);
   for (size_t c = 0; c < g.Gcatlvl.size(); ++c) {
     const double lvl = g.Gcatlvl[c], count = c < g.Gimgno.size() ? g.Gimgno[c] : 0;
-    if (!(lvl >= 0 && lvl <= count)) return "level index " + json_number(lvl) + " outside 0.." + json_number(count);
+    if (!(lvl >= 0 && lvl <= count))
+      return "level index " + rb::json_number(lvl) + " outside 0.." + rb::json_number(count);
     if (int(lvl) > r_.levels) r_.levels = int(lvl);
   }
   // A letter past the cap shows for two frames; once nothing types and the text stands still,
@@ -282,8 +283,8 @@ MonkeyResult monkey(const rb::Assets& assets, rb::Platform& platform, const Monk
     out << "{\"frames\":" << r.frames << ",\"games\":" << r.games << ",\"max_entities\":" << r.max_entities
         << ",\"max_level\":" << r.levels << "}\n";
   else
-    out << "{\"error\":\"invariant broken\",\"frame\":" << r.frames << ",\"room\":" << json_string(r.room)
-        << ",\"reason\":" << json_string(r.reason) << "}\n";
+    out << "{\"error\":\"invariant broken\",\"frame\":" << r.frames << ",\"room\":" << rb::json_string(r.room)
+        << ",\"reason\":" << rb::json_string(r.reason) << "}\n";
   out.flush();
   return r;
 }

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/json.h"
+#include "runtime/json.h"
 #include "runtime/real.h"
 
 namespace rebusan {
@@ -44,7 +44,7 @@ class Driver {
  private:
   using Args = std::vector<std::string>;
   void error(const std::string& why) {
-    out_ << "{\"error\":" << json_string("line " + std::to_string(number_) + ": " + why) << "}\n";
+    out_ << "{\"error\":" << rb::json_string("line " + std::to_string(number_) + ": " + why) << "}\n";
     ++errors_;
   }
   bool numbers(const Args& a, size_t count, std::vector<double>* v);
@@ -145,7 +145,7 @@ void Driver::line(int number, const std::string& text) {
     if (a.size() != 2) return error("screenshot takes a path");
     if (!host_.screenshot) return error("screenshot needs the desktop platform (run without --headless)");
     if (!host_.screenshot(a[1])) return error("could not write " + a[1]);
-    out_ << "{\"screenshot\":" << json_string(a[1]) << "}\n";
+    out_ << "{\"screenshot\":" << rb::json_string(a[1]) << "}\n";
   } else {
     error("unknown command " + cmd);
   }
@@ -168,11 +168,11 @@ void Driver::ad(const Args& a) {
   host_.recorder.inject_ad_event(ev);
 }
 
-void Driver::state() { out_ << state_json(host_.world) << "\n"; }
+void Driver::state() { out_ << rb::state_json(host_.world) << "\n"; }
 
 void Driver::entities(const Args& a) {
   for (const rb::Entity* e : host_.world.live_entities())
-    if (a.size() < 2 || entity_is(*e, a[1])) out_ << entity_json(*e, host_.world) << "\n";
+    if (a.size() < 2 || rb::entity_is(*e, a[1])) out_ << rb::entity_json(*e, host_.world) << "\n";
 }
 
 void Driver::sounds() {
@@ -180,9 +180,9 @@ void Driver::sounds() {
   std::string o;
   for (const auto& s : host_.recorder.sounds) {
     if (!o.empty()) o += ',';
-    o +=
-        "{\"op\":" + json_string(s.play ? "play" : "stop") + ",\"name\":" + json_string(assets.sound_def(s.sound).name);
-    if (s.play) o += ",\"priority\":" + json_number(s.priority) + ",\"loop\":" + (s.loop ? "true" : "false");
+    o += "{\"op\":" + rb::json_string(s.play ? "play" : "stop") +
+         ",\"name\":" + rb::json_string(assets.sound_def(s.sound).name);
+    if (s.play) o += ",\"priority\":" + rb::json_number(s.priority) + ",\"loop\":" + (s.loop ? "true" : "false");
     o += '}';
   }
   host_.recorder.sounds.clear();
@@ -193,7 +193,7 @@ void Driver::messages() {
   std::string o;
   for (const auto& m : host_.recorder.messages) {
     if (!o.empty()) o += ',';
-    o += "{\"modal\":" + std::string(m.modal ? "true" : "false") + ",\"text\":" + json_string(m.text) + "}";
+    o += "{\"modal\":" + std::string(m.modal ? "true" : "false") + ",\"text\":" + rb::json_string(m.text) + "}";
   }
   host_.recorder.messages.clear();
   out_ << "{\"messages\":[" << o << "],\"open\":" << host_.recorder.open_messages.size() << "}\n";
@@ -203,8 +203,8 @@ void Driver::calls() {
   std::string o;
   for (const auto& c : host_.recorder.calls) {
     if (!o.empty()) o += ',';
-    o += "{\"call\":" + json_string(c.what);
-    if (!c.arg.empty()) o += ",\"arg\":" + json_string(c.arg);
+    o += "{\"call\":" + rb::json_string(c.what);
+    if (!c.arg.empty()) o += ",\"arg\":" + rb::json_string(c.arg);
     o += '}';
   }
   host_.recorder.calls.clear();
@@ -214,8 +214,8 @@ void Driver::calls() {
 void Driver::file(const std::string& name) {
   if (!plain_file_name(name)) return error("not a plain file name: " + name);
   const rb::FileRead f = host_.recorder.read_file(name);
-  out_ << "{\"file\":" << json_string(name)
-       << ",\"text\":" << (f.status == rb::FileRead::Read ? json_string(f.text) : "null");
+  out_ << "{\"file\":" << rb::json_string(name)
+       << ",\"text\":" << (f.status == rb::FileRead::Read ? rb::json_string(f.text) : "null");
   if (f.status == rb::FileRead::Unreadable) out_ << ",\"unreadable\":true";  // there, but no text could be had
   out_ << "}\n";
 }

@@ -178,9 +178,14 @@ TEST(Glyphs, EveryTextOfTheGameIsInTheFontsCutDownSet) {
     for (uint32_t c : wide_characters(literal_bytes(slurp(entry.path()))))
       if (!set.count(c)) outside.emplace(c, entry.path().lexically_relative(kRoot).string());
   }
-  for (const char* page : {"web/index.html", "src/platform/web/web_platform.js"})
-    for (uint32_t c : wide_characters(slurp(kRoot / page)))
-      if (!set.count(c)) outside.emplace(c, page);
+  // The page, and the web platform's page side (its --js-library files), whole.
+  std::vector<fs::path> pages = {kRoot / "web" / "index.html"};
+  for (const auto& entry : fs::directory_iterator(kRoot / "src" / "platform" / "web"))
+    if (entry.path().extension() == ".js") pages.push_back(entry.path());
+  EXPECT_GT(pages.size(), 1u);
+  for (const fs::path& page : pages)
+    for (uint32_t c : wide_characters(slurp(page)))
+      if (!set.count(c)) outside.emplace(c, page.lexically_relative(kRoot).string());
   for (const auto& [c, file] : outside) ADD_FAILURE() << hex(c) << " in " << file << " is not in assets/glyphs.txt";
 }
 

@@ -1,12 +1,12 @@
-// web_platform.cpp: forwards the engine's calls to web_platform.js, which owns the page.
+// web_platform.cpp: forwards the engine's calls to the web_*.js libraries beside it, which own the page.
 #include "platform/web/web_platform.h"
 
 #include <algorithm>
 
-#include "app/json.h"
 #include "runtime/assets.h"
+#include "runtime/json.h"
 
-// Implemented in web_platform.js (linked with --js-library).
+// Implemented in the web_*.js files beside this one (linked with --js-library).
 extern "C" {
 void rbweb_init();
 int rbweb_ready();
@@ -59,9 +59,6 @@ double rbweb_random32();
 namespace rb {
 
 namespace {
-
-using rebusan::json_number;
-using rebusan::json_string;
 
 std::string hash_breaks(std::string text) {
   std::replace(text.begin(), text.end(), '#', '\n');

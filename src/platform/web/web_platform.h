@@ -10,7 +10,7 @@
 
 namespace rb {
 
-// Everything visible lives in web_platform.js; this side turns engine calls into calls of it.
+// Everything visible lives in the web_*.js libraries; this side turns engine calls into calls of them.
 // One instance per page: the JS side has a single canvas, audio context and message overlay.
 class WebPlatform final : public Platform {
  public:

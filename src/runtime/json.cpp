@@ -1,12 +1,12 @@
 // json.cpp: escapes and number forms that stay the same from run to run.
-#include "app/json.h"
+#include "runtime/json.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "runtime/real.h"
 
-namespace rebusan {
+namespace rb {
 
 namespace {
 
@@ -71,7 +71,7 @@ std::string json_string(std::string_view s) {
   return out + "\"";
 }
 
-std::string json_number(double v) { return std::isfinite(v) ? rb::real_text(v) : "null"; }
+std::string json_number(double v) { return std::isfinite(v) ? real_text(v) : "null"; }
 
 std::string& JsonFields::key(std::string_view name) {
   if (!first_) out_ += ',';
@@ -81,7 +81,7 @@ std::string& JsonFields::key(std::string_view name) {
   return out_;
 }
 
-std::string JsonFields::handle(const rb::Handle& h) const { return world_.get(h) ? std::to_string(h.id) : "null"; }
+std::string JsonFields::handle(const Handle& h) const { return world_.get(h) ? std::to_string(h.id) : "null"; }
 
 void JsonFields::field(std::string_view name, const std::vector<double>& values) {
   std::string& out = key(name);
@@ -90,7 +90,7 @@ void JsonFields::field(std::string_view name, const std::vector<double>& values)
   out += ']';
 }
 
-void JsonFields::field(std::string_view name, const std::vector<rb::Handle>& values) {
+void JsonFields::field(std::string_view name, const std::vector<Handle>& values) {
   std::string& out = key(name);
   out += '[';
   for (size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + handle(values[i]);
@@ -108,9 +108,9 @@ void JsonFields::field(std::string_view name, const std::vector<std::vector<doub
   out += ']';
 }
 
-std::string state_json(const rb::World& w) {
+std::string state_json(const World& w) {
   std::string globals;
-  if (const rb::GlobalsBase* g = w.globals_base()) {
+  if (const GlobalsBase* g = w.globals_base()) {
     JsonFields sink(globals, w);
     g->fields(sink);
   }
@@ -118,7 +118,7 @@ std::string state_json(const rb::World& w) {
          ",\"globals\":{" + globals + "}}";
 }
 
-std::string entity_json(const rb::Entity& e, const rb::World& w) {
+std::string entity_json(const Entity& e, const World& w) {
   std::string o = "{";
   JsonFields sink(o, w);
   sink.field("id", double(e.id()));
@@ -133,10 +133,10 @@ std::string entity_json(const rb::Entity& e, const rb::World& w) {
   return o + "}";
 }
 
-bool entity_is(const rb::Entity& e, std::string_view type) {
-  for (const rb::TypeInfo* t = &e.type(); t; t = t->base)
+bool entity_is(const Entity& e, std::string_view type) {
+  for (const TypeInfo* t = &e.type(); t; t = t->base)
     if (type == t->name) return true;
   return false;
 }
 
-}  // namespace rebusan
+}  // namespace rb
