@@ -35,7 +35,7 @@ const Card kCards[] = {
     {"1f3df", "stadion olahraga"},
     {.stem = "2601", .note = "awan putih di langit", .disc = "#5fa8e8"},
     // 14
-    {"1fae7", "gelembung udara"},
+    {"1f4a7", "tetesan air"},
     {"1f616", "wajah mengernyit"},
     {"1f6de", "roda ban"},
     {"1f93f", "masker dan snorkel untuk menyelam"},
@@ -46,24 +46,24 @@ const Card kCards[] = {
     {"1f6b8", "rambu anak menyeberang jalan"},
     // 24
     {"1f971", "wajah menguap"},
-    {.stem = "1f95a", .note = "sebutir telur", .disc = "#e8945a"},
+    {"1f958", "wajan berisi masakan"},
     {"2b55", "lingkaran merah"},
     {"1f454", "kemeja berdasi"},
     // 29
     {"1f52d", "teleskop di atas kaki tiga"},
     {.stem = "1f9ca", .note = "es batu", .disc = "#4d8fd8"},
-    {"1f46a", "keluarga"},
+    {"1f924", "wajah ngiler karena lapar"},
     {"1f7e5", "kotak warna merah"},
     // 34
     {"1f9f3", "koper perjalanan"},
-    {"1faba", "sarang berisi telur"},
+    {.stem = "1f95a", .note = "sebutir telur", .disc = "#e8945a"},
     {"2728", "kilau tanda bersih"},
     {"1f50c", "steker listrik"},
     // 39
-    {"1f3de", "taman nasional dengan sungai dan air terjun"},
+    {"2696", "timbangan"},
     {"1f3ca", "orang berenang"},
     {"1f445", "lidah menjulur"},
-    {"1f68f", "tiang halte"},
+    {.stem = "1f3ab", .note = "karcis", .disc = "#e2574c"},
     // 44
     {"1f333", "pepohonan yang lebat", "#6fae4f"},
     {"1f64b", "murid mengacungkan tangan"},
@@ -76,14 +76,14 @@ const Card kCards[] = {
     {"1f91d", "jabat tangan menyambut tamu"},
     // 54
     {"1f3a3", "joran pancing dengan ikan di kailnya"},
-    {"1f9d1-200d-2708-fe0f", "pilot berseragam"},
+    {.stem = "1f324", .note = "matahari di balik awan", .disc = "#5fa8e8"},
     {"1fa79", "plester luka"},
-    {"1f30a", "gulungan ombak"},
+    {"1f4a6", "cipratan air"},
     // 59
-    {"1f3e5", "gedung rumah sakit"},
+    {"1f691", "mobil ambulans"},
     {"1f69c", "traktor"},
-    {"1f976", "wajah kedinginan"},
-    {"1f45b", "dompet"},
+    {"1f9e3", "syal rajut"},
+    {"1f45d", "dompet kecil"},
     // 64
     {"2668", "uap panas mengepul"},
     {"1f3dc", "gurun pasir dengan kaktus"},
@@ -106,7 +106,7 @@ const Card kCards[] = {
     {"1f381", "kado berpita"},
     // 84
     {.stem = "1f319", .note = "bulan sabit", .disc = "#34407a"},
-    {"1f920", "wajah bertopi koboi"},
+    {"1f3a2", "wahana roller coaster"},
     {"1fab1", "cacing tanah"},
     {"1f470", "pengantin wanita bercadar putih"},
     // 89
@@ -115,14 +115,14 @@ const Card kCards[] = {
     {"1f961", "kotak makanan bawa pulang"},
     {"1f9fa", "keranjang anyaman"},
     // 94
-    {"1f913", "wajah berkacamata"},
+    {"1f9d1-200d-1f393", "pelajar bertopi wisuda"},
     {"1f30c", "langit malam berbintang"},
     {"1f304", "matahari terbit di balik gunung"},
     {"1f52a", "pisau dapur"},
     // 99
     {"1f3eb", "gedung sekolah"},
     {"1f514", "lonceng"},
-    {.stem = "1f90d", .note = "hati putih", .disc = "#e2574c"},
+    {.stem = "2b1c", .note = "kotak warna putih", .disc = "#3d4b5c"},
     {"1f4ac", "gelembung percakapan"},
     // 104
     {"2744", "kepingan salju"},
@@ -136,7 +136,7 @@ const Card kCards[] = {
     {"1f321", "termometer"},
     // 114
     {"1f331", "tunas kecil"},
-    {"2693", "jangkar"},
+    {"1f9ed", "kompas"},
     {"1f3c5", "medali"},
     {"1f3e0", "rumah"},
     // 119
@@ -146,11 +146,11 @@ const Card kCards[] = {
     {"1f3c1", "bendera finis kotak kotak"},
     // 124
     {"1f60b", "wajah menikmati makanan"},
-    {"1f4a7", "tetesan air"},
+    {"26c8", "awan petir dan hujan"},
     {"1f7e6", "persegi biru"},
     {"1f33f", "tangkai daun hijau"},
     // 129
-    {"1f6d2", "troli belanja"},
+    {"1f6cd", "tas belanja"},
     {"1f680", "roket meluncur"},
     {"1f964", "gelas minuman bersedotan"},
     {"1f393", "topi wisuda"},

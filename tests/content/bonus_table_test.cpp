@@ -1,6 +1,6 @@
-// bonus_table_test.cpp: the bonus answer tables keep their scores, totals and passes, hold up to five
-// typeable answers a tier, and match answers exactly; every bonus picture is a small plain-SVG card
-// of its question's theme that names none of the question's answers.
+// bonus_table_test.cpp: the bonus answer tables keep their scores, totals and passes, hold up to ten
+// typeable answers a tier, take every answer of several words run together too, and match answers exactly; every bonus
+// picture is a small plain-SVG card of its question's theme that names none of the question's answers.
 #include "content/bonus_table.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ using rebusan::bonus_table;
 using rebusan::bonus_top_answer;
 
 // The scores of each question's tiers in list order, the best total the level allows and the fewest
-// answers that pass it (100 points). How many answers a tier lists is free, one to five.
+// answers that pass it (100 points). How many answers a tier lists is free, one to ten.
 struct LevelShape {
   std::vector<int> levels;
   std::array<std::vector<int>, 4> scores;
@@ -86,7 +86,7 @@ TEST(BonusTable, EveryBonusLevelKeepsTheScoresTotalAndPassOfItsRow) {
         for (const rebusan::BonusTier& tier : tiers) {
           scores.push_back(tier.score);
           EXPECT_GE(tier.answers.size(), 1u) << "question " << q + 1;
-          EXPECT_LE(tier.answers.size(), 5u) << "question " << q + 1;
+          EXPECT_LE(tier.answers.size(), 10u) << "question " << q + 1;
         }
         EXPECT_EQ(scores, row.scores[q]) << "question " << q + 1;
         const std::optional<double> top = bonus_lookup(0, level, q + 1, bonus_top_answer(level, q + 1));
@@ -151,17 +151,52 @@ TEST(BonusTable, TypingOnPastAListedAnswerNeverLowersTheScore) {
   }
 }
 
-TEST(BonusTable, CommonSecondSpellingsScoreAsTheFirst) {
+// Players run words together (SIKATGIGI, MAINHP, KAOSKAKI): every answer of several words is also
+// listed without its spaces, in its own tier, at every level.
+TEST(BonusTable, EveryAnswerOfSeveralWordsIsAlsoTakenAsOneWord) {
+  for (int level : table_levels()) {
+    for (int q = 1; q <= 4; ++q) {
+      for (const rebusan::BonusTier& tier : bonus_table(level)->questions[q - 1].tiers)
+        for (const std::string& a : tier.answers) {
+          if (a.find(' ') == std::string::npos) continue;
+          std::string joined = a;
+          joined.erase(std::remove(joined.begin(), joined.end(), ' '), joined.end());
+          EXPECT_NE(std::find(tier.answers.begin(), tier.answers.end(), joined), tier.answers.end())
+              << level << " question " << q << ": " << a << " without " << joined;
+        }
+    }
+  }
+}
+
+TEST(BonusTable, CommonSecondFormsScoreAsTheFirst) {
   struct Case {
     int level, q;
     std::string first, second;
   };
   const Case cases[] = {
-      {79, 2, "KAUS KAKI", "KAOS KAKI"}, {109, 1, "KAUS KAKI", "KAOS KAKI"},
-      {114, 4, "KECOAK", "KECOA"},       {99, 4, "HP", "HAPE"},
-      {99, 4, "TELEPON", "TELPON"},      {9, 3, "SEPAK BOLA", "SEPAKBOLA"},
-      {29, 4, "CABAI", "CABE"},          {39, 3, "COKELAT", "COKLAT"},
-      {104, 1, "PENGUIN", "PINGUIN"},    {74, 2, "MONYET", "KERA"},
+      {79, 2, "KAUS KAKI", "KAOS KAKI"},
+      {109, 1, "KAUS KAKI", "KAOS KAKI"},
+      {114, 4, "KECOAK", "KECOA"},
+      {99, 4, "HP", "HAPE"},
+      {99, 4, "TELEPON", "TELPON"},
+      {9, 3, "SEPAK BOLA", "SEPAKBOLA"},
+      {29, 4, "CABAI", "CABE"},
+      {39, 3, "COKELAT", "COKLAT"},
+      {104, 1, "PENGUIN", "PINGUIN"},
+      {74, 2, "MONYET", "KERA"},
+      // The more specific form, the everyday short form and the other name score as the usual word.
+      {9, 2, "TEH", "TEH MANIS"},
+      {64, 1, "BAKSO", "BASO"},
+      {59, 4, "UANG", "DUIT"},
+      {59, 4, "KARTU ATM", "ATM"},
+      {54, 1, "LELE", "IKAN LELE"},
+      {99, 2, "JAM", "JAM PASIR"},
+      {114, 2, "KAPAL", "KAPAL FERI"},
+      {129, 1, "PASAR", "PASAR SWALAYAN"},
+      {109, 3, "KUE ULTAH", "KUE ULANG TAHUN"},
+      {59, 2, "BEBEK", "ITIK"},
+      {84, 2, "UNTA", "ONTA"},
+      {49, 1, "MICIN", "MSG"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.level << " question " << c.q << ": " << c.first << " / " << c.second);
@@ -319,6 +354,72 @@ TEST(BonusPictures, NoPictureShowsAnAnswerOfItsQuestion) {
       EXPECT_FALSE(note.empty());
       for (const rebusan::BonusTier& tier : bonus_table(level)->questions[q - 1].tiers)
         for (const std::string& answer : tier.answers) EXPECT_FALSE(names(note, answer)) << answer;
+    }
+  }
+}
+
+// The UTF-8 text of a Twemoji stem ("1f9d1-200d-2708-fe0f"), without its variation selectors, as the
+// names file keys it.
+std::string emoji_text(const std::string& stem) {
+  std::string out;
+  std::istringstream parts(stem);
+  for (std::string hex; std::getline(parts, hex, '-');) {
+    const unsigned long c = std::stoul(hex, nullptr, 16);
+    if (c == 0xfe0f) continue;
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xc0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xe0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+      out += static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+      out += static_cast<char>(0xf0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+      out += static_cast<char>(0x80 | (c & 0x3f));
+    }
+  }
+  return out;
+}
+
+// The Indonesian name and keywords that Unicode gives `emoji` in `doc` (its annotations file): the
+// quoted texts of its entry; empty when the file has no entry for it.
+std::vector<std::string> emoji_names(const std::string& doc, const std::string& emoji) {
+  const size_t at = doc.find("\"" + emoji + "\": {");
+  if (at == std::string::npos) return {};
+  const size_t from = doc.find('{', at), to = doc.find('}', from);
+  std::vector<std::string> names;
+  const std::string entry = doc.substr(from, to - from);
+  for (size_t q = entry.find('"'); q != std::string::npos; q = entry.find('"', q + 1)) {
+    const size_t end = entry.find('"', q + 1);
+    names.push_back(entry.substr(q + 1, end - q - 1));
+    q = end;
+  }
+  std::erase(names, "default");
+  std::erase(names, "tts");
+  return names;
+}
+
+// What a player calls the picture is the emoji's own name and its keywords (a nest is "sarang", "burung";
+// a pilot "pilot", "pesawat"): none of them may be an accepted answer of its question either.
+TEST(BonusPictures, NoPictureIsNamedByAnAnswerOfItsQuestion) {
+  std::ifstream in(std::string(REBUSAN_SOURCE_DIR) +
+                   "/third_party/node_modules/cldr-annotations-full/annotations/id/annotations.json");
+  if (!in) GTEST_SKIP() << "the emoji names are not installed (tools/setup.sh)";
+  const std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (int level = 4; level <= 129; level += 5) {
+    for (int q = 1; q <= 4; ++q) {
+      const int frame = rebusan::bonus_picture_frame(level, q);
+      const std::string stem = rebusan::bonus_picture_emoji(frame)[0];
+      const std::vector<std::string> called = emoji_names(doc, emoji_text(stem));
+      SCOPED_TRACE(testing::Message() << level << " question " << q << ": " << stem);
+      ASSERT_FALSE(called.empty()) << "no name for the emoji";
+      for (const rebusan::BonusTier& tier : bonus_table(level)->questions[q - 1].tiers)
+        for (const std::string& answer : tier.answers)
+          for (const std::string& name : called) EXPECT_FALSE(names(name, answer)) << answer << " / " << name;
     }
   }
 }

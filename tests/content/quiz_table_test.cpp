@@ -105,6 +105,24 @@ int group_of(int step, const std::string& answer) {
   return 0;
 }
 
+// Players run words together: an answer of several words is also taken without its spaces, in its step
+// or its group.
+TEST(QuizTable, EveryAnswerOfSeveralWordsIsAlsoTakenAsOneWord) {
+  auto check = [](const std::vector<std::string>& list, const std::string& where) {
+    for (const std::string& a : list) {
+      if (a.find(' ') == std::string::npos) continue;
+      std::string joined = a;
+      joined.erase(std::remove(joined.begin(), joined.end(), ' '), joined.end());
+      EXPECT_NE(std::find(list.begin(), list.end(), joined), list.end()) << where << ": " << a;
+    }
+  };
+  for (int step = 1; step <= 84; ++step) {
+    if (const rebusan::QuizStep* s = quiz_single(step)) check(s->answers, std::to_string(step));
+    if (const auto* groups = quiz_groups(step))
+      for (const auto& group : *groups) check(group, std::to_string(step) + " group");
+  }
+}
+
 TEST(QuizTable, RightAnswersAreAcceptedInTheFormsPeopleType) {
   struct Case {
     int step;
@@ -120,9 +138,25 @@ TEST(QuizTable, RightAnswersAreAcceptedInTheFormsPeopleType) {
     EXPECT_NE(std::find(answers.begin(), answers.end(), c.answer), answers.end()) << c.step << ": " << c.answer;
   }
   const Case grouped[] = {
-      {31, "TIMOR LESTE"}, {31, "TIMORLESTE"}, {31, "PAPUA NUGINI"}, {31, "BRUNEI"}, {66, "INDONESIA"},
-      {66, "TIONGKOK"},    {34, "PAPUA"},      {49, "BELANDA"},      {19, "DOMBA"},  {43, "KOMODO"},
-      {36, "SELATAN"},     {71, "KECOAK"},     {84, "NENEK"},        {33, "TELPON"}, {47, "YUPITER"},
+      {31, "TIMOR LESTE"},  {31, "TIMORLESTE"},
+      {31, "PAPUA NUGINI"}, {31, "BRUNEI"},
+      {66, "INDONESIA"},    {66, "TIONGKOK"},
+      {34, "PAPUA"},        {49, "BELANDA"},
+      {19, "DOMBA"},        {43, "KOMODO"},
+      {36, "SELATAN"},      {71, "KECOAK"},
+      {84, "NENEK"},        {33, "TELPON"},
+      {47, "YUPITER"},      {66, "PALESTINA"},
+      {66, "YORDANIA"},     {66, "AFGANISTAN"},
+      {66, "KUWAIT"},       {49, "HUNGARIA"},
+      {49, "CEKO"},         {49, "ROMANIA"},
+      {49, "ISLANDIA"},     {74, "KOSTA RIKA"},
+      {74, "GUATEMALA"},    {84, "MBAH"},
+      {84, "EYANG"},        {84, "OMA"},
+      {84, "OPA"},          {84, "PAKDE"},
+      {84, "BUDE"},         {84, "MERTUA"},
+      {20, "SEPAK TAKRAW"}, {57, "BEDUG"},
+      {57, "TIFA"},         {22, "TIPEX"},
+      {22, "STABILO"},      {81, "TANGKUBAN PARAHU"},
   };
   for (const Case& c : grouped) EXPECT_NE(group_of(c.step, c.answer), 0) << c.step << ": " << c.answer;
 }
@@ -151,6 +185,9 @@ TEST(QuizTable, TheFoursPlayersUsuallyGiveFillEveryGroup) {
       {72, {"TROPOSFER", "STRATOSFER", "MESOSFER", "EKSOSFER"}},
       {84, {"AYAH", "IBU", "KAKAK", "ADIK"}},
       {84, {"KAKEK", "NENEK", "AYAH", "IBU"}},
+      {84, {"MBAH", "AYAH", "IBU", "ADIK"}},
+      {20, {"SEPAK BOLA", "FUTSAL", "BASKET", "VOLI"}},
+      {66, {"ARAB SAUDI", "PALESTINA", "IRAK", "IRAN"}},
   };
   for (const Case& c : cases) {
     std::set<int> found;
