@@ -494,7 +494,7 @@ TEST(BonusRound, TheResultCardOpensTheSurveysAnswers) {
   EXPECT_EQ(r.sim.room(), "lvl0");
 }
 
-// The survey's top answers: the highest tier's first three, a form that only drops a space left out.
+// The survey's top answers: up to three of the highest tier, never the same letters twice.
 TEST(BonusTable, TopAnswersAreTheBestTiersFirstThree) {
   auto joined = [](std::string s) {
     std::erase(s, ' ');
