@@ -2,6 +2,7 @@
 #include "content/level_table.h"
 
 #include <cmath>
+#include <vector>
 
 namespace rebusan {
 
@@ -139,6 +140,38 @@ const LevelEntry kLevels[kLevelCount] = {
     {"lampubelajar", "", "lampu......."},         // 129
 };
 
+// Each answer as its words, a space between them: where the board leaves a gap. The letters are the
+// answer's own, in order; a word written as one in Indonesian (matahari, kacamata, saputangan) stays
+// whole, and so does lumbalumba, whose halves are no words of their own.
+const char* const kLevelWords[kLevelCount] = {
+    "matahari",         "kuda laut",       "sepak bola",       "kacamata",        "es krim",          // 0
+    "kaus kaki",        "bintang laut",    "kursi roda",       "bulan madu",      "es teh",           // 5
+    "lumbalumba",       "pesawat terbang", "kereta api",       "patah hati",      "tanda tanya",      // 10
+    "ular tangga",      "rumah sakit",     "bola lampu",       "manusia salju",   "buah bibir",       // 15
+    "sikat gigi",       "rumah sakit",     "kambing hitam",    "tenis meja",      "tangan kanan",     // 20
+    "layang layang",    "rumah hantu",     "buaya darat",      "kapal selam",     "bunga matahari",   // 25
+    "otak udang",       "tanda seru",      "sepatu roda",      "burung hantu",    "kue ulang tahun",  // 30
+    "buah hati",        "lidah buaya",     "bulan purnama",    "jam dinding",     "ikan bakar",       // 35
+    "sarang laba laba", "naik daun",       "kacamata hitam",   "beruang madu",    "air mancur",       // 40
+    "lampu merah",      "kaki tangan",     "sepeda motor",     "putri salju",     "bunga tidur",      // 45
+    "perahu layar",     "telur mata sapi", "darah biru",       "pohon kelapa",    "cuci mata",        // 50
+    "keringat dingin",  "bawang merah",    "bianglala",        "buah tangan",     "piring terbang",   // 55
+    "jagung bakar",     "naik darah",      "kalajengking",     "tempat tidur",    "angkat kaki",      // 60
+    "bintang film",     "matahari terbit", "darah daging",     "payung pantai",   "ikan badut",       // 65
+    "mulut manis",      "bulu tangkis",    "boneka beruang",   "asam garam",      "jantung hati",     // 70
+    "tongkat sihir",    "kaki gunung",     "susu cokelat",     "telepon genggam", "bunga bank",       // 75
+    "sarung tangan",    "jalan tikus",     "istana pasir",     "api unggun",      "kacamata renang",  // 80
+    "tangan dingin",    "polisi tidur",    "kentang goreng",   "sepeda gunung",   "muka tembok",      // 85
+    "daun pintu",       "papan luncur",    "anak bawang",      "mata keranjang",  "benang merah",     // 90
+    "bintang jatuh",    "kayu manis",      "pompa bensin",     "tangga berjalan", "batang hidung",    // 95
+    "daun telinga",     "kabel listrik",   "bajak laut",       "turun tangan",    "gelembung sabun",  // 100
+    "kursi panas",      "beruang kutub",   "komidi putar",     "kabar angin",     "merpati putih",    // 105
+    "gunting kuku",     "kereta gantung",  "anak panah",       "gitar listrik",   "saputangan",       // 110
+    "rambut keriting",  "jarum suntik",    "bintang kelas",    "pisang goreng",   "lubang hidung",    // 115
+    "putri duyung",     "tempat sampah",   "malu malu kucing", "kaca pembesar",   "sarang burung",    // 120
+    "bendera putih",    "anjing polisi",   "kacang polong",    "pintu darurat",   "lampu belajar",    // 125
+};
+
 std::string DB_query(LevelRecord& rec, double cat, double lvl) {
   rec.catid = cat;
   rec.lvlid = lvl;
@@ -157,6 +190,19 @@ std::string DB_query(LevelRecord& rec, double cat, double lvl) {
   rec.soal = e.soal;
   rec.bantuan = e.bantuan;
   return rec.rval;
+}
+
+std::vector<int> answer_breaks(double cat, double lvl) {
+  std::vector<int> breaks;
+  if (cat != 0 || !(lvl >= 0 && lvl < kLevelCount && std::floor(lvl) == lvl)) return breaks;
+  int letters = 0;
+  for (const char* c = kLevelWords[static_cast<int>(lvl)]; *c; ++c) {
+    if (*c == ' ')
+      breaks.push_back(letters);
+    else
+      ++letters;
+  }
+  return breaks;
 }
 
 }  // namespace rebusan

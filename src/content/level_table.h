@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace rebusan {
 
@@ -14,6 +15,9 @@ struct LevelEntry {
 
 constexpr int kLevelCount = 130;
 extern const LevelEntry kLevels[kLevelCount];  // level indexes 0..129 of category 0
+// The same answers as their words, a space between two ("kuda laut"): content beside the answers,
+// which stay letters only.
+extern const char* const kLevelWords[kLevelCount];
 
 // The six fields a caller keeps after asking for a level.
 struct LevelRecord {
@@ -25,5 +29,9 @@ struct LevelRecord {
 // entry; any other level of category 0 gives "wrong id"; any other category leaves every text
 // empty. catid and lvlid always hold what was asked.
 std::string DB_query(LevelRecord& rec, double cat, double lvl);
+
+// Where the words of a level's answer meet, as the number of letters before each break ("kudalaut":
+// {4}); none for a one-word answer or a level the table does not have.
+std::vector<int> answer_breaks(double cat, double lvl);
 
 }  // namespace rebusan

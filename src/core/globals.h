@@ -34,8 +34,9 @@ struct Globals : rb::GlobalsBase {
   double skor2 = 0, skor3 = 0, skor4 = 0, skor5 = 0;
   double high = 0, high2 = 0, high3 = 0, high4 = 0, high5 = 0;
 
-  // Where the level list was scrolled to when it was last left (-1: not yet shown); not saved.
-  double map_view_y = -1;
+  // Where the level list was scrolled to when it was last left (-1: not yet shown), and in which room
+  // visit; not saved.
+  double map_view_y = -1, map_left_visit = -1;
 
   // A developer build starts with the debug switch on (--debug); the game never sets it.
   bool debug_build = false;

@@ -16,6 +16,7 @@ namespace rebusan {
 
 namespace {
 constexpr double kBoardInset = 30;        // the answer board's rim and corner studs, each side
+constexpr double kWordGap = 40;           // between two words of the answer, at the row's full size
 constexpr uint32_t kWrongInk = 0xB0B0FF;  // light red (BGR), 5 : 1 on the slot
 constexpr double kWobbleSeconds = 0.4, kWobbleCycles = 3, kWobblePixels = 14;
 constexpr double kPi = 3.14159265358979323846;
@@ -35,6 +36,7 @@ std::string upper(std::string s) {
 
 void btn_input_done::on_create() {
   Base::on_create();
+  touch_size = thumb_size(world());
   c.assign(1, '*');  // not c = "*": g++ 12 warns falsely (-Wrestrict) on that assignment
   csel.clear();
   bdone = 0;
@@ -45,11 +47,14 @@ void btn_input_done::on_create() {
 }
 
 // A popping slot grows over its neighbours; a touch belongs to the slot whose resting box holds it,
-// so one tap never empties two slots.
-bool btn_input_done::holds_at_rest(double px, double py) const {
+// so one tap never empties two slots. The slots share the row's width between them, edge to edge;
+// each takes a thumb's height.
+rb::Box btn_input_done::touch_area() const {
+  if (sprite < 0) return {x, y, x, y};
   const rb::SpriteDef& def = world().assets().sprite_def(sprite);
-  const double l = x - def.origin_x * sc, t = y - def.origin_y * sc;
-  return px >= l && px < l + def.width * sc && py >= t && py < t + def.height * sc;
+  const double l = x - def.origin_x * sc, t = y - def.origin_y * sc, h = def.height * sc;
+  const double grow = std::max(0.0, touch_size - h) / 2;
+  return {l, t - grow, l + def.width * sc, t + h + grow};
 }
 
 void btn_input_done::on_step() {
@@ -59,7 +64,6 @@ void btn_input_done::on_step() {
 
 void btn_input_done::on_touch_press() {
   if (!rb::truthy(G(*this).Gcanplay) || rb::truthy(bdone) || csel.empty()) return;
-  if (!holds_at_rest(world().pointer().x, world().pointer().y)) return;
   btn_input& tile = world().create<btn_input>(btntx, btnty);
   tile.c = csel;
   csel.clear();
@@ -100,6 +104,8 @@ void mark_wrong_row(rb::World& w, int filled, int right, int length) {
 }
 
 // ---------------------------------------------------------------- letter tile
+
+void btn_input::on_create() { touch_size = thumb_size(world()); }
 
 void btn_input::on_touch_press() {
   Globals& g = G(*this);
@@ -146,14 +152,19 @@ void hud_input_bck_MAMA::build_slots() {
   const double slot_w = w.assets().sprite_def(w.assets().sprite("spbtn_input_done")).width;
   const double room_w = w.room_width();
   const int n = int(l);
+  // A small gap where two words of the answer meet, on the play board and the win board alike.
+  const std::vector<int> breaks = answer_breaks(g.Gtgcat, cur_level(g));
+  const double gaps = double(breaks.size());
   // The row fits inside the board's rim, not the bare room width: a long answer stays on its board.
-  sc = n > 0 ? std::min(1.0, (room_w - 2 * kBoardInset) / (n * slot_w)) : 1;
-  const double p = slot_w * sc;
+  sc = n > 0 ? std::min(1.0, (room_w - 2 * kBoardInset) / (n * slot_w + gaps * kWordGap)) : 1;
+  const double p = slot_w * sc, gap = kWordGap * sc, row_w = n * p + gaps * gap;
   double x0 = x + p / 2;
-  if (room_w > n * p) x0 += (room_w - n * p) / 2;
+  if (room_w > row_w) x0 += (room_w - row_w) / 2;
   const bool win = rb::truthy(g.Gwin);
+  double shift = 0;
   for (int i = 0; i < n && i < int(g.Glmax); ++i) {
-    btn_input_done& slot = w.create<btn_input_done>(x0 + p * i, y);
+    if (std::find(breaks.begin(), breaks.end(), i) != breaks.end()) shift += gap;
+    btn_input_done& slot = w.create<btn_input_done>(x0 + p * i + shift, y);
     slot.depth = win ? -10000000 : depth - 1;
     slot.c = txt.substr(size_t(i), 1);
     slot.bdone = win ? 1 : g.Ghat.at(size_t(g.Gtgcat)).at(size_t(i));

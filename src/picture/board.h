@@ -18,6 +18,7 @@ class btn_input_done : public btn_dancer_cross {
   void on_step() override;
   void on_touch_press() override;
   void on_draw() override;
+  rb::Box touch_area() const override;
   RB_FIELDS(c, csel, bdone, cd, cn, btntx, btnty)
 
   std::string c = "*", csel;
@@ -25,14 +26,12 @@ class btn_input_done : public btn_dancer_cross {
   // A full row that is not the answer: its letters show in red, and the row wobbles once.
   bool wrong = false;
   double wobble = 0;  // frames of wobble left
-
- private:
-  bool holds_at_rest(double px, double py) const;  // the point lies in the slot's box at its resting scale
 };
 
 // A letter tile; a tap moves its letter into the first free slot.
 class btn_input : public rb::Entity {
   RB_ENTITY(btn_input, rb::Entity)
+  void on_create() override;
   void on_touch_press() override;
   void on_draw() override;
   RB_FIELDS(c, bdone, cd, cn, sc)

@@ -9,6 +9,11 @@
 
 namespace rebusan {
 
+double thumb_size(const rb::World& w) {
+  const rb::View& v = w.view(0);
+  return kThumbDisplay * v.w / v.port_w;
+}
+
 // ---------------------------------------------------------------- animated base
 
 void btn_dancer_PAPA::on_create() {}
@@ -57,6 +62,7 @@ void btn_dancer_cross::on_create() {
 // ---------------------------------------------------------------- tap-and-release button
 
 void btn_play_PAPA::on_create() {
+  touch_size = thumb_size(world());
   enable = 0;
   timer[1] = world().frame_rate() * 0.4;
 }

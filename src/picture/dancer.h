@@ -5,6 +5,11 @@
 
 namespace rebusan {
 
+// The least touch target: 44 CSS px on a 360 px wide phone, where the 1080-wide display is 360 px.
+inline constexpr double kThumbDisplay = 132;
+// The same in the current room's pixels, through view 0 (132 in the 1080-wide rooms, 66 in the 540-wide).
+double thumb_size(const rb::World& w);
+
 // Pulses between scmin and scmax, pops on request, can shake.
 class btn_dancer_PAPA : public rb::Entity {
   RB_ENTITY(btn_dancer_PAPA, rb::Entity)

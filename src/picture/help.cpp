@@ -97,6 +97,7 @@ int ad_event_record(const rb::AdEvent& ev, AdRecord& rec) {
 // ---------------------------------------------------------------- help button
 
 void obantuan2::on_create() {
+  touch_size = thumb_size(world());
   enable = 0;
   timer[1] = 0.4 * world().frame_rate();
   a = 0;

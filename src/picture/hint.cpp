@@ -1,6 +1,7 @@
 // hint.cpp: a hint costs 10 coins; the button paces its offers so it never nags.
 #include "picture/hint.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/globals.h"
@@ -62,6 +63,7 @@ std::string GAME_hint(rb::World& w) {
 
 void btn_call::on_create() {
   Base::on_create();
+  touch_size = thumb_size(world());
   frame_speed = 0;
   frame = 1;
   helpt = 5 * world().frame_rate();
@@ -104,6 +106,25 @@ void btn_call::on_touch_press() {
   }
 }
 
+int btn_call::look() const {
+  rb::World& w = world();
+  const Globals& g = G(w);
+  bool open_slot = false;
+  for (rb::Handle h : g.Gmat)
+    if (auto* s = w.get<btn_input_done>(h); s && s->csel != s->c && !rb::truthy(s->bdone)) open_slot = true;
+  if (g.Gscore - kHintPrice < 0 || !rb::truthy(g.Gcanplay) || !open_slot) return kLookOff;
+  return rb::req(frame, 1) && rb::req(calling, 0) ? kLookSell : kLookWait;
+}
+
+// Its frame keeps the button's state (1 ready, 0 cooling down); the picture shows what a press does.
+void btn_call::on_draw() { world().draw_sprite(sprite, look(), x, y, scale, scale, rotation, alpha); }
+
+// The button breathes; its touch keeps to its resting size, so it never reaches its balloon's.
+rb::Box btn_call::touch_area() const {
+  const double w = std::max(touch_size, sprite_width()) / 2, h = std::max(touch_size, sprite_height()) / 2;
+  return {x - w, y - h, x + w, y + h};
+}
+
 // The cooling down, whose end also clears the balloons, waits while an advert covers the screen.
 void btn_call::on_ad_event(const rb::AdEvent& event) { hold_under_card(event, timer[8], offer_held); }
 
@@ -132,6 +153,7 @@ void btn_call::on_timer(int n) {
 
 void hud_baloon_call::on_create() {
   Base::on_create();
+  touch_size = thumb_size(world());
   frame_speed = 0;
   timer[10] = 9 * world().frame_rate();
 }
@@ -168,6 +190,13 @@ void hud_baloon_call::on_draw() {
     w.draw_text_colour(x + kCoinDx * scale, y + kCoinDy * scale, std::to_string(kHintPrice), kInk, alpha, 0.42 * scale,
                        0.42 * scale);
   }
+}
+
+// The body only, not its tail, and not its top edge, which lies over the hint button's foot: no touch
+// belongs to both. A thumb's height down from there, at the balloon's resting size.
+rb::Box hud_baloon_call::touch_area() const {
+  constexpr double kBodyL = -114, kBodyR = 98, kTop = 27, kBottom = 117;  // from the origin, in the art
+  return {x + kBodyL, y + kTop, x + kBodyR, y + std::max(kBottom, kTop + touch_size)};
 }
 
 void hud_baloon_call::fields(rb::FieldSink& s) const {

@@ -21,7 +21,14 @@ class btn_call : public btn_dancer_PAPA {
   void on_touch_press() override;
   void on_press_any() override;
   void on_ad_event(const rb::AdEvent& event) override;
+  void on_draw() override;
+  rb::Box touch_area() const override;
   RB_FIELDS(helpt, calling, offer_held)
+
+  // What a press does now, which is what the button looks like: kLookWait while it cools down after a
+  // hint (the wait balloon), kLookSell when it sells a letter, kLookOff when it can give nothing.
+  static constexpr int kLookWait = 0, kLookSell = 1, kLookOff = 2;
+  int look() const;
 
   double helpt = 150, calling = 0;
   double offer_held = -1;  // what was left of the offer timer when an advert covered the screen
@@ -40,6 +47,7 @@ class hud_baloon_call : public hud_baloon_smith_win {
   void on_release_any() override { bpress = 0; }
   void on_ad_event(const rb::AdEvent& event) override;
   void on_draw() override;
+  rb::Box touch_area() const override;
   void fields(rb::FieldSink& s) const override;
 
   std::string msg;

@@ -123,7 +123,7 @@ void register_picture_types(rb::World& w) {
 
 rb::RoomDef room_lvl0() {
   rb::RoomDef room{"lvl0"};
-  room.background = 0x5a3a22;
+  room.background = 0xF0A23F;  // the middle of the sky behind the level, #3FA2F0
   room.place<controller_Level>(0, 0)
       .place<controller_Win>(0, 0)
       .place<odecor>(0, 0)

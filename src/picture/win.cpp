@@ -14,7 +14,53 @@ namespace rebusan {
 namespace {
 constexpr double kOverlayDepth = -9999000;
 constexpr int kWinBuzzMs = 80;  // a short buzz on a phone that has one
+
+// Advance of a character of the coin counter in M+ 1 Black, the face of fen_01, in thousandths of the
+// font's size; anything else counts as wide as the widest.
+double coin_advance(char c) {
+  if (c >= '0' && c <= '9') return 0.660;
+  switch (c) {
+    case 'r':
+      return 0.480;
+    case 'b':
+      return 0.641;
+    case 'j':
+      return 0.348;
+    case 't':
+      return 0.496;
+    case 'M':
+      return 0.880;
+    case 'T':
+      return 0.668;
+    case '+':
+      return 0.676;
+    default:
+      return 0.968;
+  }
+}
 }  // namespace
+
+CoinBadge coin_badge(const rb::World& w, const std::string& text) {
+  constexpr double kRight = 100;               // the badge's right end from the counter's position
+  constexpr double kIconEnd = 66, kPadR = 18;  // the number's room: past the icon, short of the end
+  constexpr double kWidths[] = {200, 300};     // the badge's two lengths
+  constexpr double kLeast = 0.9;               // below this the short badge gives way to the long one
+  const int font = w.assets().font("fen_01");
+  const double px = font >= 0 ? w.assets().font_def(font).size : 64;
+  double width = 0;
+  for (char c : text) width += coin_advance(c) * px;
+  CoinBadge b;
+  for (size_t k = 0; k < std::size(kWidths); ++k) {
+    const double room = kWidths[k] - kIconEnd - kPadR;
+    b.long_badge = k > 0;
+    b.left = kRight - kWidths[k];
+    b.badge_dx = (b.left + kRight) / 2;
+    b.scale = width > room ? room / width : 1;
+    b.text_dx = b.left + kIconEnd + room / 2;
+    if (b.scale >= kLeast) break;
+  }
+  return b;
+}
 
 void GAME_win_check(rb::World& w) {
   Globals& g = G(w);
@@ -138,18 +184,24 @@ void hud_coin_blue::on_draw() {
   }
 }
 
+// The badge keeps its right end and grows to the left for a long count, the icon at its left end and
+// the number in the room after it, shrunk only as far as it must be.
 void hud_coin_red::on_draw() {
   rb::World& w = world();
-  draw_self();
-  w.draw_sprite("spHUD_coin", 0, x - 40, y);
   const std::string coins = coin_text(G(w).Gscore);
-  const double fit = std::min(1.0, 3.0 / double(coins.size()));  // the badge holds three digits
-  w.draw_text(x + 5, y, coins, fit, fit);
+  const CoinBadge b = coin_badge(w, coins);
+  if (b.long_badge)
+    w.draw_sprite(w.assets().sprite("sphud_coin_red_wide"), 0, x + b.badge_dx, y, scale, scale, 0, alpha);
+  else
+    draw_self();
+  w.draw_sprite("spHUD_coin", 0, x + b.left + 60, y);          // the icon's origin sits 58 right of its left edge
+  w.draw_text(x + b.text_dx, y - 3, coins, b.scale, b.scale);  // on the face, above its lip
 }
 
 // ---------------------------------------------------------------- next button
 
 void btn_next::on_create() {
+  touch_size = thumb_size(world());
   progress_write_won(world());
   DB_query(rec, G(*this).Gtgcat, cur_level(G(*this)));
 }

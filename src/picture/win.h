@@ -1,6 +1,8 @@
 // win.h: the win test, the win sequence and its overlay, the advance, and the coin counter.
 #pragma once
 
+#include <string>
+
 #include "content/level_table.h"
 #include "picture/dancer.h"
 
@@ -51,6 +53,14 @@ class hud_coin_blue : public rb::Entity {
 
   double cp = 0, c = 0;
 };
+
+// How the coin counter lays out a count, from the counter's position: the badge's left end (the right
+// end stays at +100), the number's centre and scale. A long count takes the long badge.
+struct CoinBadge {
+  bool long_badge = false;
+  double left = -100, badge_dx = 0, text_dx = 0, scale = 1;  // badge_dx: the badge's centre
+};
+CoinBadge coin_badge(const rb::World& w, const std::string& text);
 
 // The player's coins, top of the level screen.
 class hud_coin_red : public rb::Entity {

@@ -33,12 +33,20 @@ double Entity::sprite_height() const { return sprite >= 0 ? world().assets().spr
 
 int Entity::frame_count() const { return sprite >= 0 ? world().assets().sprite_def(sprite).frames : 0; }
 
-bool Entity::hit(double px, double py) const {
-  if (sprite < 0) return false;
+Box Entity::sprite_box() const {
+  if (sprite < 0) return {x, y, x, y};
   const SpriteDef& def = world().assets().sprite_def(sprite);
   const double s = std::fabs(scale);
   const double l = x - def.origin_x * s, t = y - def.origin_y * s;
-  return px >= l && px < l + def.width * s && py >= t && py < t + def.height * s;
+  return {l, t, l + def.width * s, t + def.height * s};
+}
+
+Box Entity::touch_area() const {
+  Box b = sprite_box();
+  if (sprite < 0) return b;
+  if (const double grow = touch_size - (b.r - b.l); grow > 0) b.l -= grow / 2, b.r += grow / 2;
+  if (const double grow = touch_size - (b.b - b.t); grow > 0) b.t -= grow / 2, b.b += grow / 2;
+  return b;
 }
 
 }  // namespace rb

@@ -24,6 +24,13 @@ struct TypeInfo {
 };
 
 // A reference to an entity: its id, never reused in a run. A removed entity resolves to none.
+// A box in room coordinates: left, top, right, bottom.
+struct Box {
+  double l = 0, t = 0, r = 0, b = 0;
+  bool holds(double px, double py) const { return px >= l && px < r && py >= t && py < b; }
+  bool meets(const Box& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
+};
+
 struct Handle {
   uint64_t id = 0;
   explicit operator bool() const { return id != 0; }
@@ -78,7 +85,11 @@ class Entity {
   double sprite_width() const;                          // the sprite's unscaled size, 0 without a sprite
   double sprite_height() const;
   int frame_count() const;
-  bool hit(double px, double py) const;  // the sprite's box around the origin at the entity's scale
+  bool hit(double px, double py) const { return touch_area().holds(px, py); }
+  // The hit area: the sprite's box around the origin at the entity's scale, grown about its centre to
+  // touch_size where that is larger (empty without a sprite). A type may give another.
+  virtual Box touch_area() const;
+  Box sprite_box() const;  // the sprite's box around the origin at the entity's scale
 
   // Instance variables of the engine.
   double x = 0, y = 0;
@@ -93,6 +104,9 @@ class Entity {
   std::array<double, 12> timer{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};  // counts frames; fires reaching 0
   bool visible = true;
   bool frozen = false;  // takes part in nothing any more
+  // A touch target sets the least width and height of its hit area, in room pixels, so a thumb finds
+  // it whatever the size of its art; 0 for art that only shows.
+  double touch_size = 0;
 
  private:
   friend class World;

@@ -61,9 +61,10 @@ struct FileRead {
 
 // Input as the platform sees it, in display coordinates (logical 1080 x 1920).
 struct InputEvent {
-  enum Kind { PointerDown, PointerMove, PointerUp, RightDown, RightUp, KeyDown, KeyUp } kind;
-  double x = 0, y = 0;  // pointer kinds
+  enum Kind { PointerDown, PointerMove, PointerUp, RightDown, RightUp, KeyDown, KeyUp, Wheel } kind;
+  double x = 0, y = 0;  // pointer kinds and the wheel: where the pointer is
   int key = 0;          // key kinds: 8 back, 32 space, 'A'..'Z' as 65..90, numpad 96..111, 46 delete
+  double wheel = 0;     // Wheel: display pixels a mouse wheel or touchpad scrolls, positive towards the end
 };
 
 class Platform {

@@ -199,6 +199,8 @@ void World::read_input() {
   platform_events_.clear();
 
   pointer_.pressed = pointer_.released = pointer_.right_pressed = false;
+  pointer_.wheel = 0;
+  bool finger_up = false;
   keys_pressed_.clear();
   keys_released_.clear();
   // Take events in order until one would give the finger or a key a second edge in this
@@ -222,13 +224,19 @@ void World::read_input() {
         }
         pointer_.display_x = ev.x;
         pointer_.display_y = ev.y;
-        if (pointer_.down != down) {
-          pointer_.down = down;
-          (down ? pointer_.pressed : pointer_.released) = true;
+        if (finger_down_ != down) {
+          finger_down_ = down;
+          (down ? pointer_.pressed : finger_up) = true;
+          if (down) press_visit_ = room_visit_;
           pointer_edge = true;
         }
         break;
       }
+      case InputEvent::Wheel:
+        pointer_.display_x = ev.x;
+        pointer_.display_y = ev.y;
+        if (std::isfinite(ev.wheel)) pointer_.wheel += ev.wheel;
+        break;
       case InputEvent::PointerMove:
         pointer_.display_x = ev.x;
         pointer_.display_y = ev.y;
@@ -260,6 +268,9 @@ void World::read_input() {
     if (stop) break;
   }
   input_queue_.erase(input_queue_.begin(), input_queue_.begin() + long(used));
+  const bool here = press_visit_ == room_visit_;
+  pointer_.down = finger_down_ && here;
+  pointer_.released = finger_up && here;
 }
 
 void World::map_pointer() {
@@ -316,17 +327,9 @@ void World::deliver_input() {
 // ---------------------------------------------------------------- contacts
 
 namespace {
-struct Box {
-  double l, t, r, b;
-};
 bool box_of(const Entity& e, Box* out) {
   if (e.sprite < 0) return false;
-  const SpriteDef& def = e.world().assets().sprite_def(e.sprite);
-  double s = std::fabs(e.scale);
-  out->l = e.x - def.origin_x * s;
-  out->t = e.y - def.origin_y * s;
-  out->r = out->l + def.width * s;
-  out->b = out->t + def.height * s;
+  *out = e.sprite_box();
   return true;
 }
 }  // namespace
@@ -358,7 +361,7 @@ void World::run_contacts(size_t n) {
       if (j == i || !usable(j)) continue;
       Box bb;
       if (!box_of(*entities_[j], &bb)) continue;
-      if (ba.l < bb.r && bb.l < ba.r && ba.t < bb.b && bb.t < ba.b) {
+      if (ba.meets(bb)) {
         a.on_contact(*entities_[j]);
         box_of(a, &ba);  // the handler may have moved either one
       }

@@ -60,12 +60,15 @@ struct DrawState {
   double alpha = 1;
 };
 
-// The one finger (or the left mouse button), in room coordinates of the current room.
+// The one finger (or the left mouse button), in room coordinates of the current room. A touch belongs
+// to the screen where it went down: one carried over from the screen before is neither held nor
+// released here, so one touch never acts on two screens.
 struct Pointer {
   double x = 0, y = 0;  // room point under the finger, through the view under it
   double display_x = 0, display_y = 0;
   bool down = false, pressed = false, released = false;  // held now; went down / came up this frame
   bool right_pressed = false;
+  double wheel = 0;  // display pixels scrolled by a wheel or touchpad this frame, positive towards the end
 };
 
 class World {
@@ -132,6 +135,7 @@ class World {
   double room_width() const { return room().width; }
   double room_height() const { return room().height; }
   View& view(int n) { return views_.at(n); }
+  const View& view(int n) const { return views_.at(n); }
   uint64_t room_visit() const { return room_visit_; }  // grows with every entry to a room
 
   // Input state of this frame.
@@ -216,6 +220,8 @@ class World {
   std::vector<InputEvent> input_queue_, platform_events_;
   std::vector<AdEvent> ad_events_;
   Pointer pointer_;
+  bool finger_down_ = false;  // the finger is down, on whichever screen it went down
+  uint64_t press_visit_ = 0;  // the room visit in which it last went down
   std::vector<int> keys_down_, keys_pressed_, keys_released_;
   std::unordered_map<int, uint64_t> key_visit_;  // room visit in which each key last went down
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/settings.h"
 #include "core/globals.h"
@@ -19,9 +20,17 @@ namespace rebusan {
 namespace st = settings;
 
 namespace {
-constexpr uint32_t kHeadingInk = 0x1d3b7a;             // the headings' brown, 0xBBGGRR
+constexpr uint32_t kHeadingInk = 0x1d3b7a;  // the headings' brown, 0xBBGGRR
+// Clear colours, 0xBBGGRR: each the middle of its screen's backdrop art, so whatever shows of the
+// clear (outside the display, where a frame has no backdrop to carry on) reads as that backdrop.
+constexpr uint32_t kSkyClear = 0xF0A23F;               // the title's and the splash's sky, #3FA2F0
+constexpr uint32_t kCreamClear = 0xDAF2FF;             // the how-to and privacy paper, #FFF2DA
+constexpr uint32_t kSunsetClear = 0x4675F8;            // the studio splash, #F87546
 constexpr double kBarButtonX = 80, kBarButtonY = 100;  // the back button in a top bar, from the view's corner
 constexpr double kFootH = 72;                          // the band at the display's foot, over the text
+// The statement starts just under the top bar (196 tall); its lines stand a fixed distance apart, the
+// same on every platform, and its parts half a line apart, so the whole of it fits above the foot band.
+constexpr double kPrivacyX = 60, kPrivacyTop = 236, kPrivacyLine = 56, kPrivacyGap = 24, kPrivacyMargin = 24;
 
 // The menu tiles of the how-to-play screen; tile 3 alone sits right of the centre.
 constexpr int kMenuTiles = 7;
@@ -117,7 +126,9 @@ void oketerangan::on_step() {
 }
 
 // Each tile holds its own piece of the text, inside the tile with padding. A piece is drawn with
-// all its line breaks from the start, so its lines stay where they are while it types out.
+// all its line breaks from the start, so its lines stay where they are while it types out. The
+// pieces share one left edge, that of the centred tiles: the third tile stands a little right of
+// them, and its text reads in line with the rest.
 void oketerangan::on_draw() {
   rb::World& w = world();
   w.set_font("font2");
@@ -133,7 +144,7 @@ void oketerangan::on_draw() {
     std::string shown(typed.substr(from, std::min(piece.size(), typed.size() - from)));
     for (size_t at = shown.size(); at < piece.size(); ++at)
       if (piece[at] == '#') shown += '#';
-    const double left = menu_tile_x(k, w.room_width()) - kMenuTileW / 2 + kTilePad;
+    const double left = menu_tile_x(1, w.room_width()) - kMenuTileW / 2 + kTilePad;
     w.draw_text(left, kMenuTileY[k - 1], shown, kDescriptionScale, kDescriptionScale);
     from = end + 1;
   }
@@ -170,19 +181,54 @@ void omenutile<K>::on_create() {
 
 void oprivas::act() { world().goto_room("room7"); }
 
+namespace {
+
+// The statement's parts, split at the empty lines between them, each at its place down the screen.
+std::vector<opriv::Part> privacy_parts() {
+  std::string text = st::kPrivacy;
+  for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "#");
+  std::vector<opriv::Part> parts;
+  double y = kPrivacyTop;
+  for (size_t from = 0; from <= text.size();) {
+    size_t end = text.find("##", from);
+    if (end == std::string::npos) end = text.size();
+    const std::string part = text.substr(from, end - from);
+    if (!part.empty()) {
+      parts.push_back({part, y});
+      y += double(std::count(part.begin(), part.end(), '#') + 1) * kPrivacyLine + kPrivacyGap;
+    }
+    from = end + 2;
+  }
+  return parts;
+}
+
+// Tall enough that the last line clears the foot band.
+double privacy_room_height() {
+  const auto parts = privacy_parts();
+  double bottom = kPrivacyTop;
+  if (!parts.empty()) {
+    const std::string& last = parts.back().text;
+    bottom = parts.back().y + double(std::count(last.begin(), last.end(), '#') + 1) * kPrivacyLine;
+  }
+  return std::max(rb::kDisplayH, bottom + kFootH + kPrivacyMargin);
+}
+
+}  // namespace
+
+void opriv::on_create() { parts = privacy_parts(); }
+
 void opriv::on_draw() {
   rb::World& w = world();
   w.set_font("fontsoal");
   w.draw_state().halign = rb::HAlign::Left;
   w.draw_state().valign = rb::VAlign::Top;
   w.draw_state().colour = 0;
-  std::string text = st::kPrivacy;
-  for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "#");
-  w.draw_text(60, 650, text);
+  for (const Part& p : parts) w.draw_text(kPrivacyX, p.y, p.text, 1, 1, kPrivacyLine);
   w.stop_sound_number(1);
 }
 
 void oshare::on_create() {
+  touch_size = thumb_size(world());
   enable = 0;
   timer[1] = 0.4 * world().frame_rate();
 }
@@ -203,6 +249,7 @@ void oshare::on_touch_release() {
 }
 
 void oiklan::on_create() {
+  touch_size = thumb_size(world());
   frame = 0;
   frame_speed = 0.007;
 }
@@ -240,13 +287,14 @@ void ogame2::on_touch_press() {
 
 // ---------------------------------------------------------------- credits
 
+// Its full stop at y 1830 fell in the gap between two rows of the list, a black speck: it draws
+// nothing now and only leaves the credits' text state in force, as before.
 void obzembra::on_draw() {
   rb::World& w = world();
   w.set_font("fontsoal3");
   w.draw_state().colour = 0;
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;
-  w.draw_text(w.room_width() / 2, 1830, ".");
 }
 
 void obzembra2::on_draw() {
@@ -377,19 +425,21 @@ void register_framing_types(rb::World& w) {
 
 rb::RoomDef room_logo() {
   rb::RoomDef room{"lvlLogo"};
+  room.background = kSkyClear;
   room.place<obawall2>(0, 0);
   return room;
 }
 
 rb::RoomDef room_loading() {
   rb::RoomDef room{"lvlLoading"};
+  room.background = kSunsetClear;
   room.place<obawalll>(0, 0).place<obloading>(540, 1640);
   return room;
 }
 
 rb::RoomDef room_title() {
   rb::RoomDef room{kTitleRoom};
-  room.background = 0xf0c060;
+  room.background = kSkyClear;
   room.place<obg>(0, 0)
       .place<hud_title>(540, 330)
       .place<objudulnya>(540, 545)
@@ -409,7 +459,7 @@ rb::RoomDef room_title() {
 
 rb::RoomDef room_howto() {
   rb::RoomDef room{"lvlMain"};
-  room.background = 0xe8f4ff;
+  room.background = kCreamClear;
   room.place<obg_info>(0, 0)
       .place<omenutile<1>>(0, 0)
       .place<omenutile<2>>(0, 0)
@@ -426,8 +476,8 @@ rb::RoomDef room_howto() {
 }
 
 rb::RoomDef room_privacy() {
-  rb::RoomDef room{"room7", 1080, 2400};
-  room.background = 0xe8f4ff;
+  rb::RoomDef room{"room7", 1080, privacy_room_height()};
+  room.background = kCreamClear;
   room.views[0] = rb::View{true, 0, 0, 1080, 1920, 0, 0, rb::kDisplayW, rb::kDisplayH};
   // The statement is taller than the display: drag to read it. The drag steps before the backdrop
   // that follows the view, so the backdrop is never a frame behind.

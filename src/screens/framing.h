@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "picture/dancer.h"
 #include "picture/help.h"
@@ -77,9 +78,17 @@ class oprivas : public btn_play_PAPA {
   void act() override;
 };
 
+// The privacy statement, from just under the top bar, part by part.
 class opriv : public rb::Entity {
   RB_ENTITY(opriv, rb::Entity)
+  void on_create() override;
   void on_draw() override;
+
+  struct Part {
+    std::string text;  // its lines broken by '#'
+    double y;          // the top of its first line
+  };
+  std::vector<Part> parts;
 };
 
 // Shares the store link on a release over it, wherever the touch began.
@@ -104,14 +113,20 @@ class oiklan : public rb::Entity {
 
 class ogame : public rb::Entity {
   RB_ENTITY(ogame, rb::Entity)
-  void on_create() override { frame_speed = 0; }
+  void on_create() override {
+    frame_speed = 0;
+    touch_size = thumb_size(world());
+  }
   void on_touch_press() override;
   void on_draw() override;
 };
 
 class ogame2 : public rb::Entity {
   RB_ENTITY(ogame2, rb::Entity)
-  void on_create() override { frame_speed = 0; }
+  void on_create() override {
+    frame_speed = 0;
+    touch_size = thumb_size(world());
+  }
   void on_touch_press() override;
   void on_draw() override;
 };
@@ -134,6 +149,7 @@ class olanjutan : public rb::Entity {
   void on_draw() override;
 };
 
+// Sets the credits' text state; the full stop it once drew was a speck between two rows of the list.
 class obzembra : public rb::Entity {
   RB_ENTITY(obzembra, rb::Entity)
   void on_draw() override;

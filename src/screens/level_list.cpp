@@ -7,6 +7,7 @@
 
 #include "core/globals.h"
 #include "core/startup.h"
+#include "picture/dancer.h"
 #include "runtime/real.h"
 #include "runtime/world.h"
 #include "screens/back_keys.h"
@@ -22,6 +23,10 @@ constexpr double kFirstRowY = 550, kRowPitch = 170, kBuiltRows = 26;
 constexpr double kPadlockX = 810;
 constexpr double kRoomH = 6100;      // the rows and the credits line at y 5920 fit
 constexpr uint32_t kInk = 0x5E2D2B;  // the art's outline blue, 0xBBGGRR
+constexpr double kTapSlop = 40;      // display pixels a finger may move and still tap rather than scroll
+constexpr double kShakeSeconds = 0.5, kShakeDegrees = 14, kShakePixels = 8;
+constexpr double kNoteSeconds = 2, kNoteScale = 0.9, kNoteText = 0.7;
+constexpr double kPi = 3.14159265358979323846;
 
 // Rows 1 to 26 hold five levels each, rows 27 to 30 ten.
 constexpr std::array<LevelRowRule, olv_PAPA::kRows> kRowRules{{
@@ -81,18 +86,22 @@ void controller_Map::on_create() {
 }
 
 // Every release over a finished row reloads the list, and a drag that scrolls the list ends in
-// such a release: without this the list would jump back to its top after every scroll. The first
-// visit shows the row of the current level (of a finished category: the top).
+// such a release: a list that reloads itself stays where it was scrolled. Every other way in (from
+// the title, back from a level) shows the row of the current level (of a finished category: the top).
 void controller_Map::scroll_to_where_the_player_was(rb::World& w) {
   Globals& g = G(w);
   rb::View& v = w.view(0);
   const double level = cur_level(g);
-  double y = g.map_view_y >= 0 ? g.map_view_y : 550 + 170 * std::floor(level / 5) - v.h / 2;
-  if (g.map_view_y < 0 && level >= g.Gimgno.at(size_t(g.Gtgcat))) y = 0;  // finished: from the top
+  const bool reload = g.map_view_y >= 0 && g.map_left_visit + 1 == double(w.room_visit());
+  double y = reload ? g.map_view_y : kFirstRowY + kRowPitch * std::floor(level / 5) - v.h / 2;
+  if (!reload && level >= g.Gimgno.at(size_t(g.Gtgcat))) y = 0;  // finished: from the top
   v.y = std::max(0.0, std::min(y, w.room_height() - v.h));
 }
 
-void controller_Map::on_room_end() { G(*this).map_view_y = world().view(0).y; }
+void controller_Map::on_room_end() {
+  G(*this).map_view_y = world().view(0).y;
+  G(*this).map_left_visit = double(world().room_visit());
+}
 
 void controller_Map::on_key_press(int key) {
   Globals& g = G(*this);
@@ -150,6 +159,37 @@ void obLevelcontrol::on_create() {
 void olv_PAPA::on_create() {
   frame = row() - 1;
   frame_speed = 0;
+  touch_size = thumb_size(world());
+}
+
+void olv_PAPA::on_step() {
+  if (shake > 0) shake -= 1;
+}
+
+void olv_PAPA::on_touch_press() {
+  bpress = 1;
+  press_x = world().pointer().display_x;
+  press_y = world().pointer().display_y;
+}
+
+bool olv_PAPA::locked() const {
+  const Globals& g = G(*this);
+  return row() != 1 && first_category(g) && g.Gcatlvl.at(0) <= level_row_rule(row()).lock;
+}
+
+// The level to finish first is the last one before this row opens, counted from 1 as the rows are.
+void olv_PAPA::say_locked() {
+  rb::World& w = world();
+  shake = kShakeSeconds * w.frame_rate();
+  w.play_sound("snFalse", 10, false);
+  olocked_note* note = w.first<olocked_note>();
+  if (!note) note = &w.create<olocked_note>(w.room_width() / 2, 0);
+  note->msg = "Selesaikan level " + rb::real_text(level_row_rule(row()).open) + " dulu";
+  note->life = kNoteSeconds * w.frame_rate();
+  // Where the note hides no part of the row: low on the display, or high when the row is low.
+  const rb::View& v = w.view(0);
+  note->home_y = y - v.y > v.h / 2 ? 560 : v.h - 200;
+  note->y = v.y + note->home_y;
 }
 
 void olv_PAPA::on_draw() {
@@ -171,7 +211,11 @@ void olv_PAPA::on_draw() {
   const bool cat0 = first_category(g);
   const double lvl = cat0 ? g.Gcatlvl.at(0) : 0;
   if (cat0 && lvl >= rule.done) w.draw_sprite("spHUD_done", 0, x, y);
-  if (row() != 1 && cat0 && lvl <= rule.lock) w.draw_sprite("spgembok", 0, kPadlockX, y);
+  if (!locked()) return;
+  // A shake that dies away: a few quick turns of the padlock on its shackle.
+  const double total = kShakeSeconds * w.frame_rate(), left = shake / total;
+  const double swing = left > 0 ? std::sin((1 - left) * 3 * 2 * kPi) * left : 0;
+  w.draw_sprite(w.assets().sprite("spgembok"), 0, kPadlockX + kShakePixels * swing, y, 1, 1, kShakeDegrees * swing);
 }
 
 void olv_PAPA::on_touch_release() {
@@ -185,6 +229,30 @@ void olv_PAPA::on_touch_release() {
   // Row 1 opens without a test. When both requests are made the later one wins: the list restarts.
   if (row() == 1 || (cat0 && lvl >= rule.open)) w.goto_room("lvl0");
   if (cat0 && lvl >= rule.done) w.goto_room("lvlMap");
+  // A tap, not the end of a scroll, on a locked row says why it does nothing.
+  const double moved = std::hypot(w.pointer().display_x - press_x, w.pointer().display_y - press_y);
+  if (locked() && rb::truthy(bpress) && moved <= kTapSlop) say_locked();
+}
+
+// ---------------------------------------------------------------- locked note
+
+void olocked_note::on_step() {
+  if (life > 0) life -= 1;
+  y = world().view(0).y + home_y;  // after the drag, which steps earlier: the note stays put on the display
+  if (life <= 0) world().remove(*this);
+}
+
+void olocked_note::on_draw() {
+  constexpr double kFade = 6;  // frames of fading out at the end
+  const double alpha = std::min(1.0, life / kFade);
+  rb::World& w = world();
+  const rb::DrawState keep = w.draw_state();
+  w.draw_sprite(w.assets().sprite("spnote"), 0, x, y, kNoteScale, kNoteScale, 0, alpha);
+  w.set_font("fen_01");
+  w.draw_state().halign = rb::HAlign::Center;
+  w.draw_state().valign = rb::VAlign::Middle;
+  w.draw_text_colour(x, y, msg, 0xffffff, alpha, kNoteText, kNoteText);
+  w.draw_state() = keep;
 }
 
 // ---------------------------------------------------------------- screen
@@ -195,13 +263,14 @@ void register_list_types(rb::World& w) {
   w.set_type_defaults(olv_PAPA::static_type(), "spolv", 0);
   w.set_type_defaults(img_catagory::static_type(), "sp_img_catagory", 0);
   w.set_type_defaults(btn_back::static_type(), "spbtn_back", -200);
+  w.set_type_defaults(olocked_note::static_type(), "", -300);
   register_back_key_types(w);
   register_view_types(w);
 }
 
 rb::RoomDef room_lvlMap() {
   rb::RoomDef room{"lvlMap", rb::kDisplayW, kRoomH};
-  room.background = 0xEF8B4A;
+  room.background = 0xEF8B4A;  // the middle of the backdrop's gradient, #4A8BEF
   room.views[0] = rb::View{true, 0, 0, rb::kDisplayW, rb::kDisplayH, 0, 0, rb::kDisplayW, rb::kDisplayH};
   // The drag steps before the followers, so the header never lags the list by a frame.
   room.place<controller_Map>(0, 0)

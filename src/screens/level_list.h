@@ -1,6 +1,8 @@
 // level_list.h: the list screen lvlMap: its controller, the category tile, the back button and the level rows.
 #pragma once
 
+#include <string>
+
 #include "picture/dancer.h"
 #include "runtime/entity.h"
 
@@ -53,15 +55,40 @@ class obLevelcontrol : public rb::Entity {
   void on_create() override;
 };
 
-// One level row: row k shows frame k - 1 and reads the current level every frame.
+// One level row: row k shows frame k - 1 and reads the current level every frame. A tap on a locked
+// row says why: its padlock shakes, a short sound, and a note names the level to finish first.
 class olv_PAPA : public rb::Entity {
   RB_ENTITY(olv_PAPA, rb::Entity)
   void on_create() override;
-  void on_draw() override;
+  void on_step() override;
+  void on_touch_press() override;
   void on_touch_release() override;
+  void on_release_any() override { bpress = 0; }
+  void on_draw() override;
+  RB_FIELDS(bpress, shake)
 
   virtual int row() const = 0;  // 1 to 30
   static constexpr int kRows = 30;
+
+  double bpress = 0;                // the touch went down on this row
+  double press_x = 0, press_y = 0;  // where, on the display
+  double shake = 0;                 // frames of padlock shake left
+
+ private:
+  bool locked() const;
+  void say_locked();
+};
+
+// The note over the list that says why a row is locked; it keeps its place on the display.
+class olocked_note : public rb::Entity {
+  RB_ENTITY(olocked_note, rb::Entity)
+  void on_step() override;
+  void on_draw() override;
+  RB_FIELDS(msg, life, home_y)
+
+  std::string msg;
+  double life = 0;    // frames it still shows
+  double home_y = 0;  // where it stands from view 0's top
 };
 
 #define REBUSAN_LEVEL_ROW(NAME, K)         \

@@ -21,6 +21,8 @@ void ovieww::on_step() {
   }
   if (!p.down) {
     w.platform().set_cursor(rb::Cursor::Default);
+    // A mouse wheel or a touchpad scrolls as a drag would; its steps come in display pixels.
+    if (p.wheel != 0) v.y = std::max(0.0, std::min(v.y + p.wheel * v.h / v.port_h, w.room_height() - v.h));
     return;
   }
   w.platform().set_cursor(rb::Cursor::Move);

@@ -5,7 +5,7 @@
 
 namespace rebusan {
 
-// Drags view 0 on both axes, kept inside the room.
+// Drags view 0 on both axes, kept inside the room; a mouse wheel or touchpad scrolls it up and down.
 class ovieww : public rb::Entity {
   RB_ENTITY(ovieww, rb::Entity)
   void on_step() override;

@@ -5,7 +5,10 @@
 
 #include <cctype>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -125,4 +128,52 @@ TEST(LevelTable, DbQueryFillsTheRecordOrFallsBack) {
   }
 }
 
+// Every word the answers are made of, each a word of its own in Indonesian (KBBI), checked by hand.
+const std::set<std::string>& indonesian_words() {
+  static const std::set<std::string> words{
+      "air", "anak", "angin", "angkat", "anjing", "api", "asam", "bajak", "badut", "bakar", "bank", "batang", "bawang",
+      "belajar", "bendera", "benang", "bensin", "berjalan", "beruang", "bibir", "bintang", "biru", "bola", "boneka",
+      "buah", "buaya", "bulan", "bulu", "bunga", "burung", "cokelat", "cuci", "daging", "darah", "darat", "darurat",
+      "daun", "dingin", "dinding", "duyung", "es", "film", "garam", "gantung", "gelembung", "genggam", "gigi", "gitar",
+      "goreng", "gunting", "gunung", "hantu", "hati", "hidung", "hitam", "ikan", "istana", "jagung", "jalan", "jam",
+      "jantung", "jarum", "jatuh", "kabar", "kabel", "kaca", "kacamata", "kacang", "kaki", "kalajengking", "kambing",
+      "kanan", "kapal", "kaus", "kayu", "kelapa", "kelas", "kentang", "keranjang", "kereta", "keringat", "keriting",
+      "komidi", "krim", "kucing", "kuda", "kue", "kuku", "kursi", "kutub", "laba", "lampu", "laut", "layang", "layar",
+      "lidah", "listrik", "lubang", "luncur", "madu", "malu", "mancur", "manis", "manusia", "mata", "matahari", "meja",
+      "merah", "merpati", "motor", "muka", "mulut", "naik", "otak", "panah", "panas", "pantai", "papan", "pasir",
+      "patah", "payung", "pembesar", "perahu", "pesawat", "pintu", "piring", "pisang", "pohon", "polisi", "polong",
+      "pompa", "purnama", "putar", "putih", "putri", "rambut", "renang", "roda", "rumah", "sabun", "sakit", "salju",
+      "sampah", "sapi", "saputangan", "sarang", "sarung", "selam", "sepak", "sepatu", "sepeda", "seru", "sihir",
+      "sikat", "suntik", "susu", "tahun", "tanda", "tangan", "tangga", "tangkis", "tanya", "teh", "telepon", "telinga",
+      "telur", "tembok", "tempat", "tenis", "terbang", "terbit", "tidur", "tikus", "tongkat", "turun", "udang", "ular",
+      "ulang", "unggun",
+      // written as one word, or a reduplication whose half is no word: kept whole
+      "bianglala", "lumbalumba"};
+  return words;
+}
+
 }  // namespace
+
+// The breaks are content beside the answers: the words spell the answer letter for letter, and every
+// word is a real one.
+TEST(LevelTable, EachAnswersWordsSpellItAndAreRealWords) {
+  for (int k = 0; k < kLevelCount; ++k) {
+    const std::string spaced = rebusan::kLevelWords[k];
+    std::string joined;
+    std::istringstream in(spaced);
+    int words = 0;
+    for (std::string w; in >> w; ++words) {
+      joined += w;
+      EXPECT_TRUE(indonesian_words().count(w)) << "level " << k << ": \"" << w << "\" in \"" << spaced << "\"";
+    }
+    EXPECT_EQ(joined, kLevels[k].rval) << "level " << k;
+    EXPECT_EQ(spaced.find("  "), std::string::npos) << "level " << k;
+    EXPECT_EQ(rebusan::answer_breaks(0, k).size(), size_t(words - 1)) << "level " << k;
+  }
+  struct Case {
+    double level;
+    std::vector<int> breaks;
+  } cases[] = {{122, {4, 8}}, {1, {4}}, {2, {5}}, {0, {}}, {130, {}}, {-1, {}}};
+  for (const Case& c : cases) EXPECT_EQ(rebusan::answer_breaks(0, c.level), c.breaks) << c.level;
+  EXPECT_TRUE(rebusan::answer_breaks(1, 1).empty()) << "another category has no answers";
+}

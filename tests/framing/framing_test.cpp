@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "content/settings.h"
 #include "support/sim.h"
@@ -112,19 +113,39 @@ TEST_F(Framing, TheDescriptionStandsInsideTheMenuTilesAndKeepsItsLinesWhileTypin
     const double tile_left = (k == 2 ? 1080 / 1.9 : 540) - 450;
     EXPECT_EQ(typed[k].y, tile_y[k]);
     EXPECT_EQ(typed[k].valign, rb::VAlign::Middle);
-    EXPECT_EQ(typed[k].x, tile_left + 50) << "padded inside tile " << k + 1;
+    EXPECT_EQ(typed[k].x, 540 - 450 + 50) << "every piece in line, tile " << k + 1;
+    EXPECT_GE(typed[k].x - tile_left, 20) << "padded inside tile " << k + 1;
     EXPECT_LE(std::count(typed[k].text.begin(), typed[k].text.end(), '\n'), 1) << "two lines at most in a tile";
   }
   EXPECT_NE(typed[5].text.find("100 poin"), std::string::npos) << "the bonus round's pass mark";
 }
 
-// The statement scrolls under a top bar; its back button stays where the thumb expects it.
-TEST_F(Framing, ThePrivacyBackButtonStaysOnScreenWhileTheStatementScrolls) {
+// The statement starts right under the top bar, reads at 14 CSS px or more on a 360 px wide phone
+// (1080 display px to 360 CSS px), and its last line stands clear of the foot band when the screen
+// is scrolled to its end; the bar and its back button stay where the thumb expects them.
+TEST_F(Framing, ThePrivacyStatementStartsUnderItsBarReadsLargeAndEndsAboveTheFoot) {
   sim.world.goto_room("room7");
   sim.frames(15);  // past the button's guard
+  const rb::Assets& assets = sim.world.assets();
+  const int font = assets.font("fontsoal");
+  std::vector<rb::TextCall> parts;
+  for (const auto& d : sim.rec.drawn())
+    if (d.text && d.label.font == font) parts.push_back(d.label);
+  ASSERT_FALSE(parts.empty());
+  const double bar = assets.sprite_def(assets.sprite("spbar_info")).height;
+  EXPECT_GE(parts.front().y, bar);
+  EXPECT_LE(parts.front().y, bar + 60) << "no empty band under the bar";
+  const rb::TextCall& last = parts.back();
+  const double glyph = assets.font_def(font).size * last.yscale;
+  EXPECT_GE(glyph / 3, 14) << "CSS px on a 360 px wide phone";
+  const double lines = double(std::count(last.text.begin(), last.text.end(), '\n') + 1);
+  const double bottom = last.y + lines * last.line_sep;
+  EXPECT_GT(last.line_sep, glyph);
+  EXPECT_LE(bottom, sim.world.room_height() - 72) << "the foot band never covers the end";
+
   sim.drag(540, 1500, 540, 900);
   const double view_y = sim.world.view(0).y;
-  ASSERT_GT(view_y, 300);
+  EXPECT_EQ(view_y, sim.world.room_height() - 1920) << "scrolled as far as there is text";
   auto* back = sim.world.first<btn_back_fixed>();
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->y - view_y, 100);
@@ -240,13 +261,21 @@ TEST_F(Framing, MenuTilesPlaceThemselves) {
   EXPECT_EQ(at, want);
 }
 
-TEST_F(Framing, ATouchOnHowToPlayMovesOnAtThePress) {
+// One touch, one action: the release of the touch that left the how-to screen lands on the list, over
+// the open first row, and does nothing there.
+TEST_F(Framing, ATouchOnHowToPlayMovesOnAtThePressAndItsReleaseOpensNoLevel) {
   sim.world.goto_room("lvlMain");
   sim.frames(1);
-  sim.press(540, 960);
+  sim.press(540, 550);
   sim.frames(1);
   EXPECT_EQ(sim.room(), "lvlMap");
-  EXPECT_TRUE(sim.world.pointer().down);  // the release lands on the list
+  sim.frames(3);
+  sim.release();
+  sim.frames(2);
+  EXPECT_EQ(sim.room(), "lvlMap");
+  sim.tap(540, 550);
+  sim.frames(1);
+  EXPECT_EQ(sim.room(), "lvl0") << "a tap begun on the list opens the level";
 }
 
 }  // namespace

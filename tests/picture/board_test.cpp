@@ -5,6 +5,7 @@
 
 #include "picture/level_screen.h"
 #include "picture/win.h"
+#include "runtime/real.h"
 #include "screens/back_keys.h"
 #include "support/sim.h"
 
@@ -89,7 +90,40 @@ TEST_F(Board, TilesFillTheFirstFreeSlotAndSlotsGiveLettersBack) {
   EXPECT_EQ(sim.world.count<btn_input>(), tiles - 1);
 }
 
-// A popping slot grows over its neighbour; a tap there belongs to the neighbour alone.
+// Where the answer's words meet the slot row leaves a small gap, on the play board and on the win
+// board, and the row still stands inside the board's rim.
+TEST_F(Board, TheSlotRowShowsWhereTheWordsMeet) {
+  struct Case {
+    double level;
+    const char* words;  // '|' where a gap stands
+  } cases[] = {{1, "KUDA|LAUT"}, {2, "SEPAK|BOLA"}, {122, "MALU|MALU|KUCING"}, {0, "MATAHARI"}};
+  // The slots as letters, with '|' wherever the distance to the next slot is larger than the row's pitch.
+  auto spelled = [&] {
+    const auto row = slots(sim);
+    const double pitch = sim.world.assets().sprite_def(row[0]->sprite).width * row[0]->sc;
+    std::string out;
+    for (size_t i = 0; i < row.size(); ++i) {
+      out += row[i]->c;
+      if (i + 1 < row.size() && row[i + 1]->x - row[i]->x > pitch + 1) out += '|';
+      EXPECT_GE(row[i]->touch_area().l, 30 - 1e-6) << row[i]->c;
+      EXPECT_LE(row[i]->touch_area().r, 1050 + 1e-6) << row[i]->c;
+    }
+    EXPECT_NEAR(row.front()->x + row.back()->x, 1080, 1e-6) << "the row is centred";
+    return out;
+  };
+  for (const Case& c : cases) {
+    sim.g().Gwin = 0;  // as the advance leaves it
+    sim.level(c.level);
+    ASSERT_TRUE(sim.world.exists<btn_input>());
+    EXPECT_EQ(spelled(), c.words) << "play board, level " << c.level;
+    sim.solve();
+    ASSERT_TRUE(rb::truthy(sim.g().Gwin));
+    EXPECT_EQ(spelled(), c.words) << "win board, level " << c.level;
+  }
+}
+
+// A popping slot grows over its neighbour; a tap there belongs to the neighbour alone: a slot's touch
+// keeps to its resting box.
 TEST_F(Board, OneTapEmptiesOneSlotEvenWhileItsNeighbourPops) {
   sim.level(11);  // fourteen small slots
   auto row = slots(sim);
@@ -99,8 +133,8 @@ TEST_F(Board, OneTapEmptiesOneSlotEvenWhileItsNeighbourPops) {
   sim.frames(3);
   const double w = sim.world.assets().sprite_def(row[1]->sprite).width;
   ASSERT_GT(row[1]->scale, row[1]->sc * 1.1);
-  const double x = row[1]->x + w * row[1]->sc / 2 + 2;  // just inside slot 2, inside slot 1 as it pops
-  ASSERT_TRUE(row[1]->hit(x, row[1]->y));
+  const double x = row[1]->x + w * row[1]->sc / 2 + 2;  // just inside slot 2, inside slot 1's art as it pops
+  EXPECT_FALSE(row[1]->hit(x, row[1]->y));
   sim.tap(x, row[1]->y);
   EXPECT_EQ(row[1]->csel, "E");
   EXPECT_EQ(row[2]->csel, "");

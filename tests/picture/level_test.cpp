@@ -1,6 +1,9 @@
 // The level screen, its debug aids, letter hints and the help button.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "picture/board.h"
 #include "picture/help.h"
 #include "picture/hint.h"
@@ -128,6 +131,55 @@ TEST_F(Level, AHintCostsTenCoinsRevealsALetterAndNamesIt) {
   EXPECT_EQ(sim.g().Gscore, 40);
 }
 
+// The hint button looks like what a press on it does now: it looks off only when a press gives
+// nothing, and a press that sells a letter for 10 coins always finds it looking ready.
+TEST_F(Level, TheHintButtonLooksLikeWhatAPressDoesNow) {
+  sim.level(0);
+  const int sprite = sim.world.assets().sprite("spbtn_call");
+  auto drawn_look = [&] {
+    sim.frames(1);
+    int look = -1;
+    for (const auto& d : sim.rec.drawn())
+      if (!d.text && d.sprite.sprite == sprite) look = d.sprite.frame;
+    return look;
+  };
+  // What a press did: "sold" (10 coins for a letter), "wait" (the wait balloon) or "nothing".
+  auto press = [&] {
+    const double coins = sim.g().Gscore;
+    sim.world.remove_all<hud_baloon_call>();
+    tap_hint();
+    if (sim.g().Gscore == coins - 10) return std::string("sold");
+    auto* b = sim.world.first<hud_baloon_call>();
+    return std::string(b && b->frame == 1 ? "wait" : "nothing");
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    int look;
+    const char* press;
+  } steps[] = {
+      {"ready", [] {}, btn_call::kLookSell, "sold"},
+      {"cooling after the hint", [] {}, btn_call::kLookWait, "wait"},
+      {"five seconds on", [&] { sim.frames(int(5 * sim.world.frame_rate())); }, btn_call::kLookSell, "sold"},
+      {"nine coins",
+       [&] {
+         sim.frames(int(5 * sim.world.frame_rate()));
+         sim.g().Gscore = 9;
+       },
+       btn_call::kLookOff, "nothing"},
+      {"ten coins", [&] { sim.g().Gscore = 10; }, btn_call::kLookSell, "sold"},
+  };
+  for (const Step& s : steps) {
+    s.before();
+    EXPECT_EQ(drawn_look(), s.look) << s.what;
+    EXPECT_EQ(press(), s.press) << s.what;
+  }
+  sim.g().Gscore = 50;
+  sim.frames(int(5 * sim.world.frame_rate()));
+  sim.solve();  // the win shows: a press gives nothing
+  EXPECT_EQ(drawn_look(), btn_call::kLookOff);
+}
+
 TEST_F(Level, AHintOnAWrongLetterSendsItBackToWhereItsTileStood) {
   sim.level(0);
   auto* m = slot(0);
@@ -247,15 +299,15 @@ TEST_F(Level, TheHelpTextWaitsWhileAnAdvertCoversTheScreen) {
   EXPECT_EQ(help->a, 1);
 }
 
-// The balloon's box reaches over the hint button's foot: a tap there buys the letter and its balloon
-// stays; a tap on the balloon itself closes it.
+// The balloon's art reaches over the hint button's foot, its touch does not: a tap there buys the
+// letter and its balloon stays; a tap on the balloon itself closes it.
 TEST_F(Level, TheTapThatBuysALetterDoesNotCloseItsBalloon) {
   sim.level(0);
   auto* button = hint_button();
   sim.tap(button->x, button->y + 50);
   auto* balloon = sim.world.first<hud_baloon_call>();
   ASSERT_NE(balloon, nullptr);
-  ASSERT_TRUE(balloon->hit(button->x, button->y + 50));
+  EXPECT_FALSE(balloon->hit(button->x, button->y + 50));
   EXPECT_EQ(balloon->bend, 0);
   sim.tap(balloon->x, balloon->y + 60);
   EXPECT_EQ(balloon->bend, 1);

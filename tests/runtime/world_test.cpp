@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,48 @@ TEST_F(WorldTest, PressAndReleaseInOneFrameAreSeenInTwoFrames) {
   rec.inject_input({rb::InputEvent::PointerUp, 100, 100, 0});
   world.frame();
   EXPECT_FALSE(world.pointer().released);
+}
+
+// The how-to screen moves on at a press: the release of that touch must not act on the list.
+TEST_F(WorldTest, ATouchActsOnlyOnTheScreenWhereItWentDown) {
+  rb::RoomDef a{"a"}, b{"b"};
+  b.place<Probe>(100, 100);
+  world.add_room(std::move(a));
+  world.add_room(std::move(b));
+  world.start("a");
+  rec.inject_input({rb::InputEvent::PointerDown, 100, 100, 0});
+  world.frame();
+  world.goto_room("b");
+  world.frame();  // the change is applied after this frame's input
+  world.first<Probe>()->sprite = assets.sprite("box");
+  log.clear();
+  world.frame();
+  EXPECT_FALSE(world.pointer().down) << "a hold carried in is no touch here";
+  rec.inject_input({rb::InputEvent::PointerUp, 100, 100, 0});
+  world.frame();
+  EXPECT_FALSE(world.pointer().released);
+  for (const std::string& s : log) EXPECT_EQ(s.find("release"), std::string::npos) << s;
+  log.clear();
+  rec.inject_input({rb::InputEvent::PointerDown, 100, 100, 0});
+  world.frame();
+  rec.inject_input({rb::InputEvent::PointerUp, 100, 100, 0});
+  world.frame();
+  EXPECT_NE(std::find(log.begin(), log.end(), "p:touch_release"), log.end()) << "a touch begun here acts";
+}
+
+TEST_F(WorldTest, WheelStepsAddUpWithinAFrame) {
+  world.add_room(rb::RoomDef{"a"});
+  world.start("a");
+  rb::InputEvent wheel{rb::InputEvent::Wheel, 300, 400, 0};
+  wheel.wheel = 120;
+  rec.inject_input(wheel);
+  wheel.wheel = -20;
+  rec.inject_input(wheel);
+  world.frame();
+  EXPECT_EQ(world.pointer().wheel, 100);
+  EXPECT_EQ(world.pointer().display_y, 400);
+  world.frame();
+  EXPECT_EQ(world.pointer().wheel, 0);
 }
 
 struct Spawner : Entity {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "screens/framing.h"
 #include "support/sim.h"
 
 namespace rebusan {
@@ -298,6 +299,72 @@ TEST(LevelList, AnotherCategoryLeavesOnlyRowOneActive) {
 
 namespace rebusan {
 namespace {
+
+// A tap on a locked row answers: the padlock shakes, a short sound, and a note names the level to
+// finish first. The end of a scroll over a locked row says nothing.
+TEST(LevelList, ATapOnALockedRowSaysWhy) {
+  Sim sim;
+  open_list(sim, 7);
+  sim.clear_records();
+  sim.tap(540, row_y(8));  // levels 36 - 40
+  sim.frames(1);
+  EXPECT_EQ(sim.room(), "lvlMap");
+  EXPECT_TRUE(sim.played("snFalse"));
+  auto* row = sim.world.first<olvl8>();
+  EXPECT_GT(row->shake, 0);
+  const auto texts = sim.texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Selesaikan level 35 dulu"), texts.end());
+  const int lock = sim.world.assets().sprite("spgembok");
+  bool turned = false;
+  for (const auto& d : sim.rec.drawn())
+    if (!d.text && d.sprite.sprite == lock && d.sprite.y == row_y(8)) turned = d.sprite.rotation != 0;
+  EXPECT_TRUE(turned) << "the padlock shakes";
+
+  sim.frames(int(2 * sim.world.frame_rate()));
+  EXPECT_FALSE(sim.world.exists<olocked_note>()) << "the note goes after two seconds";
+  EXPECT_EQ(row->shake, 0);
+  sim.clear_records();
+  sim.drag(540, row_y(3), 540, row_y(8));  // a drag ending over row 8: the list is at its top and stays
+  sim.frames(1);
+  EXPECT_FALSE(sim.played("snFalse"));
+  EXPECT_FALSE(sim.world.exists<olocked_note>());
+  EXPECT_EQ(sim.room(), "lvlMap");
+}
+
+// Within a visit the list keeps its scroll (it reloads itself on every tap on a finished row); every
+// other way in shows the current row again.
+TEST(LevelListScroll, EveryVisitFromTheTitleOrALevelOpensAtTheCurrentRow) {
+  test::Sim sim;
+  sim.start();
+  sim.g().Gcatlvl[0] = 60;  // row 13, at y 2590
+  sim.world.goto_room("lvlMap");
+  sim.frames(1);
+  sim.world.view(0).y = 300;
+  for (const char* away : {kTitleRoom, "lvl0"}) {
+    sim.world.goto_room(away);
+    sim.frames(1);
+    sim.world.goto_room("lvlMap");
+    sim.frames(1);
+    EXPECT_EQ(sim.world.view(0).y, 2590 - 960) << "back from " << away;
+    sim.world.view(0).y = 300;
+  }
+}
+
+TEST(LevelListScroll, TheWheelScrollsTheListInsideItsBounds) {
+  test::Sim sim;
+  open_list(sim, 0);
+  auto wheel = [&](double dy) {
+    rb::InputEvent e{rb::InputEvent::Wheel, 540, 900, 0};
+    e.wheel = dy;
+    sim.rec.inject_input(e);
+    sim.frames(1);
+    return sim.world.view(0).y;
+  };
+  EXPECT_EQ(wheel(340), 340);
+  EXPECT_EQ(wheel(-100), 240);
+  EXPECT_EQ(wheel(-1000), 0);
+  EXPECT_EQ(wheel(100000), 6100 - 1920);
+}
 
 TEST(LevelListScroll, TheListShowsTheCurrentRowAndKeepsItsScrollWhenItReloads) {
   test::Sim sim;

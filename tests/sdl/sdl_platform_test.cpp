@@ -195,6 +195,30 @@ TEST_F(SdlPlatformTest, AMessageTakesTheTapThatClosesIt) {
   EXPECT_EQ(push_and_poll(tap).size(), 3u) << "with the message gone, taps reach the game";
 }
 
+// A notch of the wheel towards the player scrolls towards the end; a touchpad's swipe comes in fractions.
+TEST_F(SdlPlatformTest, TheWheelArrivesInDisplayPixelsWhereThePointerIs) {
+  auto wheel = [](float notches, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = int(notches);
+    e.wheel.preciseY = notches;
+    e.wheel.direction = direction;
+    e.wheel.mouseX = 300;
+    e.wheel.mouseY = 240;
+    return e;
+  };
+  const auto got = push_and_poll({wheel(-1), wheel(0.5f), wheel(1, SDL_MOUSEWHEEL_FLIPPED)});
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].kind, InputEvent::Wheel);
+  EXPECT_DOUBLE_EQ(got[0].x, 540);
+  EXPECT_DOUBLE_EQ(got[0].y, 480);
+  EXPECT_GT(got[0].wheel, 100) << "towards the player: towards the end";
+  EXPECT_DOUBLE_EQ(got[1].wheel, -got[0].wheel / 2);
+  EXPECT_DOUBLE_EQ(got[2].wheel, got[0].wheel) << "a flipped wheel turns the same way on the screen";
+  platform_->show_message("Benar!");
+  EXPECT_TRUE(push_and_poll({wheel(-1)}).empty()) << "nothing scrolls under a message";
+}
+
 TEST_F(SdlPlatformTest, KeysArriveAsTheGameCodes) {
   struct Case {
     SDL_Keycode sym;

@@ -74,11 +74,12 @@ def sparkle(cx, cy, r, col=WHITE, op=None):
     return poly(star_pts(cx, cy, r, r * 0.38, 4, -90), col, op=op)
 
 
-def coin(s, cx, cy, r, sw=SW):
+def coin(s, cx, cy, r, sw=SW, star=True):
     light, face, dark = PAL['gold']
     s.add(circle(cx, cy, r, s.rad(light, face, 0.4, 0.35, 0.7), INK, sw))
     s.add(circle(cx, cy, r * 0.66, None, dark, sw * 0.6))
-    s.add(poly(star_pts(cx, cy + r * 0.04, r * 0.45, r * 0.2), WHITE, op=0.9))
+    if star:
+        s.add(poly(star_pts(cx, cy + r * 0.04, r * 0.45, r * 0.2), WHITE, op=0.9))
 
 
 def balloon_path(x, y, w, h, r, tail):
@@ -220,12 +221,12 @@ def hud_lvlno(f):
     return s
 
 
-def hud_coin(col):
+def hud_coin(col, w=200):
     def make(f):
-        s = Svg(200, 84)
-        plate(s, 0, 0, 200, 84, col, lip=8, gloss=0.08)
-        # dark well where the coin icon sits
-        s.add(circle(60, 38, 30, DEEP[col][2], op=0.35))
+        s = Svg(w, 84)
+        plate(s, 0, 0, w, 84, col, lip=8, gloss=0.08)
+        # dark well under the coin icon, which the counters draw at the badge's left end
+        s.add(circle(30, 38, 28, DEEP[col][2], op=0.35))
         return s
     return make
 
@@ -272,7 +273,7 @@ def hud_baloon_call(f):
     s.add(rect(40, 50, 160, 12, 6, PAL['sky'][0], op=0.4))
     cy = 96
     if f == 0:
-        coin(s, 64, cy, 26)
+        coin(s, 64, cy, 26, star=False)  # the game writes the price on it
         put_icon(s, 'arrow_right', 118, cy, 34, PAL['grey'][1], PAL['grey'][2])
         s.add(circle(174, cy - 4, 34, PAL['yellow'][0], op=0.6))
         put_icon(s, 'bulb', 174, cy, 60, PAL['gold'][2], PAL['gold'][1])
@@ -300,15 +301,20 @@ def btn_next(f):
 
 
 def btn_call(f):
+    # What a press does now: 0 wait (cooling after a hint: the wait balloon), 1 sell a letter, 2 nothing
+    # (too few coins, or nothing left to hint): only that one looks off.
     s = Svg(130, 130)
-    col = 'grey' if f == 0 else 'orange'
+    col = 'grey' if f == 2 else 'orange'
     cx, cy = button(s, 0, 0, 130, 130, col, lip=10)
     if f == 1:
         for a in range(-150, -20, 32):
             r0, r1 = 38, 50
             ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
             s.add(line(cx + r0 * ca, cy - 4 + r0 * sa, cx + r1 * ca, cy - 4 + r1 * sa, WHITE, 5))
-    put_icon(s, 'bulb', cx, cy + 2, 66, PAL[col][2], WHITE if f else PAL['grey'][0])
+    if f == 0:
+        put_icon(s, 'hourglass', cx, cy, 64, PAL[col][2])
+    else:
+        put_icon(s, 'bulb', cx, cy + 2, 66, PAL[col][2], WHITE if f == 1 else PAL['grey'][0])
     return s
 
 
@@ -830,8 +836,8 @@ def menu(i):
 def bar_info(f):
     """Top bar of the scrolling privacy screen: holds the back button while the statement scrolls under it."""
     s = Svg(1080, 196)
+    # No coloured strip at the display's edge: outside a tall display the backdrop goes on, cream.
     s.add(rect(0, 0, 1080, 170, 0, s.lin('#FFFDF6', '#FFF1D6')))
-    s.add(rect(0, 0, 1080, 36, 0, PAL['orange'][1]))
     for i, op in enumerate((0.16, 0.09, 0.04)):
         s.add(rect(0, 170 + 8 * i, 1080, 8, 0, INK, op=op))
     s.add(rect(0, 164, 1080, SW, 0, PAL['orange'][2]))
@@ -845,7 +851,6 @@ def bar_info_foot(f):
         s.add(rect(0, 6 + 8 * i, 1080, 8, 0, INK, op=op))
     s.add(rect(0, 30, 1080, 42, 0, s.lin('#FFF1D6', '#FFF9EC')))
     s.add(rect(0, 30, 1080, SW, 0, PAL['orange'][2]))
-    s.add(rect(0, 36, 1080, 36, 0, PAL['orange'][1]))
     return s
 
 
@@ -867,8 +872,6 @@ def bg_info(f):
     for i in range(60):
         x, y = rng.uniform(20, 1060), rng.uniform(20, 1900)
         s.add(circle(x, y, rng.uniform(6, 16), cols[i % len(cols)], op=0.13))
-    s.add(rect(0, 0, 1080, 36, 0, PAL['orange'][1]))
-    s.add(rect(0, 1884, 1080, 36, 0, PAL['orange'][1]))
     return s
 
 
@@ -881,6 +884,8 @@ SPRITES = [
     ('sphud_input_bck_MAMA', 1, '0,85', 'hud_input_bck_MAMA: answer board behind the slots', hud_input_bck),
     ('sphud_lvlno', 1, 'center', 'hud_lvlno: level number badge', hud_lvlno),
     ('sphud_coin_red', 1, 'center', 'hud_coin_red: coin counter', hud_coin('coral')),
+    # The same, longer to the left, for counts of four characters and more (1000, 99999, 999rb).
+    ('sphud_coin_red_wide', 1, 'center', 'hud_coin_red: coin counter for long counts', hud_coin('coral', 300)),
     ('sphud_coin_blue', 1, 'center', 'hud_coin_blue: prize counter on the win overlay', hud_coin('blue')),
     # The counters draw the icon at x - 40 and their number centred at x + 5: the origin lies right
     # of the art, so the icon stands clear of the number.
@@ -890,7 +895,7 @@ SPRITES = [
     ('sphud_baloon_call', 3, '128,27', 'hud_baloon_call: hint balloon (offer, wait, letter)', hud_baloon_call),
     ('spsmith_win', 4, 'center', 'smith_win: cheering mascot on the win overlay', smith_win),
     ('spbtn_next', 1, 'center', 'btn_next: next level', btn_next),
-    ('spbtn_call', 2, 'center', 'btn_call: hint button (cooling, ready)', btn_call),
+    ('spbtn_call', 3, 'center', 'btn_call: hint button (waiting, ready, off)', btn_call),
     ('spobantuan2', 1, 'center', 'obantuan2: help for an advert', obantuan2),
     ('spbtn_back', 1, 'center', 'btn_back: back', btn_back),
     ('spbantuan_panel', 1, 'center', 'panel behind the help text of the level screen', bantuan_panel),

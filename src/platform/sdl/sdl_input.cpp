@@ -96,6 +96,9 @@ void SdlPlatform::handle_event(const SDL_Event& e) {
       }
       break;
     }
+    case SDL_MOUSEWHEEL:
+      wheel(e);
+      break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID && pointer_ != Source::Finger) pointer_move(e.motion.x, e.motion.y);
       break;
@@ -201,6 +204,21 @@ void SdlPlatform::pointer_release(double wx, double wy) {
     // A press the game saw gets its release even if a message or the card opened meanwhile.
     input_.push_back({InputEvent::PointerUp, x, y, 0});
   }
+}
+
+// A wheel's notch (or a touchpad's swipe, in fractions of one) scrolls about a row of the list;
+// positive is towards the end, whichever way the system turns the wheel.
+void SdlPlatform::wheel(const SDL_Event& e) {
+  constexpr double kNotch = 150;  // display pixels
+  if (overlay_open() || e.wheel.which == SDL_TOUCH_MOUSEID) return;
+  const double flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+  const double notches = -double(e.wheel.preciseY) * flip;
+  if (notches == 0) return;
+  double x, y;
+  window_to_display(e.wheel.mouseX, e.wheel.mouseY, &x, &y);
+  InputEvent ev{InputEvent::Wheel, x, y, 0};
+  ev.wheel = notches * kNotch;
+  input_.push_back(ev);
 }
 
 void SdlPlatform::right_button(bool down, double wx, double wy) {

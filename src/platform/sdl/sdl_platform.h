@@ -111,6 +111,7 @@ class SdlPlatform final : public Platform {
   void pointer_press(double wx, double wy);
   void pointer_move(double wx, double wy);
   void pointer_release(double wx, double wy);
+  void wheel(const SDL_Event& e);  // the mouse wheel or a touchpad, as the game's wheel input
   void right_button(bool down, double wx, double wy);
   Letterbox current_letterbox() const;
   void view_to_output(double x, double y, double* ox, double* oy) const;

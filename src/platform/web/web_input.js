@@ -2,7 +2,8 @@
 
 // This file's part of RB (web_platform.js, linked first), added to that one object as the library is read.
 Object.assign(LibraryManager.library.$RB, {
-  KIND: {down: 0, move: 1, up: 2, rightDown: 3, rightUp: 4, keyDown: 5, keyUp: 6, adDown: 7, adUp: 8},
+  KIND: {down: 0, move: 1, up: 2, rightDown: 3, rightUp: 4, keyDown: 5, keyUp: 6, adDown: 7, adUp: 8, wheel: 9},
+  WHEEL_LINE_CSS: 40,  // CSS px of one line, for a wheel that counts in lines
 
   events: [],
   pointerId: null, last: [0, 0], rightDown: false, keysDown: null,
@@ -86,6 +87,16 @@ Object.assign(LibraryManager.library.$RB, {
       RB.push(K.rightUp, p[0], p[1], 0);
     });
     c.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    // A mouse wheel or a touchpad's two-finger swipe scrolls as a drag would, in display pixels (the
+    // fourth number); a pinch (ctrl + wheel) stays the browser's.
+    c.addEventListener('wheel', function(e) {
+      if (e.ctrlKey) return;
+      e.preventDefault();
+      if (RB.messages.length || RB.ad || !e.deltaY) return;
+      var css = e.deltaY * (e.deltaMode === 1 ? RB.WHEEL_LINE_CSS : e.deltaMode === 2 ? RB.cssBox.s * 1920 : 1);
+      var p = RB.toDisplay(e);
+      RB.push(K.wheel, p[0], p[1], css / RB.cssBox.s);
+    }, {passive: false});
     window.addEventListener('keydown', function(e) {
       var k = RB.keyCode(e);
       if (!k || e.ctrlKey || e.metaKey || e.altKey) return;

@@ -367,12 +367,17 @@ void WebPlatform::vibrate(int ms) { rbweb_vibrate(ms); }
 void WebPlatform::poll_input(std::vector<InputEvent>& out) {
   constexpr int kBatch = 64;
   constexpr int kAdDown = 7, kAdUp = 8;  // a finger on the card's layer: the game never sees it
+  constexpr int kWheel = 9;              // the page's wheel: display pixels in the fourth number
   double buf[kBatch * 4];
   for (int n; (n = rbweb_poll_input(buf, kBatch)) > 0;) {
     for (int i = 0; i < n; ++i) {
       const double* e = buf + i * 4;
       const int kind = int(e[0]), key = int(e[3]);
-      if (kind == kAdDown) {
+      if (kind == kWheel) {
+        InputEvent wheel{InputEvent::Wheel, e[1], e[2], 0};
+        wheel.wheel = e[3];
+        out.push_back(wheel);
+      } else if (kind == kAdDown) {
         ad_press_ = ad_.hit(e[1], e[2]);
       } else if (kind == kAdUp) {
         if (key == 0) ad_.tap(ad_press_, e[1], e[2]);  // key 1: the browser cancelled the touch
