@@ -35,6 +35,8 @@ constexpr double kSlide = 540;
 // The survey's page: a block per question under the title, and the close button at the foot.
 constexpr double kPageTitleY = 50, kBlockTop = 100, kBlockPitch = 186, kBlockH = 176, kCloseY = 900;
 constexpr double kPageScale = 0.9;  // the page's texts, of the keyboard's font
+// The top answers' lines within a block, close enough that a second line stands well clear of its foot.
+constexpr double kTopsY = 127, kTopsPitch = 24;
 constexpr double kPageLeft = 36, kPageAnswerX = 168, kPageRight = 482, kPageAnswerW = 250, kPageTopW = 314;
 
 std::string whole(double v) { return std::to_string(std::llround(v)); }
@@ -344,13 +346,13 @@ void osurvei::on_draw() {
     w.draw_text(kPageRight, top + 84, whole(score(g, k)), 1, 1);
 
     font(w, "fnKb", rb::HAlign::Left, rb::VAlign::Middle, kPale);
-    w.draw_text(kPageLeft, top + 130, "Teratas", 0.8, 0.8);
+    w.draw_text(kPageLeft, top + kTopsY, "Teratas", 0.8, 0.8);
     w.draw_state().colour = kGold;
     const std::vector<std::string>& lines = tops[size_t(k - 1)];
-    if (lines.empty()) w.draw_text(kPageAnswerX, top + 130, "-", kPageScale, kPageScale);
+    if (lines.empty()) w.draw_text(kPageAnswerX, top + kTopsY, "-", kPageScale, kPageScale);
     for (size_t i = 0; i < lines.size(); ++i) {
       const double sc = kPageScale * fit_xscale(w, "fnKb", lines[i], kPageTopW / kPageScale);
-      w.draw_text(kPageAnswerX, top + 130 + 26 * double(i), lines[i], sc, kPageScale);
+      w.draw_text(kPageAnswerX, top + kTopsY + kTopsPitch * double(i), lines[i], sc, kPageScale);
     }
   }
 }
