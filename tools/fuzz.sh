@@ -20,7 +20,7 @@ mkdir -p "$out/obj" "$out/corpus"
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
        -fno-omit-frame-pointer -Isrc "-DREBUSAN_ASSET_DIR=\"$REBUSAN_ASSETS\"" ${FUZZ_FLAGS:-})
 objs=()
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}  # JOBS=4 on a shared machine
 for src in src/runtime/*.cpp src/core/*.cpp src/content/*.cpp src/picture/*.cpp src/bonus/*.cpp \
            src/screens/*.cpp src/quiz/*.cpp src/app/*.cpp; do
   [[ -f $src && $src != src/app/main.cpp && $src != src/app/main_web.cpp ]] || continue
@@ -34,10 +34,12 @@ while (( $(jobs -rp | wc -l) > 0 )); do wait -n; done
 for obj in "${objs[@]}"; do [[ -f $obj ]] || { echo "fuzz.sh: $obj did not build" >&2; exit 1; }; done
 clang++ "${flags[@]/fuzzer-no-link/fuzzer}" fuzz/ini_fuzz.cpp "${objs[@]}" -o "$out/ini_fuzz"
 
-# The 10 MB line is made here rather than committed.
-big=$out/corpus/one_long_line.ini
+# The long lines are made here rather than committed: one just within the 1 MB a save may have (read),
+# one of 10 MB (kept aside unread).
+long=$out/corpus/long_line.ini big=$out/corpus/one_long_line.ini
+[[ -f $long ]] || { printf '[dat]\nskor='; head -c 1000000 /dev/zero | tr '\0' '7'; printf '\nlv0=3\n'; } >"$long"
 [[ -f $big ]] || { printf '[dat]\nskor='; head -c 10000000 /dev/zero | tr '\0' '7'; printf '\nlv0=3\n'; } >"$big"
-"$out/ini_fuzz" "$big" fuzz/corpus/*
+"$out/ini_fuzz" "$long" "$big" fuzz/corpus/*
 echo "fuzzing for $seconds s ..."
 "$out/ini_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="$out/" -dict=fuzz/ini.dict "$out/corpus" fuzz/corpus

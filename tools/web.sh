@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web bundle into build-web/site/.  tools/web.sh [build | serve [PORT] | test | perf [RUNS [SLOW_RUNS]]]
 #   serve: builds, then serves the site on http://127.0.0.1:PORT/ (default 8080)
-#   test:  builds, then runs the browser tests (tests/web/unpack.mjs, smoke.mjs, play.mjs, app.mjs) in Debian's chromium
+#   test:  builds, then runs the browser tests (tests/web/unpack.mjs, smoke.mjs, play.mjs, app.mjs, saves.mjs) in
+#          Debian's chromium, and engines.mjs: the player's path in chromium, firefox-esr and WebKitGTK (under Xvfb)
 #   perf:  builds, then measures cold starts, also on an emulated phone network and CPU (tests/web/perf.mjs;
 #          a benchmark, not a test)
 set -euo pipefail
@@ -41,7 +42,8 @@ CMAKE
 # The test's npm packages live in the (ignored) build folder, never in the tree.
 npm_ready() {
   local dir=build-web/node
-  if ! cmp -s tests/web/package.json "$dir/package.json" || [ ! -d "$dir/node_modules/playwright-core" ]; then
+  if ! cmp -s tests/web/package.json "$dir/package.json" || [ ! -d "$dir/node_modules/playwright-core" ] ||
+     [ ! -d "$dir/node_modules/puppeteer-core" ]; then
     mkdir -p "$dir"
     cp tests/web/package.json tests/web/package-lock.json "$dir/"
     npm install --prefix "$dir" --no-audit --no-fund >/dev/null
@@ -52,9 +54,9 @@ npm_ready() {
 case "${1:-build}" in
   build) build ;;
   serve) build; exec node tests/web/serve.mjs build-web/site "${2:-8080}" ;;
-  test) build; npm_ready; node tests/web/unpack.mjs && node tests/web/smoke.mjs build-web/site &&
+  test) build; npm_ready; node tests/web/unpack.mjs build-web/site && node tests/web/smoke.mjs build-web/site &&
         node tests/web/play.mjs build-web/site && node tests/web/app.mjs build-web/site &&
-        node tests/web/saves.mjs build-web/site ;;
+        node tests/web/saves.mjs build-web/site && node tests/web/engines.mjs build-web/site ;;
   perf) build; npm_ready; node tests/web/perf.mjs build-web/site "${2:-10}" "${3:-5}" ;;
   *) echo "usage: tools/web.sh [build | serve [PORT] | test | perf [RUNS [SLOW_RUNS]]]" >&2; exit 2 ;;
 esac

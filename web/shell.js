@@ -301,7 +301,7 @@ var RebusanShell = (function() {
       for (var i = 0; i < 2; ++i) {
         var cv = document.createElement('canvas');
         cv.width = w; cv.height = h;
-        var cx = cv.getContext('2d');
+        var cx = cv.getContext('2d', {willReadFrequently: true});  // read back every time (barPaint)
         if (!cx) return null;
         made.c.push({canvas: cv, ctx: cx});
       }

@@ -1,8 +1,10 @@
 // svgmin.mjs: takes out of an SVG what its picture does not need: the XML prolog, comments, the white
 // space between tags, attributes at their default values, long colour codes, and digits finer than a
 // hundredth of a unit (a tenth on pictures 100 units or larger). Path data is rounded against the
-// rounded pen position, so relative steps never drift; arcs keep their exact radii and chords. The root tag stays as it is (the game reads
-// its size from it). SVG with text nodes or CDATA is left alone.
+// rounded pen position, so relative steps never drift; arcs keep their exact radii and chords. Only path
+// data glues a minus to the number before it; every other number list keeps its separators, as its
+// grammar asks. The root tag stays as it is (the game reads its size from it). SVG with text nodes or
+// CDATA is left alone.
 
 const NUM = /[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?/y;
 const ANY_NUM = /[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?/g;
@@ -118,7 +120,9 @@ function attributes(name, attrs, places, root) {
   const get = (n) => attrs.find((a) => a[0] === n);
   let out = attrs.map(([n, v]) => {
     if (n === 'd') return [n, minifyPath(v, places)];
-    if (n === 'points') return [n, (v.match(ANY_NUM) || []).map((s) => num(parseFloat(s), places)).join(' ').replace(/ -/g, '-')];
+    // A space between all numbers: the point list's grammar needs one between pairs (Gecko drops a list
+    // whose pair ends glued to the next pair's minus), and a minus saved inside a pair is not worth the rule.
+    if (n === 'points') return [n, (v.match(ANY_NUM) || []).map((s) => num(parseFloat(s), places)).join(' ')];
     if (COORDS.has(n) && /^\s*[-+\d.]/.test(v)) return [n, v.replace(ANY_NUM, (s) => num(parseFloat(s), places))];
     if (COLOURS.has(n)) return [n, shortColour(v)];
     if (n === 'transform' || n === 'gradientTransform' || n === 'offset' || OPACITIES.has(n))

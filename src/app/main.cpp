@@ -200,6 +200,13 @@ int main(int argc, char** argv) {
     std::cout << rebusan::sound_list(assets);
     return 0;
   }
+  // A data folder that cannot hold saves stops here, before a game is played for nothing.
+  if (!o.data_dir.empty()) {
+    if (const std::string why = rb::DirStore::make_data_dir(o.data_dir); !why.empty()) {
+      std::cerr << "rebusan: " << why << "\n";
+      return 2;
+    }
+  }
   if (!o.contact_sheet.empty()) return run_sheet(o, assets, rebusan::contact_sheet_room(), o.contact_sheet);
   if (!o.bonus_sheet.empty()) return run_sheet(o, assets, rebusan::bonus_sheet_room(), o.bonus_sheet);
   if (o.style_sheet) return run_sheet(o, assets, rebusan::style_sheet_room(assets), o.screenshot);

@@ -103,6 +103,14 @@ void send_level_picture(App& a) {
 void tick() {
   App& a = *app;
   if (a.left) return;  // the page shows its closing screen, or is on its way out
+  // One tab owns the saves: the game starts, and runs, only there. Elsewhere the page says why and
+  // offers to take the game over; a tab it was taken from stands still.
+  if (!a.platform->saves_owned()) {
+    a.platform->pump_loading();
+    a.platform->later_ready();  // its fonts, which the page's words use too
+    return;
+  }
+  if (!a.world) new_game(a);
   const double now = emscripten_get_now();
   send_level_picture(a);
   a.platform->pump_loading();
@@ -197,8 +205,7 @@ int main() {
   use_packaged_sounds(app->assets);
   app->platform = std::make_unique<rb::WebPlatform>(app->assets, rebusan::house_ads());
   app->platform->init();
-  send_first_pictures(*app);
-  new_game(*app);
+  send_first_pictures(*app);  // the game itself starts in tick, once this tab owns the saves
   char room[64] = {};
   if (rbweb_query_value("room", room, sizeof room)) app->jump_to = room;
   emscripten_set_main_loop(tick, 0, 0);  // the browser's animation frames; tick keeps the 30 Hz count

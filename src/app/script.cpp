@@ -39,6 +39,10 @@ class Driver {
   Driver(std::ostream& out, ScriptHost& host) : out_(out), host_(host) {}
 
   void line(int number, const std::string& text);
+  void error_line(int number, const std::string& why) {
+    number_ = number;
+    error(why);
+  }
   int errors() const { return errors_; }
 
  private:
@@ -220,14 +224,38 @@ void Driver::file(const std::string& name) {
   out_ << "}\n";
 }
 
+// The next line of in, without its end, into text; false at the end of in. A line longer than
+// kMaxScriptLine is read through but not kept: *too_long says so.
+bool next_line(std::istream& in, std::string* text, bool* too_long) {
+  text->clear();
+  *too_long = false;
+  std::streambuf* buf = in.rdbuf();
+  bool any = false;
+  for (int c; (c = buf->sbumpc()) != std::char_traits<char>::eof();) {
+    any = true;
+    if (c == '\n') return true;
+    if (text->size() < kMaxScriptLine)
+      *text += char(c);
+    else
+      *too_long = true;
+  }
+  in.setstate(std::ios::eofbit);
+  return any;
+}
+
 }  // namespace
 
 int run_script(std::istream& in, std::ostream& out, ScriptHost& host) {
   Driver driver(out, host);
   std::string text;
-  for (int number = 1; std::getline(in, text); ++number) {
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    driver.line(number, text);
+  bool too_long = false;
+  for (int number = 1; next_line(in, &text, &too_long); ++number) {
+    if (too_long) {
+      driver.error_line(number, "longer than " + std::to_string(kMaxScriptLine) + " bytes");
+    } else {
+      if (!text.empty() && text.back() == '\r') text.pop_back();
+      driver.line(number, text);
+    }
     out.flush();
   }
   return driver.errors();

@@ -17,6 +17,9 @@ struct ScriptHost {
   std::function<bool(const std::string&)> screenshot;  // empty where the platform draws nothing
 };
 
+// No command comes near this; a longer line is answered with an error line, and never kept whole.
+inline constexpr size_t kMaxScriptLine = 1 << 16;
+
 // Runs every line of in; returns the number of lines that printed an error.
 int run_script(std::istream& in, std::ostream& out, ScriptHost& host);
 

@@ -14,11 +14,13 @@ namespace {
 std::string level_key(double cat) { return "lv" + rb::real_text(cat); }
 
 // Level first, coins second, in one atomic replacement of the file. A failure is told to the player
-// (once a run) and the next write that works carries this one too.
+// (once a run) and the next write that works carries this one too. No write takes a level back: a
+// file that holds a higher one (another game's, a hand edit's) keeps it.
 void write_progress(rb::World& w, double level) {
   Globals& g = G(w);
   SaveFile ini(w, kProgressFile);
-  ini.write_real(kProgressSection, level_key(g.Gtgcat), level);
+  const std::string key = level_key(g.Gtgcat);
+  if (!(ini.read_real(kProgressSection, key, -HUGE_VAL) > level)) ini.write_real(kProgressSection, key, level);
   ini.write_real(kProgressSection, "skor", g.Gscore);
   ini.close();
 }

@@ -25,6 +25,9 @@ std::string not_saving_text(const std::string& name) {
          " tidak dapat dibaca. Agar berkas itu tidak tertimpa, progres tidak disimpan selama permainan ini.";
 }
 
+// The game in the first window goes on saving; this one plays, and keeps its hands off the files.
+constexpr const char* kOpenElsewhere = "Rebusan sudah terbuka di jendela lain. Progres di jendela ini tidak disimpan.";
+
 // A non-blocking message, once a run for each notice.
 void tell_once(rb::World& w, const std::string& notice, const std::string& text) {
   if (G(w).saves.told.insert(notice).second) w.platform().show_message(text);
@@ -34,17 +37,24 @@ void tell_once(rb::World& w, const std::string& notice, const std::string& text)
 
 double whole_within(double value, double lo, double hi) { return std::clamp(std::trunc(value), lo, hi) + 0.0; }
 
+// A file kept aside is told; where it cannot be moved, it stays and is not written over.
+bool SaveFile::move_aside() {
+  if (world_.platform().keep_aside(name_)) {
+    tell_once(world_, "aside " + name_, kept_aside_text(name_));
+    return true;
+  }
+  writable_ = false;
+  tell_once(world_, "unreadable " + name_, not_saving_text(name_));
+  return false;
+}
+
 SaveFile::SaveFile(rb::World& world, std::string name) : world_(world), name_(std::move(name)) {
   rb::Platform& p = world_.platform();
+  owned_ = p.saves_owned();
+  if (!owned_) tell_once(world_, "elsewhere", kOpenElsewhere);  // at start-up, the first read
   rb::FileRead file = p.read_file(name_);
-  if (file.status == rb::FileRead::Unreadable) {
-    if (p.keep_aside(name_)) {
-      tell_once(world_, "aside " + name_, kept_aside_text(name_));
-    } else {
-      writable_ = false;
-      tell_once(world_, "unreadable " + name_, not_saving_text(name_));
-    }
-  }
+  // Another game's file is not ours to move, even when it cannot be read.
+  if (file.status == rb::FileRead::Unreadable && owned_) move_aside();
   found_ = file.status == rb::FileRead::Read;
   ini_ = rb::IniText(file.text);
   const auto& pending = G(world_).saves.pending;
@@ -53,6 +63,7 @@ SaveFile::SaveFile(rb::World& world, std::string name) : world_(world), name_(st
 }
 
 void SaveFile::write_real(const std::string& section, const std::string& key, double value) {
+  over_hand_edit_ |= found_ && ini_.holds_other_than_a_number(section, key);
   ini_.write_real(section, key, value);
   changed_ = true;
   // Remembered until a write reaches the file, so a later one carries it.
@@ -73,6 +84,9 @@ bool SaveFile::close() {
   closed_ = true;
   SaveRun& run = G(world_).saves;
   if (!changed_) return !run.pending.count(name_);
+  if (!owned_) return false;  // told at the first read
+  // What a hand wrote that the game cannot read ("skor=1,000") is kept, as the file it stood in.
+  if (over_hand_edit_ && writable_ && move_aside()) over_hand_edit_ = false;
   if (!writable_) return false;  // already told: the game plays on without this file
   if (!world_.platform().write_file_atomic(name_, ini_.text())) {
     tell_once(world_, "failed", kSaveFailed);

@@ -1,7 +1,9 @@
 // saves.h: the one way the game reads and writes its INI files (data.ini, xyz.ini, any other).
-// A file that is there but cannot be read is kept aside under a new name and never written over; a
-// write that fails is told to the player once a run; the next write that works carries everything
-// the game wrote to that file since the last one that did.
+// A file that is there but cannot be read (or is far too large to be a save) is kept aside under a
+// new name and never written over, and so is one whose values a hand edit left unreadable, before
+// the first write over them; a write that fails is told to the player once a run; the next write
+// that works carries everything the game wrote to that file since the last one that did. While
+// another window owns the saves, this one reads them and writes nothing, and says so once.
 #pragma once
 
 #include <limits>
@@ -42,6 +44,8 @@ class SaveFile {
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
 
+  // A hand edit that holds something other than a number reads as def; the first write over it keeps
+  // that file aside first (and tells).
   double read_real(const std::string& section, const std::string& key, double def) const {
     return ini_.read_real(section, key, def);
   }
@@ -54,11 +58,15 @@ class SaveFile {
   bool close();              // true when the file holds everything the game wrote to it
 
  private:
+  bool move_aside();
+
   rb::World& world_;
   std::string name_;
   rb::IniText ini_;
-  bool found_ = false;    // a file was there and has been read (not one now kept aside)
-  bool writable_ = true;  // false: an unreadable file stays under the name, and it is not written
+  bool found_ = false;           // a file was there and has been read (not one now kept aside)
+  bool writable_ = true;         // false: an unreadable file stays under the name, and it is not written
+  bool owned_ = true;            // false: another window owns the saves, and nothing is written
+  bool over_hand_edit_ = false;  // a write replaces a value that did not read as a number
   bool changed_ = false;
   bool closed_ = false;
 };

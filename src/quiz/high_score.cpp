@@ -1,6 +1,7 @@
 // high_score.cpp: xyz.ini keeps the bests between runs. Each access opens, reads or writes, and
 // closes the file within one step; a new best is never held back for a later write.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/globals.h"
@@ -46,6 +47,8 @@ void oskor::on_step() {
     if (g.*c.count <= g.*c.best + rb::kEpsilon) continue;
     g.*c.best = g.*c.count;
     SaveFile ini(world(), kScoreFile);
+    // A better best in the file (another game's) stays.
+    if (ini.read_real(kScoreSection, c.key, -HUGE_VAL) >= g.*c.best) continue;
     ini.write_real(kScoreSection, c.key, g.*c.best);
     ini.close();  // a failure is told; the best in memory holds, and the next write carries it
   }

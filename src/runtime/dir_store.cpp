@@ -3,12 +3,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <random>
 #include <sstream>
@@ -45,15 +50,40 @@ bool write_all(int fd, const std::string& data) {
   return true;
 }
 
-bool read_all(int fd, std::string* out) {
+// At most limit bytes; false when there are more, or on an error.
+bool read_all(int fd, size_t limit, std::string* out) {
   char buf[1 << 16];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return true;
+    if (out->size() + size_t(n) > limit) return false;
     out->append(buf, size_t(n));
   }
+}
+
+// The folder and the name of a path ("." for a bare name).
+std::pair<std::string, std::string> split(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {".", path};
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// Where a chain of links ends: the file that a write must replace so that every link keeps leading
+// to it. A path that is no link is its own end; false when the chain loops or cannot be read.
+bool link_end(std::string* path) {
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st;
+    if (::lstat(path->c_str(), &st) != 0) return errno == ENOENT;  // a link to nothing yet: made there
+    if (!S_ISLNK(st.st_mode)) return true;
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(path->c_str(), target, sizeof target - 1);
+    if (n <= 0) return false;
+    const std::string to(target, size_t(n));
+    *path = to[0] == '/' ? to : split(*path).first + "/" + to;
+  }
+  return false;
 }
 
 // A name nobody else has chosen: exclusive create, and a link planted under it makes it fail
@@ -68,6 +98,72 @@ int create_temp(const std::string& final_path, std::string* tmp) {
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// Clears what a write that died left beside file (its temporary files, never a link's target).
+void clear_stale_temps(const std::string& file) {
+  const auto [dir, name] = split(file);
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  const std::string fixed = name + ".tmp", prefix = name + ".tmp-";
+  const time_t now = std::time(nullptr);
+  while (const dirent* e = ::readdir(d)) {
+    const std::string entry = e->d_name, at = dir + "/" + entry;
+    // The fixed name is what an older build wrote through; nothing makes it any more.
+    const bool ours = entry == fixed || entry.compare(0, prefix.size(), prefix) == 0;
+    struct stat st;
+    if (!ours || ::lstat(at.c_str(), &st) != 0) continue;
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) continue;
+    if (entry == fixed || now - st.st_mtime > kStaleSeconds) ::unlink(at.c_str());
+  }
+  ::closedir(d);
+}
+
+void sync_folder(const std::string& dir) {
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+// The kernel's own trees: folders, but nothing written there is a file that stays.
+const char* kernel_tree(const std::string& dir) {
+  struct statfs fs;
+  if (::statfs(dir.c_str(), &fs) != 0) return nullptr;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x9fa0:
+      return "/proc";  // PROC_SUPER_MAGIC
+    case 0x62656572:
+      return "/sys";  // SYSFS_MAGIC
+    case 0x27e0eb:
+    case 0x63677270:
+      return "cgroup file system";  // CGROUP(2)_SUPER_MAGIC
+    case 0x64626720:
+    case 0x74726163:
+    case 0x73636673:
+      return "debug file system";  // debugfs, tracefs, securityfs
+    case 0x1cd1:
+      return "/dev/pts";  // DEVPTS_SUPER_MAGIC
+    default:
+      return nullptr;
+  }
+}
+
+std::string home_dir() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  // Started without HOME (a service, env -i): the user database knows it.
+  passwd pw, *found = nullptr;
+  char buf[4096];
+  if (getpwuid_r(getuid(), &pw, buf, sizeof buf, &found) == 0 && found && found->pw_dir && *found->pw_dir)
+    return found->pw_dir;
+  return {};
+}
+
+// An XDG variable as the base directory rules take it: an absolute path, or nothing.
+std::string xdg_dir(const char* variable) {
+  const char* v = std::getenv(variable);
+  return v && v[0] == '/' ? v : "";
 }
 
 // Renames without replacing: a hard link fails on an existing name. File systems without hard
@@ -92,6 +188,10 @@ bool move_no_replace(const std::string& from, const std::string& to) {
 
 }  // namespace
 
+DirStore::~DirStore() {
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
 std::string DirStore::path(const std::string& name) const { return dir_.empty() ? name : dir_ + "/" + name; }
 
 bool DirStore::exists(const std::string& name) const {
@@ -111,11 +211,13 @@ FileRead DirStore::load(const std::string& name) const {
   }
   FileRead out;
   struct stat st;
-  if (::fstat(fd, &st) != 0) {
+  if (::fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && st.st_size > off_t(kMaxFileBytes))) {
     out.status = FileRead::Unreadable;
   } else if (S_ISREG(st.st_mode)) {
-    out.status = read_all(fd, &out.text) ? FileRead::Read : FileRead::Unreadable;
-    if (out.status != FileRead::Read) out.text.clear();
+    out.text.reserve(size_t(st.st_size));
+    // Bounded again while reading: the file may grow under us.
+    out.status = read_all(fd, kMaxFileBytes, &out.text) ? FileRead::Read : FileRead::Unreadable;
+    if (out.status != FileRead::Read) out.text = {};
   }
   ::close(fd);
   return out;
@@ -127,47 +229,27 @@ std::optional<std::string> DirStore::read(const std::string& name) const {
   return std::move(r.text);
 }
 
-void DirStore::clear_stale_temps(const std::string& name) const {
-  DIR* d = ::opendir(dir_.empty() ? "." : dir_.c_str());
-  if (!d) return;
-  const std::string fixed = name + ".tmp", prefix = name + ".tmp-";
-  const time_t now = std::time(nullptr);
-  while (const dirent* e = ::readdir(d)) {
-    const std::string entry = e->d_name;
-    // The fixed name is what an older build wrote through; nothing makes it any more.
-    const bool ours = entry == fixed || entry.compare(0, prefix.size(), prefix) == 0;
-    struct stat st;
-    if (!ours || ::lstat(path(entry).c_str(), &st) != 0) continue;
-    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) continue;
-    if (entry == fixed || now - st.st_mtime > kStaleSeconds) ::unlink(path(entry).c_str());  // never its target
-  }
-  ::closedir(d);
-}
-
-void DirStore::sync_dir() const {
-  int dfd = ::open(dir_.empty() ? "." : dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-}
+void DirStore::sync_dir() const { sync_folder(dir_.empty() ? "." : dir_); }
 
 bool DirStore::write_atomic(const std::string& name, const std::string& data) const {
   if (!make_dirs(dir_)) return false;
-  clear_stale_temps(name);
-  const std::string final_path = path(name);
+  clear_stale_temps(path(name));
+  std::string final_path = path(name);
+  if (!link_end(&final_path)) return false;
+  if (final_path != path(name)) clear_stale_temps(final_path);
   struct stat st;  // a pipe or a device under the name is no save, and not ours to replace
-  if (::lstat(final_path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
+  const bool had = ::lstat(final_path.c_str(), &st) == 0;
+  if (had && !S_ISREG(st.st_mode)) return false;
   std::string tmp;
   int fd = create_temp(final_path, &tmp);
   if (fd < 0) return false;
-  bool ok = write_all(fd, data) && ::fsync(fd) == 0;
+  bool ok = write_all(fd, data) && (!had || ::fchmod(fd, st.st_mode & 0777) == 0) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (!ok || std::rename(tmp.c_str(), final_path.c_str()) != 0) {
     ::unlink(tmp.c_str());
     return false;
   }
-  sync_dir();  // makes the rename itself durable
+  sync_folder(split(final_path).first);  // makes the rename itself durable
   return true;
 }
 
@@ -188,15 +270,41 @@ std::optional<std::string> DirStore::keep_aside(const std::string& name) const {
   return std::nullopt;
 }
 
+bool DirStore::owned() const {
+  if (lock_fd_ != -2) return !elsewhere_;
+  lock_fd_ = -1;
+  if (!make_dirs(dir_)) return true;
+  const int fd = ::open(dir_.empty() ? "." : dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    lock_fd_ = fd;
+    return true;
+  }
+  elsewhere_ = errno == EWOULDBLOCK;
+  ::close(fd);
+  return !elsewhere_;
+}
+
+std::string DirStore::make_data_dir(const std::string& dir) {
+  const std::string said = "the data folder " + dir;
+  struct stat st;
+  if (::stat(dir.c_str(), &st) != 0 && (errno != ENOENT || !make_dirs(dir) || ::stat(dir.c_str(), &st) != 0))
+    return said + " is not a folder and cannot be made one (" + std::strerror(errno) + ")";
+  if (S_ISREG(st.st_mode)) return said + " is a file, not a folder";
+  if (!S_ISDIR(st.st_mode)) return said + " is a device or another special file, not a folder";
+  if (const char* tree = kernel_tree(dir)) return said + " lies in the kernel's " + tree + ", which keeps no files";
+  return {};
+}
+
 std::string DirStore::default_dir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/rebusan";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/rebusan";
+  if (const std::string xdg = xdg_dir("XDG_DATA_HOME"); !xdg.empty()) return xdg + "/rebusan";
+  if (const std::string home = home_dir(); !home.empty()) return home + "/.local/share/rebusan";
   return "rebusan-data";
 }
 
 std::string DirStore::default_cache_dir() {
-  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/rebusan";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/rebusan";
+  if (const std::string xdg = xdg_dir("XDG_CACHE_HOME"); !xdg.empty()) return xdg + "/rebusan";
+  if (const std::string home = home_dir(); !home.empty()) return home + "/.cache/rebusan";
   return {};
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "runtime/real.h"
@@ -65,12 +66,38 @@ std::string utf16_to_utf8(const std::string& bytes, size_t from, bool big_endian
   return out;
 }
 
-// Editors save with a byte-order mark now and then; it must not hide the first section header.
+bool starts(const std::string& text, size_t at, const char* mark) {
+  return text.compare(at, std::strlen(mark), mark) == 0;
+}
+
+// Editors save with a byte-order mark now and then; it must not hide the first section header. A
+// mark can stand on another (a UTF-8 one before a UTF-16 one, an editor's over a converter's): every
+// one is taken off, and the text is read as what it holds. UTF-8 out of the decoder never starts a
+// UTF-16 mark again, so this ends.
 std::string as_utf8(const std::string& text) {
-  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) return text.substr(3);
-  if (text.compare(0, 2, "\xFF\xFE") == 0) return utf16_to_utf8(text, 2, false);
-  if (text.compare(0, 2, "\xFE\xFF") == 0) return utf16_to_utf8(text, 2, true);
-  return text;
+  size_t at = 0;
+  while (starts(text, at, "\xEF\xBB\xBF")) at += 3;
+  if (starts(text, at, "\xFF\xFE") || starts(text, at, "\xFE\xFF")) {
+    const std::string decoded = utf16_to_utf8(text, at + 2, text[at] == '\xFE');
+    size_t skip = 0;
+    while (starts(decoded, skip, "\xEF\xBB\xBF")) skip += 3;
+    return decoded.substr(skip);
+  }
+  return text.substr(at);
+}
+
+// A value ends where a comment begins ("lv0=7 ; level"): no number holds ';' or '#'.
+std::string value_of(const std::string& after_equals) {
+  return unquote(trim(after_equals.substr(0, after_equals.find_first_of(";#"))));
+}
+
+// What follows a key's value on its line: a comment, with the space before it ("" when none).
+std::string comment_of(const std::string& raw) {
+  const size_t eq = raw.find('=');
+  size_t at = eq == std::string::npos ? eq : raw.find_first_of(";#", eq);
+  if (at == std::string::npos) return {};
+  while (at > eq + 1 && (raw[at - 1] == ' ' || raw[at - 1] == '\t')) --at;
+  return raw.substr(at);
 }
 
 }  // namespace
@@ -91,7 +118,7 @@ IniText::IniText(const std::string& text) {
   std::istringstream in(as_utf8(text));
   std::string raw, section;
   while (std::getline(in, raw)) {
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    while (!raw.empty() && raw.back() == '\r') raw.pop_back();  // so a written line reads back the same
     Line line{raw, section, {}, {}};
     std::string t = trim(raw);
     if (!t.empty() && t.front() == '[' && t.back() == ']') {
@@ -100,7 +127,7 @@ IniText::IniText(const std::string& text) {
     } else if (!t.empty() && t.front() != ';' && t.front() != '#') {
       if (size_t eq = t.find('='); eq != std::string::npos) {
         line.key = trim(t.substr(0, eq));
-        line.value = unquote(trim(t.substr(eq + 1)));
+        line.value = value_of(t.substr(eq + 1));
       }
     }
     lines_.push_back(std::move(line));
@@ -113,21 +140,30 @@ int IniText::find(const std::string& section, const std::string& key) const {
   return -1;
 }
 
-double IniText::read_real(const std::string& section, const std::string& key, double def) const {
+std::optional<double> IniText::number(const std::string& section, const std::string& key) const {
   int i = find(section, key);
-  if (i < 0) return def;
+  if (i < 0) return std::nullopt;
   const std::string& v = lines_[i].value;
-  if (v.empty()) return def;
   char* end = nullptr;
   double d = std::strtod(v.c_str(), &end);
-  if (end == v.c_str() || !trim(end).empty() || !std::isfinite(d)) return def;
+  if (end == v.c_str() || *end != '\0' || !std::isfinite(d)) return std::nullopt;
   return d;
+}
+
+double IniText::read_real(const std::string& section, const std::string& key, double def) const {
+  return number(section, key).value_or(def);
+}
+
+bool IniText::holds_other_than_a_number(const std::string& section, const std::string& key) const {
+  const int i = find(section, key);
+  return i >= 0 && !lines_[i].value.empty() && !number(section, key);
 }
 
 void IniText::write_real(const std::string& section, const std::string& key, double value) {
   const std::string text = ini_number(value);
   Line line{key + "=" + text, section, key, text};
   if (int i = find(section, key); i >= 0) {
+    line.raw += comment_of(lines_[i].raw);  // "lv0=8 ; level": a hand's note stays with its value
     lines_[i] = std::move(line);
     return;
   }

@@ -1,6 +1,7 @@
 // ini.h: the text of an INI file: a forgiving reader and a careful writer.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,12 @@ class IniText {
   // UTF-8 (with or without a byte-order mark) or UTF-16 with a mark, in either byte order; the
   // text it gives back is UTF-8 without a mark.
   explicit IniText(const std::string& text = {});
-  // A hand edit is fine: spaces, quotes, CRLF, comments. Not a finite number: the default.
+  // A hand edit is fine: spaces, quotes, CRLF, comments, also after the value. Not a finite number:
+  // the default.
   double read_real(const std::string& section, const std::string& key, double def) const;
+  // The key is there with something that is not a finite number ("1,000"): a write over it would
+  // lose what a hand put there. An empty value holds nothing.
+  bool holds_other_than_a_number(const std::string& section, const std::string& key) const;
   void write_real(const std::string& section, const std::string& key, double value);
   std::string text() const;
 
@@ -25,6 +30,7 @@ class IniText {
     std::string value;
   };
   int find(const std::string& section, const std::string& key) const;
+  std::optional<double> number(const std::string& section, const std::string& key) const;
   std::vector<Line> lines_;
 };
 

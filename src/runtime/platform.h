@@ -53,6 +53,9 @@ struct HouseAd {
 
 // What reading a file of the storage area found. A file that is there but cannot be read is not
 // a missing one: the game must never write over it.
+// A file larger than kMaxFileBytes is no save of ours (they are a few hundred bytes) and is not read
+// into memory: it counts as unreadable.
+inline constexpr size_t kMaxFileBytes = 1 << 20;
 struct FileRead {
   enum Status { Missing, Read, Unreadable };
   Status status = Missing;
@@ -91,6 +94,9 @@ class Platform {
   // Moves a file that cannot be read out of the way, to a new name beside it that no other file has
   // ("data.ini.unreadable-20250131-142233"); returns that name, or none when it could not be moved.
   virtual std::optional<std::string> keep_aside(const std::string& name) = 0;
+  // One game owns the saves at a time: false while another window or tab of the game holds them,
+  // and then the game writes nothing.
+  virtual bool saves_owned() = 0;
 
   // Messages: the player's one never blocks the frame loop; the developer's waits for a dismissal.
   virtual void show_message(const std::string& text) = 0;

@@ -49,6 +49,7 @@ class Recorder final : public Platform {
   FileRead read_file(const std::string& name) override;
   bool write_file_atomic(const std::string& name, const std::string& data) override;
   std::optional<std::string> keep_aside(const std::string& name) override;
+  bool saves_owned() override { return !saves_elsewhere && inner_.saves_owned(); }
 
   void show_message(const std::string& text) override;
   void show_modal(const std::string& text) override;
@@ -88,6 +89,7 @@ class Recorder final : public Platform {
   bool fail_writes = false;          // a full disk: every write fails
   std::set<std::string> unreadable;  // these files are there but cannot be read, until kept aside
   bool fail_keep_aside = false;      // a folder where nothing can be renamed
+  bool saves_elsewhere = false;      // another window holds the saves
 
  private:
   Platform& inner_;

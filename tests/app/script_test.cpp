@@ -137,6 +137,35 @@ TEST(CommandLine, RefusesAnEmptyDataFolderAndAScriptThatIsAFolder) {
 #endif
 }
 
+// A screenshot onto a full device says it failed; the next one, onto a disk with room, is written.
+TEST(CommandLine, AScreenshotThatCannotBeWrittenIsAnError) {
+#ifndef REBUSAN_EXE
+  GTEST_SKIP() << "needs the rebusan program (a desktop build)";
+#else
+  test::TempDir dir;
+  std::ofstream(dir.file("script")) << "frames 2\nscreenshot /dev/full\nscreenshot " << dir.file("shot.png") << "\n";
+  const std::string out = dir.file("out");
+  const int rc = std::system(("SDL_VIDEODRIVER=dummy " REBUSAN_EXE " --data-dir " + dir.file("saves") + " --script " +
+                              dir.file("script") + " >" + out + " 2>/dev/null")
+                                 .c_str());
+  EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 0);
+  std::ifstream in(out);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+            "{\"error\":\"line 2: could not write /dev/full\"}\n{\"screenshot\":\"" + dir.file("shot.png") + "\"}\n");
+  EXPECT_GT(std::filesystem::file_size(dir.file("shot.png")), 1000u);
+#endif
+}
+
+// A line past the bound is answered with an error and never held whole; the run goes on.
+TEST(Script, ALineTooLongIsAnErrorAndTheRunGoesOn) {
+  const std::string longest = std::string(kMaxScriptLine - 5, ' ') + "state";
+  auto out = lines(run("frames 1\n" + std::string(kMaxScriptLine + 1, 'x') + "\n" + longest + "\nstate"));
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0], "{\"error\":\"line 2: longer than 65536 bytes\"}");
+  EXPECT_EQ(out[1].rfind("{\"frame\":1,", 0), 0u);
+  EXPECT_EQ(out[2].rfind("{\"frame\":1,", 0), 0u);  // the last line needs no line end
+}
+
 TEST(Script, InputAndAdEventsReachTheGameInTheNextFrame) {
   test::Sim sim;
   run("frames 1\npress 100 200\nframes 1\nmove 300 400\nframes 1\n", 1, &sim);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/progress.h"
+#include "core/settings_file.h"
 #include "quiz/quiz.h"
 #include "support/sim.h"
 
@@ -18,12 +19,14 @@ using namespace std::string_literals;
 
 constexpr const char* kSaveFailed = "Progres tidak dapat disimpan. Periksa ruang penyimpanan perangkat.";
 
-enum class Fault { None, Unreadable, UnreadableStuck, FullDisk };
+enum class Fault { None, Unreadable, UnreadableStuck, MoveFails, FullDisk, Elsewhere, ElsewhereUnreadable };
 
 void apply(test::Sim& sim, Fault fault, const std::string& file) {
-  if (fault == Fault::Unreadable || fault == Fault::UnreadableStuck) sim.rec.unreadable.insert(file);
-  sim.rec.fail_keep_aside = fault == Fault::UnreadableStuck;
+  if (fault == Fault::Unreadable || fault == Fault::UnreadableStuck || fault == Fault::ElsewhereUnreadable)
+    sim.rec.unreadable.insert(file);
+  sim.rec.fail_keep_aside = fault == Fault::UnreadableStuck || fault == Fault::MoveFails;
   sim.rec.fail_writes = fault == Fault::FullDisk;
+  sim.rec.saves_elsewhere = fault == Fault::Elsewhere || fault == Fault::ElsewhereUnreadable;
 }
 
 std::string utf16(const std::string& ascii, bool big_endian) {
@@ -38,7 +41,8 @@ std::string kept_aside(const test::Sim& sim, const std::string& name) {
   for (const auto& e : fs::directory_iterator(sim.dir.path()))
     if (e.path().filename().string().rfind(name + ".unreadable-", 0) == 0) {
       EXPECT_EQ(found, "") << "kept aside twice";
-      found = sim.read(e.path().filename());
+      std::ifstream in(e.path(), std::ios::binary);  // whatever its size
+      found.assign(std::istreambuf_iterator<char>(in), {});
     }
   return found;
 }
@@ -87,6 +91,22 @@ const Progress kProgress[] = {
      "disisihkan sebagai data.ini.unreadable bertanggal hari ini"},
     {"unreadable and cannot be moved", kGood, Fault::UnreadableStuck, 50, 0, kGood, "", "progres tidak disimpan"},
     {"a full disk", kGood, Fault::FullDisk, 85, 7, kGood, "", kSaveFailed},
+    {"a UTF-8 mark before a UTF-16 one", "\xEF\xBB\xBF" + utf16("[dat]\r\nlv0=5\r\nskor=85\r\n", false), Fault::None,
+     85, 5, "[dat]\nlv0=6\nskor=90\n", "", nullptr},
+    {"marks upon marks", "\xEF\xBB\xBF\xEF\xBB\xBF\xFE\xFF" + utf16(kGood, true), Fault::None, 85, 7,
+     "[dat]\nlv0=8\nskor=90\n", "", nullptr},
+    {"comments after the values", "[dat]\nlv0=7 ; level\nskor=\"85\"\t# coins\n", Fault::None, 85, 7,
+     "[dat]\nlv0=8 ; level\nskor=90\t# coins\n", "", nullptr},
+    {"a hand edit that is not a number", "[dat]\nlv0=7\nskor=1,000\n", Fault::None, 50, 7, "[dat]\nlv0=8\nskor=55\n",
+     "[dat]\nlv0=7\nskor=1,000\n", "disisihkan sebagai data.ini.unreadable"},
+    {"not a number, and the file cannot be moved", "[dat]\nlv0=x7\nskor=85\n", Fault::MoveFails, 85, 0,
+     "[dat]\nlv0=x7\nskor=85\n", "", "progres tidak disimpan"},
+    {"far too large to be a save", kGood + std::string(rb::kMaxFileBytes, ';'), Fault::None, 50, 0,
+     "[dat]\nlv0=1\nskor=55\n", kGood + std::string(rb::kMaxFileBytes, ';'), "disisihkan sebagai data.ini.unreadable"},
+    {"another window owns the saves", kGood, Fault::Elsewhere, 85, 7, kGood, "",
+     "Rebusan sudah terbuka di jendela lain."},
+    {"another window's, and unreadable: left alone", kGood, Fault::ElsewhereUnreadable, 50, 0, kGood, "",
+     "Rebusan sudah terbuka di jendela lain."},
 };
 
 TEST(DamagedProgress, ReadsAsItCanAndTheNextSaveLosesNothing) {
@@ -156,6 +176,13 @@ const Bests kBestsCases[] = {
      "disisihkan sebagai xyz.ini.unreadable bertanggal hari ini"},
     {"unreadable and cannot be moved", kBests, Fault::UnreadableStuck, 0, 0, 0, kBests, "", "progres tidak disimpan"},
     {"a full disk: five failed writes, one message", kBests, Fault::FullDisk, 7, 3, 40, kBests, "", kSaveFailed},
+    {"a UTF-8 mark before a UTF-16 one", "\xEF\xBB\xBF" + utf16("[score]\r\nhighscore=9\r\n", false), Fault::None, 9, 0,
+     0, "[score]\nhighscore=9\nhighscore2=1\nhighscore3=1\nhighscore4=1\nhighscore5=1\n", "", nullptr},
+    {"a comment after a best, and a best that is not a number", "[score]\nhighscore=7 ; mine\nhighscore2=1,000\n",
+     Fault::None, 7, 0, 0, "[score]\nhighscore=7 ; mine\nhighscore2=1\nhighscore3=1\nhighscore4=1\nhighscore5=1\n",
+     "[score]\nhighscore=7 ; mine\nhighscore2=1,000\n", "disisihkan sebagai xyz.ini.unreadable"},
+    {"another window owns the saves", kBests, Fault::Elsewhere, 7, 3, 40, kBests, "",
+     "Rebusan sudah terbuka di jendela lain."},
 };
 
 TEST(DamagedBests, GoTheSameWayAsTheProgress) {
@@ -175,6 +202,58 @@ TEST(DamagedBests, GoTheSameWayAsTheProgress) {
     EXPECT_EQ(kept_aside(sim, kScoreFile), c.aside);
     expect_told(sim, c.told);
   }
+}
+
+// settings.ini goes the same way: the sound switch as the file holds it, and switching it loses nothing.
+TEST(DamagedSettings, GoTheSameWayAsTheProgress) {
+  struct Case {
+    const char* name;
+    std::string stored;
+    Fault fault;
+    bool sound;         // read at start-up
+    std::string after;  // once the player switches it the other way
+    std::string aside;
+    const char* told;
+  } const cases[] = {
+      {"a UTF-8 mark before a UTF-16 one", "\xEF\xBB\xBF" + utf16("[settings]\r\nsound=0\r\n", false), Fault::None,
+       false, "[settings]\nsound=1\n", "", nullptr},
+      {"a comment after the value", "[settings]\nsound=0 ; sepi\n", Fault::None, false, "[settings]\nsound=1 ; sepi\n",
+       "", nullptr},
+      {"a hand edit that is not a number", "[settings]\nsound=off\n", Fault::None, true, "[settings]\nsound=0\n",
+       "[settings]\nsound=off\n", "disisihkan sebagai settings.ini.unreadable"},
+      {"another window owns the saves", "[settings]\nsound=0\n", Fault::Elsewhere, false, "[settings]\nsound=0\n", "",
+       "Rebusan sudah terbuka di jendela lain."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::Sim sim;
+    sim.write(kSettingsFile, c.stored);
+    apply(sim, c.fault, kSettingsFile);
+    sim.start();
+    EXPECT_EQ(sim.world.sound_on(), c.sound);
+    EXPECT_EQ(settings_write_sound(sim.world, !c.sound), c.fault == Fault::None);
+    EXPECT_EQ(sim.read(kSettingsFile), c.after);
+    EXPECT_EQ(kept_aside(sim, kSettingsFile), c.aside);
+    expect_told(sim, c.told);
+  }
+}
+
+// Whatever another game or a hand did to the file meanwhile, a save never takes a level or a best back.
+TEST(DamagedProgress, NoSaveTakesALevelOrABestBack) {
+  test::Sim sim;
+  sim.write("data.ini", "[dat]\nlv0=3\nskor=65\n");
+  sim.write(kScoreFile, "[score]\nhighscore=2\n");
+  sim.start();
+  sim.write("data.ini", "[dat]\nlv0=20\nskor=130\n");  // the other game went on
+  sim.g().Gscore += 5;
+  progress_write_won(sim.world);
+  EXPECT_EQ(sim.read("data.ini"), "[dat]\nlv0=20\nskor=70\n");
+  enter_quiz(sim);
+  sim.write(kScoreFile, "[score]\nhighscore=9\nhighscore2=5\n");
+  sim.g().skor = 4;
+  sim.frames(1);
+  EXPECT_EQ(sim.read(kScoreFile), "[score]\nhighscore=9\nhighscore2=5\nhighscore3=1\nhighscore4=1\nhighscore5=1\n");
+  expect_told(sim, nullptr);
 }
 
 // What failed stays in the game, and the first write that works stores it all.

@@ -56,6 +56,9 @@ const Case kCases[] = {
     {"utf16_broken.ini", 14, 9},  // a lone surrogate and an odd last byte
     {"level_past_end_half.ini", 0, 130},
     {"exact_big.ini", 1234567890123461, 4},
+    {"utf8_mark_then_utf16.ini", 85, 5},  // the fuzzer's: a UTF-8 mark before a UTF-16 one
+    {"comment_after_value.ini", 85, 7},
+    {"hand_edit_not_a_number.ini", 50, 7},  // "1,000": kept aside at the first save (save_check.h)
 };
 
 std::string corpus(const std::string& name) {
@@ -94,11 +97,12 @@ TEST(DamagedSave, TheTableCoversTheCorpus) {
   EXPECT_EQ(files, int(std::size(kCases)));
 }
 
-TEST(DamagedSave, TenMegabyteLine) {
-  std::string huge = "[dat]\nskor=" + std::string(10'000'000, '7') + "\nlv0=3\n";
-  expect_start(huge, 50, 3);  // ten million digits overflow: the default
-  std::string noise = "[dat]\nlv0=2\n" + std::string(10'000'000, 'x') + "\nskor=61\n";
-  expect_start(noise, 61, 2);
+TEST(DamagedSave, LongLinesAndAFileTooLargeToBeASave) {
+  const std::string digits(rb::kMaxFileBytes - 100, '7');
+  expect_start("[dat]\nskor=" + digits + "\nlv0=3\n", 50, 3);  // that many digits overflow: the default
+  expect_start("[dat]\nlv0=2\n" + std::string(rb::kMaxFileBytes - 100, 'x') + "\nskor=61\n", 61, 2);
+  // Past the bound the file is not read: a new game, and save_check.h sees it kept aside whole and told.
+  expect_start("[dat]\nlv0=2\nskor=61\n" + std::string(rb::kMaxFileBytes, ';'), 50, 0);
 }
 
 }  // namespace

@@ -9,14 +9,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "app/autoplay.h"
 #include "app/game.h"
+#include "runtime/dir_store.h"
 #include "support/sim.h"
 
 namespace rebusan {
@@ -159,35 +162,70 @@ TEST(TamperedStorage, ALinkAtTheTemporaryNameIsNeverFollowed) {
 }
 
 #ifdef REBUSAN_EXE
+// The game as a child process, its input, output and errors through pipes. in_child runs between
+// fork and exec (false: the child ends with 126).
+struct Child {
+  explicit Child(const std::vector<std::string>& args, const std::function<bool()>& in_child = {}) {
+    int i[2], o[2], e[2];
+    if (pipe(i) != 0 || pipe(o) != 0 || pipe(e) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+      dup2(i[0], 0);
+      dup2(o[1], 1);
+      dup2(e[1], 2);
+      for (int fd : {i[0], i[1], o[0], o[1], e[0], e[1]}) close(fd);
+      if (in_child && !in_child()) _exit(126);
+      std::vector<char*> argv{const_cast<char*>(REBUSAN_EXE)};
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(REBUSAN_EXE, argv.data());
+      _exit(127);
+    }
+    close(i[0]);
+    close(o[1]);
+    close(e[1]);
+    in = i[1], out = o[0], err = e[0];
+  }
+  ~Child() {
+    if (pid > 0) finish();
+  }
+  void send(const std::string& text) {
+    if (write(in, text.data(), text.size()) != ssize_t(text.size())) ADD_FAILURE() << "the game took no input";
+  }
+  // The next line it printed, without its end; "" once it printed no more.
+  std::string line() {
+    std::string text;
+    for (char c; read(out, &c, 1) == 1 && c != '\n';) text += c;
+    return text;
+  }
+  // Closes its input and waits for it to end: its exit status, what else it printed and its errors.
+  int finish(std::string* output = nullptr, std::string* errors = nullptr) {
+    if (in >= 0) close(in);
+    in = -1;
+    char buf[4096];
+    for (ssize_t n; (n = read(out, buf, sizeof buf)) > 0;)
+      if (output) output->append(buf, size_t(n));
+    for (ssize_t n; (n = read(err, buf, sizeof buf)) > 0;)
+      if (errors) errors->append(buf, size_t(n));
+    close(out);
+    close(err);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  pid_t pid = -1;
+  int in = -1, out = -1, err = -1;
+};
+
 // Runs the game as uid/gid (or as we are, when uid is -1) with these arguments; returns its exit
 // status and what it printed.
 int run_game_as(uid_t uid, gid_t gid, const std::vector<std::string>& args, const std::string& input,
                 std::string* output) {
-  int in[2], out[2];
-  if (pipe(in) != 0 || pipe(out) != 0) return -1;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    close(in[1]);
-    close(out[0]);
-    if (uid != uid_t(-1) && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) _exit(126);
-    std::vector<char*> argv{const_cast<char*>(REBUSAN_EXE)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(REBUSAN_EXE, argv.data());
-    _exit(127);
-  }
-  close(in[0]);
-  close(out[1]);
-  if (write(in[1], input.data(), input.size()) != ssize_t(input.size())) return -1;
-  close(in[1]);
-  char buf[4096];
-  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) output->append(buf, size_t(n));
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  Child game(args,
+             [&] { return uid == uid_t(-1) || (setgroups(0, nullptr) == 0 && setgid(gid) == 0 && setuid(uid) == 0); });
+  game.send(input);
+  return game.finish(output);
 }
 
 std::string file_text(const std::string& path) {
@@ -248,6 +286,203 @@ TEST(UnreadableSave, ARealPlayerNeverLosesIt) {
     }
   }
 #endif
+}
+
+#ifdef REBUSAN_EXE
+// The files of a folder by name, what a test finds there besides the save.
+std::vector<std::string> names_in(const std::string& dir) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+#endif
+
+// Two games on one data folder: the second says so and writes nothing, however much it plays; the
+// first keeps the folder until it ends, however it ends.
+TEST(TwoGames, TheSecondOnOneFolderSaysSoAndWritesNothing) {
+#ifndef REBUSAN_EXE
+  GTEST_SKIP() << "needs the rebusan program (a desktop build)";
+#else
+  test::TempDir dir;
+  const std::string saved = "[dat]\nlv0=10\nskor=90\n";
+  std::ofstream(dir.file("data.ini")) << saved;
+  Child first({"--headless", "--data-dir", dir.path(), "--script", "-"});
+  first.send("frames 3\nmessages\n");
+  ASSERT_EQ(first.line(), "{\"messages\":[],\"open\":0}");
+
+  std::string out;
+  EXPECT_EQ(
+      run_game_as(-1, -1, {"--headless", "--data-dir", dir.path(), "--script", "-"}, "frames 3\nmessages\n", &out), 0);
+  EXPECT_NE(out.find("Rebusan sudah terbuka di jendela lain. Progres di jendela ini tidak disimpan."),
+            std::string::npos)
+      << out;
+  out.clear();
+  EXPECT_EQ(run_game_as(-1, -1, {"--headless", "--autoplay", "--data-dir", dir.path()}, "", &out), 0);
+  EXPECT_NE(out.find("{\"levels\":120,\"coins\":580"), std::string::npos) << "the second game plays all the same";
+  EXPECT_EQ(file_text(dir.file("data.ini")), saved);
+  EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"data.ini"});
+
+  kill(first.pid, SIGKILL);
+  first.finish();
+  EXPECT_EQ(run_game_as(-1, -1, {"--headless", "--autoplay", "--data-dir", dir.path()}, "", &out), 0);
+  EXPECT_EQ(file_text(dir.file("data.ini")), "[dat]\nlv0=130\nskor=580\n");
+#endif
+}
+
+// A data.ini of 2 GB (a sparse file) under a 512 MB address-space limit: never read into memory,
+// nor written back; it is kept aside whole, the player is told, and a new game starts.
+TEST(TooLargeSave, IsKeptAsideUnreadUnderATightAddressSpace) {
+#ifndef REBUSAN_EXE
+  GTEST_SKIP() << "needs the rebusan program (a desktop build)";
+#else
+  test::TempDir dir;
+  const off_t size = off_t(2) << 30;
+  {
+    const int fd = open(dir.file("data.ini").c_str(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "[dat]\nlv0=10\n", 13), 13);
+    ASSERT_EQ(ftruncate(fd, size), 0);
+    close(fd);
+  }
+  Child game({"--headless", "--data-dir", dir.path(), "--script", "-"}, [] {
+    const rlimit tight{512 << 20, 512 << 20};
+    return setrlimit(RLIMIT_AS, &tight) == 0;
+  });
+  game.send("frames 3\nmessages\nstate\n");
+  std::string out;
+  ASSERT_EQ(game.finish(&out), 0) << out;
+  EXPECT_NE(out.find("disisihkan sebagai data.ini.unreadable"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"Gcatlvl\":[0]"), std::string::npos) << out;
+  const std::vector<std::string> names = names_in(dir.path());
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].rfind("data.ini.unreadable-", 0), 0u) << names[0];
+  EXPECT_EQ(fs::file_size(dir.file(names[0])), uintmax_t(size));
+#endif
+}
+
+// A data folder that cannot hold saves stops the game before it starts, with a line that says why.
+TEST(DataFolder, OneThatCannotHoldSavesIsRefusedAtStart) {
+#ifndef REBUSAN_EXE
+  GTEST_SKIP() << "needs the rebusan program (a desktop build)";
+#else
+  test::TempDir dir;
+  std::ofstream(dir.file("plain")) << "x";
+  const struct {
+    std::string folder;
+    int status;
+    std::string said;  // part of the line on stderr ("" for none)
+  } cases[] = {
+      {dir.file("plain"), 2, "the data folder " + dir.file("plain") + " is a file, not a folder"},
+      {"/dev/null", 2, "is a device or another special file, not a folder"},
+      {"/proc/self", 2, "lies in the kernel's /proc"},
+      {dir.file("plain/saves"), 2, "is not a folder and cannot be made one"},
+      {dir.file("new/saves"), 0, ""},  // made
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    std::string errors;
+    Child game({"--headless", "--data-dir", c.folder, "--frames", "3"});
+    EXPECT_EQ(game.finish(nullptr, &errors), c.status);
+    EXPECT_EQ(errors.rfind(c.said.empty() ? "" : "rebusan: the data folder ", 0), 0u) << errors;
+    EXPECT_NE(errors.find(c.said), std::string::npos) << errors;
+    EXPECT_EQ(errors.empty(), c.said.empty()) << errors;
+  }
+  EXPECT_TRUE(fs::is_directory(dir.file("new/saves")));
+  EXPECT_EQ(file_text(dir.file("plain")), "x");
+#endif
+}
+
+// Without HOME the saves stay in the player's home all the same; a relative XDG folder is no folder.
+TEST(DataFolder, TheDefaultComesFromTheHomeAndAnAbsoluteXdgFolder) {
+  const passwd* me = getpwuid(getuid());
+  if (!me) GTEST_SKIP() << "this user has no entry in the user database";
+  const std::string home = me->pw_dir;
+  struct Saved {
+    const char* name;
+    std::optional<std::string> value;
+  };
+  std::vector<Saved> saved;
+  for (const char* v : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+    const char* now = std::getenv(v);
+    saved.push_back({v, now ? std::optional<std::string>(now) : std::nullopt});
+  }
+  const struct {
+    const char *home, *xdg;  // nullptr: unset
+    std::string data, cache;
+  } cases[] = {
+      {nullptr, nullptr, home + "/.local/share/rebusan", home + "/.cache/rebusan"},
+      {"/h", "rel/x", "/h/.local/share/rebusan", "/h/.cache/rebusan"},
+      {"", "/x", "/x/rebusan", "/x/rebusan"},
+      {nullptr, "", home + "/.local/share/rebusan", home + "/.cache/rebusan"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.home ? c.home : "(unset)") + " " + (c.xdg ? c.xdg : "(unset)"));
+    c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+    for (const char* v : {"XDG_DATA_HOME", "XDG_CACHE_HOME"}) c.xdg ? setenv(v, c.xdg, 1) : unsetenv(v);
+    EXPECT_EQ(rb::DirStore::default_dir(), c.data);
+    EXPECT_EQ(rb::DirStore::default_cache_dir(), c.cache);
+  }
+  for (const Saved& v : saved) v.value ? setenv(v.name, v.value->c_str(), 1) : unsetenv(v.name);
+}
+
+// A save behind a link (to a synced folder, say) is written where the link leads, the link stays,
+// and every save keeps the mode its file had.
+TEST(LinkedSaves, AreWrittenWhereTheyLeadAndKeepTheirMode) {
+  struct Case {
+    const char* name;
+    // Readies the data folder and the synced one; returns the file that holds the save.
+    std::function<std::string(const test::TempDir& data, const test::TempDir& synced)> make;
+    fs::perms mode;
+    double lv0;  // after one more level
+  };
+  const auto save = [](const std::string& path, fs::perms mode) {
+    std::ofstream(path) << "[dat]\nlv0=2\nskor=60\n";
+    fs::permissions(path, mode);
+    return path;
+  };
+  const Case cases[] = {
+      {"a plain file, 0600",
+       [&](auto& d, auto&) { return save(d.file("data.ini"), fs::perms::owner_read | fs::perms::owner_write); },
+       fs::perms::owner_read | fs::perms::owner_write, 3},
+      {"a link to a synced folder",
+       [&](auto& d, auto& s) {
+         fs::create_symlink(s.file("data.ini"), d.file("data.ini"));
+         return save(s.file("data.ini"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+       },
+       fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, 3},
+      {"a relative link to a link",
+       [&](auto& d, auto& s) {
+         fs::create_symlink(fs::relative(s.file("real.ini"), d.path()), d.file("mid"));
+         fs::create_symlink("mid", d.file("data.ini"));
+         return save(s.file("real.ini"), fs::perms::owner_read | fs::perms::owner_write);
+       },
+       fs::perms::owner_read | fs::perms::owner_write, 3},
+      {"a link to a file not made yet",
+       [](auto& d, auto& s) {
+         fs::create_symlink(s.file("new.ini"), d.file("data.ini"));
+         return s.file("new.ini");
+       },
+       fs::perms::none, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir data, synced;
+    const std::string real = c.make(data, synced);
+    const bool linked = fs::is_symlink(data.file("data.ini"));
+    {
+      Start run(data.path());
+      run.play(1);
+      EXPECT_TRUE(run.rec.messages.empty());
+    }
+    EXPECT_EQ(fs::is_symlink(data.file("data.ini")), linked);
+    EXPECT_EQ(G(Start(data.path()).world).Gcatlvl[0], c.lv0);
+    if (c.mode != fs::perms::none) {
+      EXPECT_EQ(fs::status(real).permissions(), c.mode);
+    }
+    EXPECT_EQ(temp_files(data.path()), std::vector<std::string>{});
+    EXPECT_EQ(temp_files(synced.path()), std::vector<std::string>{});
+  }
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/sdl_internal.h"
 #include "runtime/assets.h"
@@ -315,6 +318,51 @@ TEST(SdlRasterCache, ALargeSpriteIsKeptAsPngAndDrawnTheSameFromIt) {
   EXPECT_EQ(top3, top1);
   EXPECT_EQ(bottom3, bottom1);
   EXPECT_FALSE(exists(dir + "/raster")) << "a shipped raster is not written again";
+  std::filesystem::remove_all(dir);
+}
+
+// A disk that fills up (here a file size limit) leaves no cut PNG under a cached name, and a cut
+// one that is there goes, even when no whole one can replace it: it would fail at every start.
+TEST(SdlRasterCache, NoFileCutShortStays) {
+  char tmpl[] = "/tmp/rb_raster_cut_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="600">)"
+                          R"(<circle cx="300" cy="300" r="290" fill="#3366cc"/></svg>)";
+  auto raster = [&] {
+    SDL_Surface* s = sdl::cached_raster({dir, {}}, svg, 600, 600);
+    EXPECT_NE(s, nullptr);
+    if (s) SDL_FreeSurface(s);
+  };
+  auto files = [&] {
+    std::vector<std::filesystem::path> out(std::filesystem::directory_iterator(dir), {});
+    return out;
+  };
+  raster();
+  ASSERT_EQ(files().size(), 1u);
+  const std::filesystem::path png = files()[0];
+  const auto whole = std::filesystem::file_size(png);
+  rlimit was{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
+  signal(SIGXFSZ, SIG_IGN);
+  auto disk_full = [&](bool full) {
+    rlimit lim = was;
+    if (full) lim.rlim_cur = whole / 2;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lim), 0);
+  };
+
+  std::filesystem::remove(png);
+  disk_full(true);
+  raster();
+  disk_full(false);
+  EXPECT_TRUE(files().empty()) << "a write that could not finish leaves nothing";
+
+  raster();
+  std::filesystem::resize_file(png, whole / 2);
+  disk_full(true);
+  raster();
+  disk_full(false);
+  EXPECT_TRUE(files().empty()) << "a cut file is dropped";
   std::filesystem::remove_all(dir);
 }
 

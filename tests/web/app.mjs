@@ -181,6 +181,9 @@ try {
   await p.waitFrames(3);
 
   // ---------------------------------------------------------------- back closes a message first
+  // A touch first, in the bar beside the display: the game's history entry comes with the first gesture.
+  await p.page.touchscreen.tap(4, 4);
+  await p.waitFrames(2);
   await p.page.evaluate(() => window.rebusan.showMessage('Game seru lain'));
   await p.page.evaluate(() => history.back());
   await p.waitFrames(3);
@@ -204,6 +207,7 @@ try {
   await p.page.waitForTimeout(500);
   check((await p.hook('frames')) > alive, 'coming back to the page, the game runs again');
   check(p.errors.length === 0, `no errors${p.errors.length ? ': ' + p.errors.join('; ') : ''}`);
+  await p.page.close();  // one tab plays at a time: the next one would wait for this one
 
   // ---------------------------------------------------------------- the page's splash, then the game
   // The page draws the splash before the game's script has come (held back here until it has); the game

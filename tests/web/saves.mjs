@@ -1,6 +1,7 @@
 // saves.mjs: the web build's saves in a real browser: a stored text with a NUL inside survives a write
 // whole, and a full localStorage quota leaves the old save whole and tells the player, once, while the
-// game plays on. node saves.mjs [SITE_DIR [OUT_DIR]]
+// game plays on; a text too large to be a save is kept aside unread; one tab owns the saves at a time.
+// node saves.mjs [SITE_DIR [OUT_DIR]]
 import path from 'node:path';
 import { checks, launch_chromium, serve } from './serve.mjs';
 
@@ -24,7 +25,105 @@ async function openQuiz(page) {
 }
 const stored = (page, name) => page.evaluate((n) => localStorage.getItem('rebusan/' + n), name);
 
+const cover = (page) => page.evaluate(() => {
+  const el = document.getElementById('rebusan-owner');
+  if (!el || el.hidden) return null;
+  const fits = [...el.children].every((c) => {
+    const r = c.getBoundingClientRect();
+    return r.left >= 8 && r.right <= window.innerWidth - 8 && r.height > 0;
+  });
+  return {text: el.textContent, fits};
+});
+const inRoom = (page, room) => page.waitForFunction((r) => window.rebusan && window.rebusan.state &&
+                                                   (window.rebusan.state() || {}).room === r, room, {timeout: 30000});
+const framesOf = (page) => page.evaluate(() => window.rebusan.frames());
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Two tabs on one save: the second says so and writes nothing; a tap takes the game over, and the first
+// then stands still and says why; a tap there takes it back. A tab that waits starts by itself once the
+// tab that owns the saves is closed.
+async function twoTabs() {
+  const viewport = {width: 360, height: 640};
+  const context = await browser.newContext({viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  const errors = [];
+  const open = async () => {
+    const page = await context.newPage();
+    page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
+    return page;
+  };
+  const a = await open();
+  await a.goto(url);
+  await a.evaluate(() => localStorage.clear());
+  await openQuiz(a);
+  const first = await stored(a, 'xyz.ini');
+  check(first && first.startsWith('[score]\nhighscore=1\n'), `tab A saves (${JSON.stringify(first)})`);
+
+  await a.evaluate(() => localStorage.removeItem('rebusan/xyz.ini'));
+  const b = await open();
+  await b.goto(url + '?room=rmQuiz');
+  await b.waitForSelector('#rebusan-owner:not([hidden])', {timeout: 10000});
+  let seen = await cover(b);
+  check(seen.text.startsWith('Rebusan sudah terbuka di tab lain') && seen.fits, `tab B says so (${JSON.stringify(seen)})`);
+  const aFrames = await framesOf(a);
+  await sleep(1000);
+  await b.screenshot({path: path.join(out, 'saves-second-tab-360x640.png')});
+  await b.waitForFunction(() => window.rebusan && window.rebusan.state, null, {timeout: 30000});  // its module is in
+  check(await b.evaluate(() => window.rebusan.state()) === null, 'tab B has not started the game');
+  check(await stored(a, 'xyz.ini') === null, 'tab B wrote nothing');
+  check(await framesOf(a) > aFrames + 10, 'tab A plays on');
+
+  await b.click('#rebusan-owner');
+  await inRoom(b, 'rmQuiz');
+  await a.waitForSelector('#rebusan-owner:not([hidden])', {timeout: 10000});
+  seen = await cover(a);
+  check(seen.text.startsWith('Rebusan dibuka di tab lain') && seen.fits, `tab A stands still and says why (${JSON.stringify(seen)})`);
+  await a.screenshot({path: path.join(out, 'saves-taken-over-360x640.png')});
+  await b.waitForFunction(() => localStorage.getItem('rebusan/xyz.ini') !== null, null, {timeout: 20000});
+  const stood = await framesOf(a);
+  await sleep(500);
+  check(await framesOf(a) === stood, `tab A runs no frame (${stood})`);
+  check(await cover(b) === null, 'tab B shows the game');
+
+  await Promise.all([a.waitForEvent('load'), a.click('#rebusan-owner')]);
+  await inRoom(a, 'rmQuiz');
+  await b.waitForSelector('#rebusan-owner:not([hidden])', {timeout: 10000});
+  check(await cover(a) === null, 'a tap in tab A takes the game back at once');
+
+  const c = await open();
+  await c.goto(url);
+  await c.waitForSelector('#rebusan-owner:not([hidden])', {timeout: 10000});
+  await a.close();
+  await inRoom(c, 'lvlLogo');
+  check(await cover(c) === null, 'a waiting tab starts by itself once the owner is closed');
+  check(errors.length === 0, `no page errors${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await context.close();
+}
+
+// A stored text past the bound is never copied into the game: kept aside whole, and the player told.
+async function tooLarge() {
+  const context = await browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  const page = await context.newPage();
+  await page.goto(url);
+  const big = await page.evaluate(() => {
+    const text = '[score]\nhighscore=7\n' + ';'.repeat(1100000);
+    localStorage.clear();
+    localStorage.setItem('rebusan/xyz.ini', text);
+    return text.length;
+  });
+  const g = await openQuiz(page);
+  const aside = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('rebusan/xyz.ini.unreadable-'))
+                                           .map((k) => localStorage.getItem(k).length));
+  const box = await page.evaluate(() => document.querySelector('#rebusan-message .text').textContent);
+  check(g.high === 1 && g.high5 === 1, `the bests start afresh, not from the 7 in it (${g.high})`);
+  check(aside.length === 1 && aside[0] === big, `the large text is kept aside whole (${aside})`);
+  check(box.includes('disisihkan sebagai xyz.ini.unreadable'), `the player is told (${JSON.stringify(box)})`);
+  await page.screenshot({path: path.join(out, 'saves-too-large-390x844.png')});
+  await context.close();
+}
+
 try {
+  await twoTabs();
+  await tooLarge();
   for (const viewport of [{width: 390, height: 844}, {width: 360, height: 640}]) {
     const size = `${viewport.width} x ${viewport.height}`;
     const context = await browser.newContext({viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true});

@@ -40,15 +40,19 @@ export function checks(suite) {
 
 // Resolves with the listening server; port 0 picks a free one. Only 127.0.0.1 is served.
 // slow: {'file name': bytes a second} sends those files in small pieces, as a slow network would.
-export function serve(dir, port = 0, slow = {}) {
+// head: a script put first into the page's <head> (a browser that tells the test nothing of its console).
+// server.offline = true: every request is cut off, as if the network were gone.
+export function serve(dir, port = 0, slow = {}, head = '') {
   const root = path.resolve(dir);
   const server = http.createServer((req, res) => {
+    if (server.offline) { req.socket.destroy(); return; }
     const url = new URL(req.url, 'http://127.0.0.1');
     let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
     if (!file.startsWith(root)) { res.writeHead(403).end(); return; }
     if (file.endsWith(path.sep)) file = path.join(file, 'index.html');
     fs.readFile(file, (err, body) => {
       if (err) { res.writeHead(404).end('not found'); return; }
+      if (head && path.basename(file) === 'index.html') body = Buffer.from(body.toString().replace('<head>', `<head><script>${head}</script>`));
       res.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
                           'Cache-Control': 'no-cache', 'Content-Length': body.length});
       const rate = slow[path.basename(file)];

@@ -1,7 +1,10 @@
 // unpack.mjs: the site's packing, in node alone: our inflater against zlib, the package reader, and the
-// SVG minifier (pen positions stay within the rounding, nothing a picture needs is dropped).
-// node unpack.mjs
+// SVG minifier (pen positions stay within the rounding, nothing a picture needs is dropped, every
+// shipped picture keeps to SVG's grammar, which Gecko holds to where Chromium and WebKit guess).
+// node unpack.mjs [SITE_DIR]
+import fs from 'node:fs';
 import { createRequire } from 'node:module';
+import path from 'node:path';
 import zlib from 'node:zlib';
 import { checks } from './serve.mjs';
 import { minifyPath, minifySvg } from '../../web/svgmin.mjs';
@@ -102,9 +105,151 @@ const svg = minifySvg('<?xml version="1.0"?>\n<!-- art -->\n<svg xmlns="http://w
                       'fill="#123456"/><polygon points="1.04,2.06 -3,4"/></svg>');
 check(svg === '<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">' +
               '<rect width="100" height="50" fill="#FFF"/><rect x="5" width="9" height="9" rx="4" fill="#123456"/>' +
-              '<polygon points="1 2.1-3 4"/></svg>\n', `an SVG loses only what its picture does not need (${svg})`);
+              '<polygon points="1 2.1 -3 4"/></svg>\n', `an SVG loses only what its picture does not need (${svg})`);
 const stub = '<svg width="10" height="10"><!--rebusan:later--></svg>\n';
 const words = '<svg viewBox="0 0 9 9"><text x="1.234">A</text></svg>';
 check(minifySvg(stub) === stub && minifySvg(words) === words, 'stubs and SVG with text stay as they are');
+
+// ---------------------------------------------------------------- SVG's grammar
+// SVG 1.1's grammar for the attributes the pictures carry. Path data may glue a minus or a second point
+// to the number before; a point list only inside a pair, never between pairs; transforms, viewBox and
+// single values keep their separators. Each check gives -1, or where the value breaks the grammar.
+const NUMBER = /[-+]?(?:\d+\.\d*|\.\d+|\d+)(?:[eE][-+]?\d+)?/y;
+function reader(text) {
+  let i = 0;
+  const r = {
+    get at() { return i; },
+    set at(v) { i = v; },
+    end: () => i >= text.length,
+    peek: () => text[i],
+    wsp() { while (i < text.length && ' \t\r\n'.includes(text[i])) i++; },
+    // comma-wsp, optional: 0 none there, 1 white space, 2 a comma
+    commaWsp() {
+      const from = i;
+      r.wsp();
+      if (text[i] !== ',') return i > from ? 1 : 0;
+      i++;
+      r.wsp();
+      return 2;
+    },
+    number(nonNegative = false) {
+      NUMBER.lastIndex = i;
+      const m = NUMBER.exec(text);
+      if (!m || (nonNegative && m[0][0] === '-')) return false;
+      i += m[0].length;
+      return true;
+    },
+    startsNumber: () => /[-+.\d]/.test(text[i] || ''),
+    flag() { if (text[i] === '0' || text[i] === '1') { i++; return true; } return false; },
+  };
+  return r;
+}
+const ARG_KINDS = {M: 'nn', L: 'nn', H: 'n', V: 'n', C: 'nnnnnn', S: 'nnnn', Q: 'nnnn', T: 'nn', A: 'ppnffnn', Z: ''};
+export function pathFault(d) {
+  const r = reader(d);
+  r.wsp();
+  if (!r.end() && !/[Mm]/.test(r.peek())) return r.at;
+  while (!r.end()) {
+    const kinds = ARG_KINDS[(r.peek() || '').toUpperCase()];
+    if (kinds === undefined) return r.at;
+    r.at = r.at + 1;
+    r.wsp();
+    if (!kinds) continue;
+    for (let group = 0; ; ++group) {
+      const back = r.at;
+      if (group && (r.commaWsp(), !r.startsNumber())) { r.at = back; r.wsp(); break; }
+      for (let k = 0; k < kinds.length; ++k) {
+        if (k) r.commaWsp();
+        if (!(kinds[k] === 'f' ? r.flag() : r.number(kinds[k] === 'p'))) return r.at;
+      }
+    }
+  }
+  return -1;
+}
+export function pointsFault(v) {
+  const r = reader(v);
+  r.wsp();
+  while (!r.end()) {
+    if (!r.number()) return r.at;
+    if (!r.commaWsp() && r.peek() !== '-') return r.at;  // inside a pair only a minus may stand for the separator
+    if (!r.number()) return r.at;
+    const sep = r.commaWsp();
+    if (r.end() ? sep === 2 : !sep) return r.at;  // between pairs a separator is needed
+  }
+  return -1;
+}
+const TRANSFORM_ARGS = {matrix: [6], translate: [1, 2], scale: [1, 2], rotate: [1, 3], skewX: [1], skewY: [1]};
+export function transformFault(v) {
+  const r = reader(v);
+  r.wsp();
+  while (!r.end()) {
+    const m = /^(matrix|translate|scale|rotate|skewX|skewY)\s*\(\s*/.exec(v.slice(r.at));
+    if (!m) return r.at;
+    r.at = r.at + m[0].length;
+    for (let args = 1; ; ++args) {
+      if (!r.number()) return r.at;
+      const sep = r.commaWsp();
+      if (r.peek() === ')' && sep < 2) {
+        if (!TRANSFORM_ARGS[m[1]].includes(args)) return r.at;
+        break;
+      }
+      if (!sep) return r.at;
+    }
+    r.at = r.at + 1;
+    const sep = r.commaWsp();
+    if (r.end() && sep === 2) return r.at;
+  }
+  return -1;
+}
+const numbersFault = (v, count) => {  // count numbers, a comma or white space between each two
+  const r = reader(v);
+  r.wsp();
+  for (let n = 0; n < count; ++n) if ((n && !r.commaWsp()) || !r.number()) return r.at;
+  r.wsp();
+  return r.end() ? -1 : r.at;
+};
+const LENGTH = /^\s*[-+]?(?:\d+\.\d*|\.\d+|\d+)(?:[eE][-+]?\d+)?(?:%|px|em|ex|in|cm|mm|pt|pc)?\s*$/;
+const GRAMMAR = {
+  d: pathFault, points: pointsFault, transform: transformFault, gradientTransform: transformFault,
+  viewBox: (v) => numbersFault(v, 4),
+  ...Object.fromEntries(['x', 'y', 'cx', 'cy', 'r', 'rx', 'ry', 'width', 'height', 'x1', 'y1', 'x2', 'y2', 'fx', 'fy',
+    'stroke-width', 'offset', 'opacity', 'fill-opacity', 'stroke-opacity', 'stop-opacity']
+    .map((n) => [n, (v) => (LENGTH.test(v) ? -1 : 0)])),
+};
+// An SVG's attributes that break their grammar, as 'name: ...where it breaks...'.
+export function grammarFaults(svg) {
+  const faults = [];
+  for (const [, name, value] of svg.matchAll(/\s([\w:-]+)="([^"]*)"/g)) {
+    const at = GRAMMAR[name] ? GRAMMAR[name](value) : -1;
+    if (at >= 0) faults.push(`${name}: "${value.slice(Math.max(0, at - 12), at)}|${value.slice(at, at + 12)}"`);
+  }
+  return faults;
+}
+
+const grammarCases = [
+  ['points', '0,22 -25.9,37.6', true], ['points', '1-2 3-4', true], ['points', '1 2,3 4', true],
+  ['points', '0 22-25.9 37.6', false], ['points', '1 2 3', false],
+  ['d', 'M0 0-1-1.5.5.5L2 2zm1 1', true], ['d', 'M5 5a2 2 0 01-1 1', true], ['d', 'L1 1', false], ['d', 'M1 2 3', false],
+  ['d', 'M0 0a-2 2 0 0 1 1 1', false], ['transform', 'translate(10 -5) rotate(45)', true],
+  ['transform', 'translate(10-5)', false], ['viewBox', '0 0 56 56', true], ['viewBox', '0 0-56 56', false],
+  ['offset', '40%', true], ['x', '1-2', false], ['transform', 'rotate(-56.45 1.8 8.9)', true],
+  ['transform', 'scale(2,)', false],
+];
+const wrong = grammarCases.filter(([name, value, ok]) => (GRAMMAR[name](value) < 0) !== ok);
+check(wrong.length === 0, `the grammar check takes what SVG allows and refuses the rest` +
+      `${wrong.length ? ` (wrong on ${wrong.map((c) => `${c[0]}="${c[1]}"`).join(', ')})` : ''}`);
+
+// Every picture the site ships: the page's boot package, the later package, the site's own files.
+const site = process.argv[2] || 'build-web/site';
+const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+const boot = /RebusanShell\.start\("([A-Za-z0-9+/=]+)"/.exec(page);
+const shipped = [
+  ...(boot ? Pack.unpack(Pack.gunzip(new Uint8Array(Buffer.from(boot[1], 'base64')))) : []),
+  ...Pack.unpack(Pack.gunzip(new Uint8Array(fs.readFileSync(path.join(site, 'rebusan_later.data'))))),
+  ...fs.readdirSync(site).filter((f) => f.endsWith('.svg')).map((f) => ({name: f, bytes: fs.readFileSync(path.join(site, f))})),
+].filter((f) => f.name.endsWith('.svg'));
+const broken = shipped.map((f) => [f.name, grammarFaults(Buffer.from(f.bytes).toString('utf8'))]).filter((f) => f[1].length);
+check(boot && shipped.length > 100 && broken.length === 0, `the ${shipped.length} pictures the site ships keep to SVG's grammar` +
+      `${broken.length ? `; not: ${broken.slice(0, 5).map(([n, f]) => `${n} (${f.length}: ${f[0]})`).join(', ')}` : ''}`);
 
 report();

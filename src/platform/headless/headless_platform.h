@@ -23,6 +23,7 @@ class HeadlessPlatform final : public Platform {
     return store_.write_atomic(name, data);
   }
   std::optional<std::string> keep_aside(const std::string& name) override { return store_.keep_aside(name); }
+  bool saves_owned() override { return store_.owned(); }
   void show_message(const std::string&) override {}
   void show_modal(const std::string&) override {}
   void ad_init(const std::string&, bool) override {}

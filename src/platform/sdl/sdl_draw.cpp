@@ -252,7 +252,7 @@ bool SdlPlatform::save_screenshot(const std::string& png_path) {
     SDL_SetRenderTarget(renderer_, old);
   }
   if (!shot) return false;
-  const bool ok = IMG_SavePNG(shot, png_path.c_str()) == 0;
+  const bool ok = write_png(shot, png_path);
   SDL_FreeSurface(shot);
   return ok;
 }

@@ -41,6 +41,11 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureFree>;
 using FontPtr = std::unique_ptr<TTF_Font, FontFree>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
+// The PNG file's bytes of picture; false when it could not be made.
+bool encode_png(SDL_Surface* picture, std::string* png);
+// Writes picture as a PNG file; false unless every byte reached it (a full disk, /dev/full).
+bool write_png(SDL_Surface* picture, const std::string& path);
+
 inline size_t hash_mix(size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
 
 // Least recently used first out, bounded by a total cost (bytes) and a number of entries.
@@ -146,7 +151,8 @@ struct TextKeyHash {
   }
 };
 
-// A raster for the PNG cache, kept until the frame that made it is out.
+// A raster for the PNG cache, kept until the frame that made it is out. It is written as a save is
+// (a temporary file of its own, flushed, renamed), so a full disk leaves no cut file under its name.
 struct UnsavedRaster {
   std::string path;
   SDL_Surface* surface;  // owned

@@ -1,9 +1,10 @@
 // sdl_textures.cpp: the sprite texture cache: SVG frames rasterised at the size they appear, large ones kept as PNG.
 #include <SDL_image.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 #include "platform/sdl/sdl_internal.h"
 
@@ -35,10 +36,14 @@ SDL_Surface* cached_raster(const RasterDirs& dirs, const std::string& svg, int w
   std::snprintf(name, sizeof name, "/%016zx-%zu-%dx%d.png", std::hash<std::string>()(svg), svg.size(), w, h);
   for (const std::string* dir : {&dirs.cache, &dirs.shipped}) {
     if (dir->empty()) continue;
-    if (SDL_Surface* hit = IMG_Load((*dir + name).c_str())) {
-      if (hit->w == w && hit->h == h) return hit;
-      SDL_FreeSurface(hit);
-    }
+    const std::string at = *dir + name;
+    SDL_Surface* hit = IMG_Load(at.c_str());
+    if (hit && hit->w == w && hit->h == h) return hit;
+    if (hit) SDL_FreeSurface(hit);
+    // One of ours that does not read (cut short, damaged) would fail at every start: it goes, and
+    // the fresh raster below takes its place.
+    struct stat st;
+    if (dir == &dirs.cache && ::lstat(at.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(at.c_str());
   }
   SDL_Surface* surface = rasterise(svg, w, h);
   if (!surface || dirs.cache.empty()) return surface;
@@ -51,13 +56,12 @@ SDL_Surface* cached_raster(const RasterDirs& dirs, const std::string& svg, int w
   return surface;
 }
 
-// Written beside its final name and renamed, so a half-written file is never read.
+// Made in memory, then written as the saves are: a write that fails leaves no file under the name.
 void save_raster(const UnsavedRaster& r) {
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(r.path).parent_path(), ec);
-  const std::string tmp = r.path + ".tmp";
-  if (!ec && IMG_SavePNG(r.surface, tmp.c_str()) == 0) std::filesystem::rename(tmp, r.path, ec);
-  if (ec) std::filesystem::remove(tmp, ec);
+  const size_t slash = r.path.rfind('/');
+  std::string png;
+  if (slash != std::string::npos && encode_png(r.surface, &png))
+    DirStore(r.path.substr(0, slash)).write_atomic(r.path.substr(slash + 1), png);
 }
 
 namespace {

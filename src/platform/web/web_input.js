@@ -48,8 +48,9 @@ Object.assign(LibraryManager.library.$RB, {
 
   listen: function() {
     var c = RB.canvas, K = RB.KIND;
-    ['pointerdown', 'touchend', 'click', 'keydown'].forEach(function(type) {
-      window.addEventListener(type, RB.unlockAudio, true);
+    // The events a browser may count as the player's gesture (a finger's is its lifting).
+    ['pointerdown', 'pointerup', 'touchend', 'mousedown', 'click', 'keydown'].forEach(function(type) {
+      window.addEventListener(type, function() { RB.unlockAudio(); RB.armBack(); }, true);
     });
     c.addEventListener('pointerdown', function(e) {
       if (e.pointerType === 'mouse' && e.button !== 0) return;  // other buttons come as mouse events
@@ -73,7 +74,13 @@ Object.assign(LibraryManager.library.$RB, {
       RB.push(K.up, p[0], p[1], 0);  // a press the game saw gets its release, message or not
     };
     c.addEventListener('pointerup', up);
-    c.addEventListener('pointercancel', up);
+    // The browser took the finger (Safari's edge swipe back, a system gesture): the game gets its
+    // release away from the display, so the button the swipe began on is not tapped.
+    c.addEventListener('pointercancel', function(e) {
+      if (e.pointerId !== RB.pointerId) return;
+      RB.pointerId = null;
+      RB.push(K.up, -10000, -10000, 0);
+    });
     c.addEventListener('mousedown', function(e) {
       if (e.button !== 2 || RB.rightDown || RB.messages.length || RB.ad) return;
       RB.rightDown = true;
@@ -115,9 +122,9 @@ Object.assign(LibraryManager.library.$RB, {
     document.addEventListener('visibilitychange', function() {
       if (document.hidden) {
         RB.releaseAll();
-        if (RB.actx && RB.actx.state === 'running') RB.actx.suspend();
+        if (RB.actx && RB.actx.state === 'running') RB.actx.suspend().catch(function() {});
       } else {
-        if (RB.actx && RB.unlocked) RB.actx.resume();
+        if (RB.actx && RB.unlocked) RB.resumeAudio();
         if (RB.wantWake) RB.requestWake();
       }
     });

@@ -37,10 +37,11 @@ int rbweb_frame_stale();          // the last drawn frame missed a picture or fo
 void rbweb_sound_play(int sound, double priority, int loop);
 void rbweb_sound_stop(int sound);
 // Stored texts cross with their length both ways, so a NUL inside one survives.
-int rbweb_store_size(const char* name);                             // bytes of UTF-8, -1 when missing
+int rbweb_store_size(const char* name, int limit);  // bytes of UTF-8; -1 when missing, -2 when more than limit
 void rbweb_store_copy(const char* name, char* out, int size);       // exactly size bytes, no terminator
 int rbweb_store_set(const char* name, const char* data, int size);  // 0: not stored (full, refused)
 int rbweb_store_aside(const char* name, char* out, int size);       // 1: moved, its new name in out
+int rbweb_saves_owner();  // 1 while this tab owns the saves (the browser's Web Locks); 0 before that, or after
 void rbweb_message(const char* text);
 int rbweb_message_open();  // a player message is on screen
 int rbweb_message_back();  // closes the message on top (not one under the card): 1 when there was one
@@ -273,11 +274,15 @@ void WebPlatform::stop_sound(int sound) {
 
 // ---------------------------------------------------------------- storage
 
-bool WebPlatform::file_exists(const std::string& name) { return rbweb_store_size(name.c_str()) >= 0; }
+bool WebPlatform::file_exists(const std::string& name) {
+  return rbweb_store_size(name.c_str(), int(kMaxFileBytes)) != -1;
+}
 
-// A browser that refuses its storage reads as having none; its writes then fail and are told.
+// A browser that refuses its storage reads as having none; its writes then fail and are told. A text
+// too large to be a save is never copied in: it counts as unreadable, and is kept aside.
 FileRead WebPlatform::read_file(const std::string& name) {
-  const int size = rbweb_store_size(name.c_str());
+  const int size = rbweb_store_size(name.c_str(), int(kMaxFileBytes));
+  if (size == -2) return {FileRead::Unreadable, {}};
   if (size < 0) return {};
   FileRead out{FileRead::Read, std::string(size_t(size), '\0')};
   if (size > 0) rbweb_store_copy(name.c_str(), out.text.data(), size);
@@ -294,6 +299,8 @@ std::optional<std::string> WebPlatform::keep_aside(const std::string& name) {
   if (!rbweb_store_aside(name.c_str(), moved, sizeof moved)) return std::nullopt;
   return std::string(moved);
 }
+
+bool WebPlatform::saves_owned() { return rbweb_saves_owner() == 1; }
 
 // ---------------------------------------------------------------- messages and services
 

@@ -44,6 +44,7 @@ class WebPlatform final : public Platform {
   FileRead read_file(const std::string& name) override;
   bool write_file_atomic(const std::string& name, const std::string& data) override;
   std::optional<std::string> keep_aside(const std::string& name) override;
+  bool saves_owned() override;
 
   void show_message(const std::string& text) override;
   void show_modal(const std::string& text) override;

@@ -15,6 +15,7 @@ var LibraryRebusanWeb = {
     frames: 0,
     framesDrawn: 0,
     leaving: false,               // the game ended: going back past its history entries, or closed
+    armed: false,                 // the game's history entry is there, over the page's own
     wakeLock: null, wantWake: false,
 
     // ------------------------------------------------------------ set-up
@@ -53,6 +54,7 @@ var LibraryRebusanWeb = {
         progress: function() { return RB.later === 2 ? 1 : RB.laterSize ? RB.laterGot / RB.laterSize : 0; },
         missed: function() { return RB.lastMissed; },
         soundsPending: function() { return RB.soundsPending; },
+        audio: function() { return RB.actx ? RB.actx.state : 'none'; },  // the audio context: none until a gesture
         memory: function() { return HEAP8.length; },  // the wasm memory's bytes
         closed: function() { return RB.leaving && !document.getElementById('rebusan-closed').hidden; },
         adOpen: function() { return !!RB.ad; },
@@ -74,15 +76,14 @@ var LibraryRebusanWeb = {
     },
 
     // The browser's back gesture leaves one history entry; catch it and give the game its back key.
-    // A reload finds itself on the game's entry already, with the base behind it.
+    // Browsers let their own back (WebKit's edge swipe, a back button) skip an entry that a page added
+    // before the player touched it: the game's entry is added at the first gesture (armBack), with the
+    // page's own entry, touched by then, behind it. A reload finds itself on the game's entry already.
     trapBack: function() {
       try {
-        var state = history.state && history.state.rebusan;
-        if (state !== 'game') {
-          history.replaceState({rebusan: 'base'}, '');
-          history.pushState({rebusan: 'game'}, '');
-        }
-      } catch (err) { return; }
+        RB.armed = history.state && history.state.rebusan === 'game';
+        if (!RB.armed) history.replaceState({rebusan: 'base'}, '');
+      } catch (err) { RB.armed = true; return; }
       window.addEventListener('popstate', function() {
         if (RB.leaving) return;
         RB.push(RB.KIND.keyDown, 0, 0, 8);
@@ -94,16 +95,22 @@ var LibraryRebusanWeb = {
       window.addEventListener('pagehide', function() { clearTimeout(RB.leaveTimer); });
     },
 
+    armBack: function() {
+      if (RB.armed || RB.leaving) return;
+      RB.armed = true;
+      try { history.pushState({rebusan: 'game'}, ''); } catch (err) {}
+    },
+
     // The game ended (the title's second back): leave as an app does. The browser goes back past the
-    // game's two history entries (base and game); where there is nothing before them (an installed
+    // game's two history entries (base and game, or base alone before the first gesture); where there is nothing before them (an installed
     // app, a first tab) it stays, and a plain closing screen says so; its tap starts the game again.
     leave: function() {
       RB.leaving = true;
       RB.releaseAll();
-      if (RB.actx && RB.actx.state === 'running') RB.actx.suspend();
+      if (RB.actx && RB.actx.state === 'running') RB.actx.suspend().catch(function() {});
       clearTimeout(RB.leaveTimer);
       RB.leaveTimer = setTimeout(RB.showClosed, RB.LEAVE_WAIT_MS);
-      try { history.go(-2); } catch (err) { RB.showClosed(); }
+      try { history.go(RB.armed ? -2 : -1); } catch (err) { RB.showClosed(); }
     },
 
     showClosed: function() {
@@ -124,7 +131,7 @@ var LibraryRebusanWeb = {
       if (el) el.hidden = true;
       RB.leaving = false;
       RB.events.length = 0;
-      if (RB.actx && RB.unlocked) RB.actx.resume().catch(function() {});
+      if (RB.actx && RB.unlocked) RB.resumeAudio();
       Module['_rbweb_restart']();
     },
 
@@ -141,6 +148,7 @@ var LibraryRebusanWeb = {
   rbweb_init: function() {
     RB.init();
     RB.initMessages();
+    RB.initSaves();
     // No audio context yet: making one can take tens of milliseconds, and the sounds come later anyway.
   },
 

@@ -3,26 +3,54 @@
 // This file's part of RB (web_platform.js, linked first), added to that one object as the library is read.
 Object.assign(LibraryManager.library.$RB, {
   MAX_VOICES: 32,
+  SOUND_RATE: 44100,    // the sound files' own rate: decoding keeps it, the device's context resamples
 
-  actx: null, unlocked: false,
+  actx: null, decoder: null, unlocked: false,
   buffers: [],          // sound id -> AudioBuffer once decoded
   voices: [],           // {src, sound, priority}
-  wantedLoops: null,    // loops asked for before their sound was decoded: id -> priority
+  wantedLoops: null,    // loops asked for before their sound was decoded or the audio started: id -> priority
   soundsPending: 0,     // sounds still decoding
 
-  audio: function() {
+  // Sounds decode in an offline context, which needs no gesture: nothing asks the browser to start audio
+  // before the player has touched the page (it would refuse, and say so on the console). A browser
+  // without one decodes in the audio context itself, made at once as it always was.
+  decodeContext: function() {
+    if (!RB.decoder) {
+      var Off = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+      try { RB.decoder = Off ? new Off(1, 1, RB.SOUND_RATE) : RB.makeAudio(); } catch (err) { RB.decoder = null; }
+    }
+    return RB.decoder;
+  },
+
+  makeAudio: function() {
     if (RB.actx) return RB.actx;
     var Ctx = window.AudioContext || window.webkitAudioContext;
     if (!Ctx) return null;
+    // A game's sounds mix with the player's music, and the phone's silent switch silences them (Safari).
+    try { if (navigator.audioSession) navigator.audioSession.type = 'ambient'; } catch (err) {}
     try { RB.actx = new Ctx(); } catch (err) { return null; }
+    RB.wantedLoops.forEach(function(priority, id) {
+      if (RB.buffers[id]) { RB.wantedLoops.delete(id); RB.startVoice(id, priority, true); }
+    });
     return RB.actx;
   },
 
-  // Browsers start audio only from a gesture; every touch or key tries until it runs.
+  // Audio starts only inside a gesture the browser counts: WebKit on phones lets a touchend, a pointerup,
+  // a click or a key start it, synchronously in its handler; a touchstart or a pointerdown of a finger
+  // does not. So the context is made and resumed right here, in the first such handler, and every later
+  // gesture resumes it where the system stopped it (a call or another app: iOS's "interrupted").
   unlockAudio: function() {
-    if (!RB.actx || document.hidden) return;
+    if (document.hidden) return;
+    if (navigator.userActivation && !navigator.userActivation.isActive) return;  // not a gesture that counts
+    var a = RB.makeAudio();
+    if (!a) return;
     RB.unlocked = true;
-    if (RB.actx.state !== 'running') RB.actx.resume().catch(function() {});
+    if (a.state !== 'running') RB.resumeAudio();
+  },
+
+  resumeAudio: function() {  // a promise in newer browsers, which may refuse outside a gesture: quietly
+    var r = RB.actx && RB.actx.resume();
+    if (r && r.catch) r.catch(function() {});
   },
 
   startVoice: function(id, priority, loop) {
@@ -53,28 +81,30 @@ Object.assign(LibraryManager.library.$RB, {
 var LibraryRebusanWebSound = {
   rbweb_sound_load__deps: ['$RB', '$FS'],
   rbweb_sound_load: function(id, pathPtr) {
-    var path = UTF8ToString(pathPtr), a = RB.audio();
-    if (!a) return;
+    var path = UTF8ToString(pathPtr), d = RB.decodeContext();
+    if (!d) return;
     var bytes;
     try { bytes = FS.readFile(path); } catch (err) { console.warn('rebusan: no sound ' + path); return; }
     RB.soundsPending++;
-    var done = function() { RB.soundsPending--; };
-    a.decodeAudioData(bytes.slice().buffer).then(function(buf) {
-      done();
+    var decoded = function(buf) {
+      RB.soundsPending--;
       RB.buffers[id] = buf;
-      if (RB.wantedLoops.has(id)) {
+      if (RB.actx && RB.wantedLoops.has(id)) {
         var priority = RB.wantedLoops.get(id);
         RB.wantedLoops.delete(id);
         RB.startVoice(id, priority, true);
       }
-    }, function() { done(); console.warn('rebusan: cannot decode ' + path); });
+    };
+    var failed = function() { RB.soundsPending--; console.warn('rebusan: cannot decode ' + path); };
+    // Callbacks for older Safari, whose decodeAudioData gives no promise; a newer one's promise is settled too.
+    var p = d.decodeAudioData(bytes.slice().buffer, decoded, failed);
+    if (p && p.catch) p.catch(function() {});
   },
 
   rbweb_sound_play__deps: ['$RB'],
   rbweb_sound_play: function(id, priority, loop) {
     var a = RB.actx;
-    if (!a) return;
-    if (!RB.buffers[id]) {  // still decoding: a loop starts when it is ready, an effect is dropped
+    if (!a || !RB.buffers[id]) {  // before the first gesture or still decoding: a loop starts when it can
       if (loop) RB.wantedLoops.set(id, priority);
       return;
     }
