@@ -113,6 +113,14 @@ SDL_Rect snapped_rect(double x, double y, double w, double h, int raster_w, int 
 
 // ---------------------------------------------------------------- draw operations
 
+// The frame's next operation, cut to the view's clip.
+void SdlPlatform::push_op(Op& op) {
+  op.key.clip_x = view_clip_.x, op.key.clip_y = view_clip_.y, op.key.clip_w = view_clip_.w,
+  op.key.clip_h = view_clip_.h;
+  op.seal();
+  frame_->ops.push_back(op);
+}
+
 // A raster copied to whole pixels: at its own size, or stretched once to the size it lands on.
 void SdlPlatform::push_copy(Raster* raster, const SDL_Rect& dst, uint8_t alpha, bool covers) {
   if (dst.w <= 0 || dst.h <= 0) return;
@@ -124,12 +132,9 @@ void SdlPlatform::push_copy(Raster* raster, const SDL_Rect& dst, uint8_t alpha, 
   op.key.x = dst.x, op.key.y = dst.y, op.key.w = dst.w, op.key.h = dst.h;
   op.key.alpha = alpha;
   op.key.mode = raster->opaque() ? (alpha == 255 ? Op::Opaque : Op::Constant) : Op::Blend;
-  op.key.clip_x = view_clip_.x, op.key.clip_y = view_clip_.y, op.key.clip_w = view_clip_.w,
-  op.key.clip_h = view_clip_.h;
   op.raster = raster;
   op.covers = covers;
-  op.seal();
-  frame_->ops.push_back(op);
+  push_op(op);
 }
 
 void SdlPlatform::draw_sprite(const SpriteCall& c) {
@@ -176,12 +181,9 @@ void SdlPlatform::draw_sprite(const SpriteCall& c) {
   op.key.flip = Uint8((flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0));
   op.key.alpha = mod;
   op.key.mode = Op::Blend;
-  op.key.clip_x = view_clip_.x, op.key.clip_y = view_clip_.y, op.key.clip_w = view_clip_.w,
-  op.key.clip_h = view_clip_.h;
   op.raster = raster;
   op.covers = covers;
-  op.seal();
-  frame_->ops.push_back(op);
+  push_op(op);
 }
 
 // ---------------------------------------------------------------- the end of a frame

@@ -50,11 +50,8 @@ void SdlPlatform::push_fill(const SDL_Rect& box, uint32_t rgb, double alpha) {
   op.key.colour = rgb;
   op.key.alpha = a;
   op.key.mode = a == 255 ? Op::Opaque : Op::Blend;
-  op.key.clip_x = view_clip_.x, op.key.clip_y = view_clip_.y, op.key.clip_w = view_clip_.w,
-  op.key.clip_h = view_clip_.h;
   op.covers = contains(box_of(box), {int(box_.x), int(box_.y), box_.w, box_.h});
-  op.seal();
-  frame_->ops.push_back(op);
+  push_op(op);
 }
 
 void SdlPlatform::dim_display(double alpha) { push_fill({int(box_.x), int(box_.y), box_.w, box_.h}, 0x000000, alpha); }

@@ -26,6 +26,7 @@ namespace rb {
 namespace sdl {
 struct SpriteTexture;
 struct SpriteKey;
+struct Op;
 class Raster;
 }  // namespace sdl
 
@@ -138,6 +139,7 @@ class SdlPlatform final : public Platform {
   sdl::Raster* faded_sprite(sdl::SpriteTexture& t, uint8_t alpha);
   sdl::Raster* scaled_raster(const sdl::Raster& from, int w, int h);
   void push_copy(sdl::Raster* raster, const SDL_Rect& dst, uint8_t alpha, bool covers);
+  void push_op(sdl::Op& op);
   void drop_idle_textures();
   void save_rasters();
   uint64_t next_serial() { return ++serial_; }

@@ -145,11 +145,8 @@ void SdlPlatform::draw_text_sized(const TextCall& c, double font_size) {
     op.key.cx = op.key.fw / 2, op.key.cy = op.key.fh / 2;
     op.key.flip = Uint8(flip);
     op.key.alpha = alpha;
-    op.key.clip_x = view_clip_.x, op.key.clip_y = view_clip_.y, op.key.clip_w = view_clip_.w;
-    op.key.clip_h = view_clip_.h;
     op.raster = line.raster.get();
-    op.seal();
-    frame_->ops.push_back(op);
+    push_op(op);
   }
 }
 
