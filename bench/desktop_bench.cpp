@@ -1,16 +1,20 @@
 // desktop_bench.cpp: running scenes on the desktop platform (SDL software renderer, dummy video
-// driver, 540 x 960, and one scene in a wider window with letterbox bars) against two floors that
-// draw the same frames with plain SDL calls (desktop_floors.h):
-//   lean    the cheapest honest way: opaque art without an alpha channel, copied unblended;
-//           nothing drawn that a later opaque draw covers; texts rasterised in their colour;
-//           constant alphas baked into the pixels (or, for opaque art, SDL's constant-alpha blit);
-//   replay  the recorded calls one for one as the platform used to make them (every texture
-//           blended, alpha and colour modulated, float boxes), the overhead floor.
-// The game's frames are recorded over one period of the scene, both floors are built from them
-// before timing, and then the three take turns in one process. The lean floor's picture is
-// compared with the game's, pixel by pixel.
+// driver, 540 x 960, and the level in a wider window with bars; offscreen and in a window) against
+// floors that show the same frames with plain SDL calls (desktop_floors.h):
+//   copy     the one-copy floor: each finished frame made beforehand, copied whole and presented;
+//   changed  the changed-box floor: only each frame's box of pixels that differ from the frame
+//            before is copied (and presented), nothing when none differ;
+//   lean     each frame drawn whole the cheapest honest way: opaque art copied unblended, nothing
+//            drawn that a later opaque draw covers, texts rasterised in their colour, constant
+//            alphas baked into the pixels (or, for opaque art, SDL's constant-alpha blit);
+//   replay   (offscreen) the recorded calls one for one as the platform once made them, every
+//            texture blended and modulated: the overhead floor.
+// The game's frames are recorded over one period of the scene, the floors are built from them
+// (the copy floors from the lean floor's pictures) before timing, and then all take turns in one
+// process. The lean floor's picture is compared with the game's, pixel by pixel. A still screen
+// shows what a frame costs that asks for what the last one showed.
 //
-//   desktop_bench [--reps N] [--seconds S] [--png DIR]
+//   desktop_bench [--reps N] [--seconds S] [--png DIR] [--only offscreen|window] [--scene NAME]
 //
 // Needs the SDL platform linked in and REBUSAN_BENCH_SDL defined (see the README, Benchmarks).
 #include <cstdio>
@@ -74,14 +78,14 @@ struct Game {
   uint64_t n = 0;
   int w = 540, h = 960;
 
-  bool init(int window_w, int window_h, std::string* why) {
+  bool init(int window_w, int window_h, bool windowed, std::string* why) {
     w = window_w, h = window_h;
     rb::SdlOptions so;
     so.assets = &bench_assets();
     so.data_dir = dir.path();
     so.window_w = w;
     so.window_h = h;
-    so.offscreen = true;
+    so.offscreen = !windowed;
     so.audio = false;
     so.seed = 1;
     platform = std::make_unique<rb::SdlPlatform>(so);
@@ -107,6 +111,24 @@ struct Game {
     rec->inject_input({rb::InputEvent::PointerUp, x, y, 0});
     frame();
   }
+  // The platform asked for exactly what it showed last: a screen standing still.
+  void repeat(const Frame& f) {
+    ++n;
+    platform->begin_frame(f.clear);
+    int view = -1;
+    for (const auto& d : f.drawn) {
+      if (d.view != view && d.view >= 0 && d.view < int(f.views.size())) {
+        view = d.view;
+        const rb::View& v = f.views[size_t(view)];
+        platform->begin_view({v.x, v.y, v.w, v.h, v.port_x, v.port_y, v.port_w, v.port_h});
+      }
+      if (d.text)
+        platform->draw_text(d.label);
+      else
+        platform->draw_sprite(d.sprite);
+    }
+    platform->end_frame();
+  }
   Frame last() const {
     Frame f;
     f.w = w, f.h = h;
@@ -128,6 +150,7 @@ struct Scene {
   int w, h;                                        // the window
   int period;                                      // frames after which the scene repeats itself
   std::function<bool(Game&, std::string*)> setup;  // leaves the game on the scene, input set
+  bool still = false;                              // each frame asks for what the last one showed
 };
 
 bool expect_room(Game& g, const char* room, std::string* why) {
@@ -222,6 +245,13 @@ bool list_scene(Game& g, std::string* why) {
   return expect_room(g, "lvlMap", why);
 }
 
+// The how-to screen, its last frame asked for again and again.
+bool still_scene(Game& g, std::string* why) {
+  g.world->goto_room("lvlMain");
+  g.frames(90);
+  return expect_room(g, "lvlMain", why);
+}
+
 // ---------------------------------------------------------------- pictures and timing
 
 SDL_Surface* load_rgb(const std::string& png) {
@@ -276,99 +306,157 @@ Spread spread(std::vector<double> v) {
   return {v.front(), n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.back()};
 }
 
+struct Row {
+  Spread game, copy, changed, lean, replay, ratio, lean_ratio;
+  Difference diff;
+  size_t calls = 0;
+  double changed_share = 0;  // of the window's pixels, a frame, in the changed-box floor
+  uint64_t presented = 0;    // frames the game presented while timed
+  uint64_t timed = 0;
+};
+
+bool run_scene(const Scene& scene, bool windowed, int reps, double seconds, const std::string& png_dir, Row* row) {
+  Game game;
+  std::string why;
+  if (!game.init(scene.w, scene.h, windowed, &why) || !scene.setup(game, &why)) {
+    std::fprintf(stderr, "desktop_bench: %s: %s\n", scene.name, why.c_str());
+    return false;
+  }
+  rebusan::test::TempDir shots;
+  std::vector<Frame> recorded;
+  std::vector<SDL_Surface*> pictures;  // the game's picture of every 10th recorded frame
+  const Frame first = game.last();
+  auto step = [&] { scene.still ? game.repeat(first) : game.frame(); };
+  for (int i = 0; i < scene.period; ++i) {
+    step();
+    recorded.push_back(scene.still ? first : game.last());
+    if (i % 10 == 0) {
+      const std::string png = shots.file("game.png");
+      pictures.push_back(game.platform->save_screenshot(png) ? load_rgb(png) : nullptr);
+    }
+  }
+  row->calls = recorded.back().drawn.size();
+  LeanFloor lean;
+  ReplayFloor replay;
+  CopyFloor copy, changed;
+  if (!lean.open(scene.w, scene.h, &why) || (!windowed && !replay.open(scene.w, scene.h, &why)) ||
+      !copy.open(scene.w, scene.h, windowed, &why) || !changed.open(scene.w, scene.h, windowed, &why)) {
+    std::fprintf(stderr, "desktop_bench: floor: %s\n", why.c_str());
+    return false;
+  }
+  lean.build(bench_assets(), recorded);
+  if (!windowed) replay.build(bench_assets(), recorded);
+  for (size_t i = 0; i < recorded.size(); ++i) {  // the finished frames, made beforehand
+    lean.draw(i);
+    copy.add(lean.surface);
+    changed.add(lean.surface);
+  }
+  copy.finish();
+  changed.finish();
+  row->changed_share = double(changed.changed_pixels) / double(recorded.size()) / (double(scene.w) * scene.h);
+  for (size_t k = 0; k < pictures.size(); ++k) {
+    lean.draw(k * 10);
+    SDL_Surface* mine = SDL_ConvertSurfaceFormat(lean.surface, SDL_PIXELFORMAT_RGB24, 0);
+    compare(pictures[k], mine, &row->diff);
+    if (!png_dir.empty() && k == 0) {
+      const std::string base = png_dir + "/" + scene.name + (windowed ? "_window" : "");
+      IMG_SavePNG(mine, (base + "_lean.png").c_str());
+      if (pictures[k]) IMG_SavePNG(pictures[k], (base + "_game.png").c_str());
+      if (!windowed) {
+        replay.draw(0);
+        IMG_SavePNG(replay.surface, (base + "_replay.png").c_str());
+      }
+    }
+    SDL_FreeSurface(mine);
+    if (pictures[k]) SDL_FreeSurface(pictures[k]);
+  }
+  // Side by side: each run times every side, in an order that turns from run to run, so drift on
+  // a shared machine hits all alike.
+  std::vector<double> ns[5], ratio, lean_ratio;
+  for (int i = 0; i < scene.period * 4; ++i) step();                   // every raster of the period is made again
+  const int sides = getenv("BENCH_GAME_ONLY") ? 1 : windowed ? 4 : 5;  // the game alone: for a profiler
+  const uint64_t presented = game.platform->frames_presented(), start = game.n;
+  for (int r = 0; r < reps; ++r) {
+    double t[5] = {0, 0, 0, 0, 0};
+    for (int k = 0; k < sides; ++k) {
+      const int side = (k + r) % sides;
+      t[side] = side == 0   ? ns_per_frame(seconds, [&](uint64_t) { step(); })
+                : side == 1 ? ns_per_frame(seconds, [&](uint64_t n) { copy.copy(size_t(n)); })
+                : side == 2 ? ns_per_frame(seconds, [&](uint64_t n) { changed.copy_changed(size_t(n)); })
+                : side == 3 ? ns_per_frame(seconds, [&](uint64_t n) { lean.draw(size_t(n)); })
+                            : ns_per_frame(seconds, [&](uint64_t n) { replay.draw(size_t(n)); });
+    }
+    for (int k = 0; k < sides; ++k) ns[k].push_back(t[k]);
+    ratio.push_back(t[0] / t[1]);
+    lean_ratio.push_back(t[0] / t[3]);
+  }
+  row->presented = game.platform->frames_presented() - presented;
+  row->timed = game.n - start;
+  row->game = spread(ns[0]), row->copy = spread(ns[1]), row->changed = spread(ns[2]), row->lean = spread(ns[3]);
+  if (!windowed) row->replay = spread(ns[4]);
+  row->ratio = spread(ratio), row->lean_ratio = spread(lean_ratio);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
   int reps = 15;
   double seconds = 0.2;
-  std::string png_dir;
+  std::string png_dir, only, scene_name;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--reps")) reps = std::max(1, std::atoi(argv[i + 1]));
     if (!std::strcmp(argv[i], "--seconds")) seconds = std::atof(argv[i + 1]);
     if (!std::strcmp(argv[i], "--png")) png_dir = argv[i + 1];
+    if (!std::strcmp(argv[i], "--only")) only = argv[i + 1];
+    if (!std::strcmp(argv[i], "--scene")) scene_name = argv[i + 1];
   }
-  // The level once more in a window wider than 9:16: then both draw the letterbox bars too.
-  const Scene scenes[] = {{"level", 540, 960, 30, level_scene},
-                          {"win_overlay", 540, 960, 30, win_scene},
-                          {"bonus_typing", 540, 960, 24, bonus_scene},
-                          {"list_dragged", 540, 960, 60, list_scene},
-                          {"level_wide", 640, 960, 30, level_scene}};
+  // The level once more in a window wider than 9:16: then the bars carry its backdrop.
+  const Scene scenes[] = {{"level", 540, 960, 30, level_scene},        {"win_overlay", 540, 960, 30, win_scene},
+                          {"bonus_typing", 540, 960, 24, bonus_scene}, {"list_dragged", 540, 960, 60, list_scene},
+                          {"level_wide", 640, 960, 30, level_scene},   {"still", 540, 960, 30, still_scene, true}};
   std::printf("desktop frames, software renderer: game against its floors, %d runs of %.2f s each\n", reps, seconds);
-  std::printf("%-13s %-30s %-30s %-30s %-17s %s\n", "scene", "game us (min/median/max)", "lean floor us",
-              "replay floor us", "game/lean", "picture vs lean");
-  for (const Scene& scene : scenes) {
-    Game game;
-    std::string why;
-    if (!game.init(scene.w, scene.h, &why) || !scene.setup(game, &why)) {
-      std::fprintf(stderr, "desktop_bench: %s: %s\n", scene.name, why.c_str());
-      return 1;
+  bool all_ok = true;
+  for (const bool windowed : {false, true}) {
+    if (!only.empty() && only != (windowed ? "window" : "offscreen")) continue;
+    std::printf("\n%s\n%-13s %-24s %-24s %-24s %-24s %-24s %-17s %s\n",
+                windowed ? "in a window (dummy driver, software renderer; the copy floors in a window of their own)"
+                         : "offscreen (the platform's own surface)",
+                "scene", "game us (min/med/max)", "one-copy floor us", "changed-box floor us", "lean floor us",
+                windowed ? "" : "replay floor us", "game/one-copy", "picture vs lean");
+    for (const Scene& scene : scenes) {
+      if (!scene_name.empty() && scene_name != scene.name) continue;
+      Row r;
+      if (!run_scene(scene, windowed, reps, seconds, png_dir, &r)) return 1;
+      const bool still = std::strcmp(scene.name, "still") == 0;
+      // A still frame costs next to nothing: none of the frame's pictures is drawn, copied or presented.
+      const bool ok = still ? r.presented == 0 && r.ratio.median <= 0.1 : r.ratio.median <= 2.0;
+      all_ok = all_ok && ok && r.diff.max_channel == 0;
+      const double share = r.diff.pixels ? 100.0 * double(r.diff.differing) / double(r.diff.pixels) : 0;
+      auto cell = [](const Spread& v) {
+        static char buf[8][48];
+        static int k = 0;
+        char* b = buf[k++ % 8];
+        std::snprintf(b, 48, "%5.0f / %5.0f / %5.0f", v.min / 1e3, v.median / 1e3, v.max / 1e3);
+        return b;
+      };
+      std::printf("%-13s %-24s %-24s %-24s %-24s %-24s %.2f %.2f %.2f   max %d a channel, %.2f %% of pixels  %s\n",
+                  scene.name, cell(r.game), cell(r.copy), cell(r.changed), cell(r.lean), windowed ? "" : cell(r.replay),
+                  r.ratio.min, r.ratio.median, r.ratio.max, r.diff.max_channel, share, ok ? "ok" : "MISSED");
+      std::printf(
+          "  (%s: %zu calls a frame; the changed box is %.1f %% of the window a frame; game/lean %.2f; the game "
+          "presented %llu of %llu timed frames)\n",
+          scene.name, r.calls, 100 * r.changed_share, r.lean_ratio.median, (unsigned long long)r.presented,
+          (unsigned long long)r.timed);
     }
-    rebusan::test::TempDir shots;
-    std::vector<Frame> recorded;
-    std::vector<SDL_Surface*> pictures;  // the game's picture of every 10th recorded frame
-    for (int i = 0; i < scene.period; ++i) {
-      game.frame();
-      recorded.push_back(game.last());
-      if (i % 10 == 0) {
-        const std::string png = shots.file("game.png");
-        pictures.push_back(game.platform->save_screenshot(png) ? load_rgb(png) : nullptr);
-      }
-    }
-    LeanFloor lean;
-    ReplayFloor replay;
-    if (!lean.open(scene.w, scene.h, &why) || !replay.open(scene.w, scene.h, &why)) {
-      std::fprintf(stderr, "desktop_bench: floor: %s\n", why.c_str());
-      return 1;
-    }
-    lean.build(bench_assets(), recorded);
-    replay.build(bench_assets(), recorded);
-    Difference diff;
-    for (size_t k = 0; k < pictures.size(); ++k) {
-      lean.draw(k * 10);
-      SDL_Surface* mine = SDL_ConvertSurfaceFormat(lean.surface, SDL_PIXELFORMAT_RGB24, 0);
-      compare(pictures[k], mine, &diff);
-      if (!png_dir.empty() && k == 0) {
-        const std::string base = png_dir + "/" + scene.name;
-        IMG_SavePNG(mine, (base + "_lean.png").c_str());
-        if (pictures[k]) IMG_SavePNG(pictures[k], (base + "_game.png").c_str());
-        replay.draw(0);
-        IMG_SavePNG(replay.surface, (base + "_replay.png").c_str());
-      }
-      SDL_FreeSurface(mine);
-      if (pictures[k]) SDL_FreeSurface(pictures[k]);
-    }
-    // Side by side: each run times the game, the lean floor and the replay, in an order that turns
-    // from run to run, so drift on a shared machine hits all three alike.
-    std::vector<double> g_ns, l_ns, r_ns, ratio;
-    game.frames(scene.period * 4);  // every raster of the period is cached again
-    for (int r = 0; r < reps; ++r) {
-      double ns[3];
-      for (int k = 0; k < 3; ++k) {
-        const int side = (k + r) % 3;
-        ns[side] = side == 0   ? ns_per_frame(seconds, [&](uint64_t) { game.frame(); })
-                   : side == 1 ? ns_per_frame(seconds, [&](uint64_t n) { lean.draw(size_t(n)); })
-                               : ns_per_frame(seconds, [&](uint64_t n) { replay.draw(size_t(n)); });
-      }
-      g_ns.push_back(ns[0]);
-      l_ns.push_back(ns[1]);
-      r_ns.push_back(ns[2]);
-      ratio.push_back(ns[0] / ns[1]);
-    }
-    const Spread g = spread(g_ns), l = spread(l_ns), rp = spread(r_ns), q = spread(ratio);
-    const double share = diff.pixels ? 100.0 * double(diff.differing) / double(diff.pixels) : 0;
-    std::printf(
-        "%-13s %7.0f / %7.0f / %7.0f   %7.0f / %7.0f / %7.0f   %7.0f / %7.0f / %7.0f   %.2f %.2f %.2f  "
-        "max %d a channel, %.2f %% of pixels  %s\n",
-        scene.name, g.min / 1e3, g.median / 1e3, g.max / 1e3, l.min / 1e3, l.median / 1e3, l.max / 1e3, rp.min / 1e3,
-        rp.median / 1e3, rp.max / 1e3, q.min, q.median, q.max, diff.max_channel, share,
-        q.median <= 1.3 ? "ok" : "MISSED");
-    std::printf("  (%s: %zu calls a frame, lean floor keeps %zu copies and culls %zu over %d frames)\n", scene.name,
-                recorded.back().drawn.size(), lean.kept, lean.culled, scene.period);
   }
-  std::printf("goal: game <= 1.3 x the lean floor (median of the runs' ratios)\n");
-  return 0;
+  std::printf(
+      "\ngoal: game <= 2 x the one-copy floor (median of the runs' ratios), pictures identical to the lean\n"
+      "floor's; a still screen presents nothing and costs <= 0.1 x the one-copy floor\n");
+  return all_ok ? 0 : 1;
 }
 
 #endif

@@ -1,6 +1,7 @@
-// desktop_floors.h: the desktop benchmark's two floors, which draw recorded frames again with
-// plain SDL calls: the lean floor (the cheapest honest way) and the replay floor (the calls one
-// for one as the platform used to make them). See desktop_bench.cpp.
+// desktop_floors.h: the desktop benchmark's floors, which show recorded frames again with plain SDL
+// calls: the lean floor (each frame drawn whole the cheapest honest way), the replay floor (the calls
+// one for one as the platform used to make them), and the copy floors (each finished frame made
+// beforehand, then copied whole, or only its box of changed pixels). See desktop_bench.cpp.
 #pragma once
 
 #include <SDL.h>
@@ -15,8 +16,10 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/sdl/sdl_internal.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/assets.h"
+#include "runtime/backdrop.h"
 #include "runtime/recorder.h"
 #include "runtime/world.h"
 
@@ -290,14 +293,21 @@ struct LeanFloor : Surface {
     bool opaque;  // copied unblended: covers what lies under it
     SDL_Rect clip;
   };
+  struct Bar {  // a backdrop call carried over the bars
+    SDL_Surface* art;
+    rb::sdl::Box at;
+    uint8_t mode, alpha;
+  };
   struct Drawn {
     bool clear;
     uint32_t colour;
     SDL_Rect display;
     std::vector<Copy> copies;
+    std::vector<Bar> bars;
   };
   std::vector<Drawn> frames;
   size_t culled = 0, kept = 0;
+  std::vector<SDL_Surface*> bar_art;
   struct Art {
     SDL_Texture* tex;
     bool opaque;
@@ -346,10 +356,56 @@ struct LeanFloor : Surface {
     return baked;
   }
 
+  ~LeanFloor() {
+    for (SDL_Surface* s : bar_art) SDL_FreeSurface(s);
+  }
+
+  static uint8_t least_alpha(const SDL_Surface* s) {
+    Uint32 least = 255;
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x)
+        least = std::min(least, static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x] >> 24);
+    return uint8_t(least);
+  }
+
+  // The bars carry the backdrop, as the platform's rule says: the calls that cover the display,
+  // from the last opaque one, each scaled to cover the window.
+  void backdrop(const Frame& f, Drawn* out) {
+    std::vector<rb::BackdropCandidate> calls;
+    std::vector<Bar> art;
+    for (const auto& d : f.drawn) {
+      calls.push_back({});
+      art.push_back({});
+      if (d.text || d.view < 0 || d.view >= int(f.views.size())) continue;
+      const rb::View& v = f.views[size_t(d.view)];
+      const rb::ViewXform x{v.x, v.y, v.w, v.h, v.port_x, v.port_y, v.port_w, v.port_h};
+      const rb::SpriteDef& def = assets->sprite_def(d.sprite.sprite);
+      if (!rb::covers_display(def, d.sprite, x)) continue;
+      Placed p;
+      if (!place_sprite(*assets, ViewMap{v, f.display.x, f.display.y}, d.sprite, &p) || p.turned()) continue;
+      SDL_Surface* s = rasterise(assets->frame_svg(d.sprite.sprite, d.sprite.frame), p.raster_w, p.raster_h);
+      if (p.rect.w != s->w || p.rect.h != s->h) {  // drawn at another size: stretched as the platform does
+        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, p.rect.w, p.rect.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SoftStretchLinear(s, nullptr, sized, nullptr);
+        SDL_FreeSurface(s);
+        s = sized;
+      }
+      bar_art.push_back(s);
+      const Uint8 a = alpha8(d.sprite.alpha), least = least_alpha(s);
+      calls.back() = {true, a == 255 && least >= 128};
+      const uint8_t mode = least == 255 ? (a == 255 ? rb::sdl::Op::Opaque : rb::sdl::Op::Constant) : rb::sdl::Op::Blend;
+      art.back() = {s, {p.rect.x, p.rect.y, s->w, s->h}, mode, a};
+    }
+    std::vector<size_t> chosen;
+    rb::choose_backdrop(calls, &chosen);
+    for (size_t i : chosen) out->bars.push_back(art[i]);
+  }
+
   void build(const rb::Assets& catalogue, const std::vector<Frame>& recorded) {
     assets = &catalogue;
     for (const Frame& f : recorded) {
-      Drawn out{true, f.clear, f.display, {}};
+      Drawn out{true, f.clear, f.display, {}, {}};
+      if (f.display.w != f.w || f.display.h != f.h) backdrop(f, &out);
       for (const auto& d : f.drawn) {
         if (d.view < 0 || d.view >= int(f.views.size())) continue;
         const ViewMap m{f.views[size_t(d.view)], f.display.x, f.display.y};
@@ -421,22 +477,99 @@ struct LeanFloor : Surface {
       else
         SDL_RenderCopy(renderer, c.tex, nullptr, &c.rect);
     }
-    bars(f.display);
+    bars(f);
     SDL_RenderPresent(renderer);
   }
 
-  // Beside the display, every row repeats its outermost pixel; above and below, the edge rows repeat.
-  void bars(const SDL_Rect& d) {
+  // Outside the display: the clear colour, then the backdrop's calls scaled to cover the window.
+  void bars(const Drawn& f) {
+    const SDL_Rect& d = f.display;
     if (d.w == surface->w && d.h == surface->h) return;
     SDL_RenderFlush(renderer);
-    auto row = [&](int y) { return static_cast<Uint32*>(surface->pixels) + y * surface->pitch / 4; };
-    for (int y = d.y; y < d.y + d.h; ++y) {
-      Uint32* r = row(y);
-      for (int x = 0; x < d.x; ++x) r[x] = r[d.x];
-      for (int x = d.x + d.w; x < surface->w; ++x) r[x] = r[d.x + d.w - 1];
+    const int w = surface->w, h = surface->h;
+    const rb::sdl::Box display{d.x, d.y, d.w, d.h};
+    const rb::sdl::Box boxes[4] = {
+        {0, 0, w, d.y}, {0, d.y + d.h, w, h - d.y - d.h}, {0, d.y, d.x, d.h}, {d.x + d.w, d.y, w - d.x - d.w, d.h}};
+    const double scale = rb::backdrop_scale(d.w, d.h, w, h);
+    const Uint32 clear =
+        SDL_MapRGBA(surface->format, f.colour & 0xff, (f.colour >> 8) & 0xff, (f.colour >> 16) & 0xff, 255);
+    for (const rb::sdl::Box& b : boxes) {
+      if (b.empty()) continue;
+      SDL_Rect r{b.x, b.y, b.w, b.h};
+      SDL_FillRect(surface, &r, clear);
+      for (const Bar& bar : f.bars)
+        rb::sdl::paint_bar(bar.art, bar.at, bar.mode, bar.alpha, display, b, scale, surface);
     }
-    for (int y = 0; y < d.y; ++y) std::memcpy(row(y), row(d.y), size_t(surface->w) * 4);
-    for (int y = d.y + d.h; y < surface->h; ++y) std::memcpy(row(y), row(d.y + d.h - 1), size_t(surface->w) * 4);
+  }
+};
+
+// ---------------------------------------------------------------- the copy floors
+
+// Each finished frame made beforehand: copied whole and presented (the one-copy floor), or only
+// the box of pixels that differ from the frame before, and nothing at all when none do.
+struct CopyFloor {
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;  // offscreen
+  SDL_Renderer* renderer = nullptr;
+  std::vector<SDL_Surface*> pictures;  // until finish
+  std::vector<SDL_Texture*> frames;
+  std::vector<SDL_Rect> changed;  // w 0: the same picture as the frame before
+  int64_t changed_pixels = 0;
+
+  bool open(int w, int h, bool windowed, std::string* why) {
+    if (windowed) {
+      window = SDL_CreateWindow("floor", 0, 0, w, h, 0);
+      renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    } else {
+      surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+      renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    }
+    if (!renderer) *why = SDL_GetError();
+    return renderer != nullptr;
+  }
+  ~CopyFloor() {
+    for (SDL_Surface* s : pictures) SDL_FreeSurface(s);
+    for (SDL_Texture* t : frames) SDL_DestroyTexture(t);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (surface) SDL_FreeSurface(surface);
+  }
+  void add(const SDL_Surface* picture) {
+    pictures.push_back(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(picture), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
+  // The textures, and each frame's box of pixels that differ from the one before (the scene repeats).
+  void finish() {
+    const size_t n = pictures.size();
+    for (size_t i = 0; i < n; ++i) {
+      SDL_Surface* a = pictures[(i + n - 1) % n];
+      SDL_Surface* b = pictures[i];
+      int x0 = b->w, y0 = b->h, x1 = -1, y1 = -1;
+      for (int y = 0; y < b->h; ++y) {
+        const Uint32* ra = static_cast<const Uint32*>(a->pixels) + y * a->pitch / 4;
+        const Uint32* rb = static_cast<const Uint32*>(b->pixels) + y * b->pitch / 4;
+        for (int x = 0; x < b->w; ++x)
+          if ((ra[x] ^ rb[x]) & 0xffffff)
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+      changed.push_back(x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1});
+      changed_pixels += int64_t(changed.back().w) * changed.back().h;
+      SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, b->w, b->h);
+      SDL_UpdateTexture(t, nullptr, b->pixels, b->pitch);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+      frames.push_back(t);
+    }
+    for (SDL_Surface* s : pictures) SDL_FreeSurface(s);
+    pictures.clear();
+  }
+  void copy(size_t i) {
+    SDL_RenderCopy(renderer, frames[i % frames.size()], nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+  }
+  void copy_changed(size_t i) {
+    const SDL_Rect& box = changed[i % changed.size()];
+    if (box.w == 0) return;
+    SDL_RenderCopy(renderer, frames[i % frames.size()], &box, &box);
+    SDL_RenderPresent(renderer);
   }
 };
 

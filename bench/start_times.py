@@ -1,12 +1,13 @@
 # start_times.py: exec to first presented frame of the game against plain SDL, every run pinned.
 #
-#   start_times.py RUNS CPU HOOK PLAIN_SDL_START GAME SPLASH.svg SPLASH.png
+#   start_times.py RUNS CPU HOOK PLAIN_SDL_START GAME SPLASH.svg SPLASH.png [WxH ...]
 #
 # HOOK (bench/present_exit.c) ends each process inside its first SDL_RenderPresent. The four
 # commands run in turn, RUNS times after 3 warm-up rounds, so drift on a shared machine hits all
 # alike. The game starts with its raster cache written by an earlier run; as a new install would
 # (no raster cache, no saves, the first screen's rasters that the build made); and with no raster
-# anywhere, the build's left out too.
+# anywhere, the build's left out too. Each further window size WxH (the build's rasters fit the
+# default 540 x 960 only) adds a PNG floor of its own at that size, a first start and a warm one.
 import os
 import shutil
 import statistics
@@ -15,7 +16,8 @@ import sys
 import tempfile
 import time
 
-runs, cpu, hook, plain, game, svg, png = int(sys.argv[1]), sys.argv[2], *sys.argv[3:]
+runs, cpu, hook, plain, game, svg, png = int(sys.argv[1]), sys.argv[2], *sys.argv[3:8]
+sizes = sys.argv[8:]
 tmp = tempfile.mkdtemp()
 data, warm, cold = (os.path.join(tmp, d) for d in ("data", "warm", "cold"))
 game_cmd = [game, "--data-dir", data, "--seed", "1", "--frames", "1"]
@@ -43,8 +45,12 @@ def first_start(extra=()):
     return run(game_cmd + list(extra), cold)
 
 
-# The game writes its raster cache once a frame is out, which the hook never lets happen.
-run([game, "--data-dir", data, "--seed", "1", "--frames", "2"], warm, hooked=False)
+def warm_cache(cache, extra=()):  # the game writes its cache once a frame is out, which the hook never lets happen
+    subprocess.run([game, "--data-dir", data, "--seed", "1", "--frames", "30"] + list(extra),
+                   env=dict(os.environ, XDG_CACHE_HOME=cache), check=True, stdout=subprocess.DEVNULL)
+
+
+warm_cache(warm)
 sides = {
     "plain SDL, splash as PNG": lambda: run([plain, png], warm),
     "plain SDL, splash as SVG": lambda: run([plain, svg], warm),
@@ -52,6 +58,15 @@ sides = {
     "game, first start": first_start,
     "game, no raster anywhere": lambda: first_start(["--assets", bare]),
 }
+for size in sizes:
+    window = ["--window", size]
+    size_png = os.path.join(tmp, f"splash-{size}.png")
+    subprocess.run([plain, svg, "--screenshot", size_png, "--window", size], check=True)
+    size_warm = os.path.join(tmp, f"warm-{size}")
+    warm_cache(size_warm, window)
+    sides[f"{size}: plain SDL, PNG"] = lambda p=size_png, w=window: run([plain, p] + w, warm)
+    sides[f"{size}: game, cache warm"] = lambda c=size_warm, w=window: run(game_cmd + w, c)
+    sides[f"{size}: game, first start"] = lambda w=window: first_start(w)
 times = {k: [] for k in sides}
 for i in range(runs + 3):
     for k, f in sides.items():
@@ -61,11 +76,18 @@ for i in range(runs + 3):
 shutil.rmtree(tmp, ignore_errors=True)
 
 for k, v in times.items():
-    print(f"  {k:<25} min {min(v):5.1f}  median {statistics.median(v):5.1f}  max {max(v):5.1f} ms")
+    print(f"  {k:<32} min {min(v):5.1f}  median {statistics.median(v):5.1f}  max {max(v):5.1f} ms")
 floor = times["plain SDL, splash as PNG"]
 for k, goal in (("game, raster cache warm", 1.3), ("game, first start", 2.0), ("game, no raster anywhere", None)):
     ratio = [a / b for a, b in zip(times[k], floor)]
     q = statistics.median(ratio)
     verdict = "(what the build's rasters spare)" if goal is None else f"(goal <= {goal})  {'ok' if q <= goal else 'MISSED'}"
     print(f"  {k} / plain PNG, run by run: min {min(ratio):.2f}  median {q:.2f}  max {max(ratio):.2f} {verdict}")
+for size in sizes:
+    floor = times[f"{size}: plain SDL, PNG"]
+    for k, goal in ((f"{size}: game, cache warm", 1.3), (f"{size}: game, first start", 2.0)):
+        ratio = [a / b for a, b in zip(times[k], floor)]
+        q = statistics.median(ratio)
+        print(f"  {k} / plain PNG at {size}, run by run: min {min(ratio):.2f}  median {q:.2f}  "
+              f"max {max(ratio):.2f} (goal <= {goal})  {'ok' if q <= goal else 'MISSED'}")
 print(f"  ({runs} runs of each in turn after 3 warm-up rounds, pinned to cpu {cpu})")

@@ -58,7 +58,7 @@ EOF
 
 # ---------------------------------------------------------------- 2. desktop frame against its floors
 echo
-echo "== 2. desktop frames, software renderer, dummy driver, 540 x 960 (goal <= 1.3 x the lean plain-SDL floor)"
+echo "== 2. desktop frames, software renderer, dummy driver, 540 x 960 (goal <= 2 x the one-copy floor; a still frame next to nothing)"
 REPS=15 SECS=0.2
 [[ $QUICK == 1 ]] && REPS=5 SECS=0.1
 taskset -c "$CPU" "$B/desktop_bench" --reps "$REPS" --seconds "$SECS" | sed 's/^/  /'
@@ -73,7 +73,7 @@ cc -O2 -shared -fPIC "$SRC/bench/present_exit.c" -o "$BUILD/present_exit.so" -ld
 SPLASH=$ASSETS/sprites/spobawall2.svg                           # what the game's first frame shows
 "$B/plain_sdl_start" "$SPLASH" --screenshot "$BUILD/splash.png" # the same picture as a PNG
 python3 "$SRC/bench/start_times.py" "$RUNS" "$CPU" "$BUILD/present_exit.so" "$B/plain_sdl_start" "$GAME" \
-  "$SPLASH" "$BUILD/splash.png"
+  "$SPLASH" "$BUILD/splash.png" 720x1280 768x1024
 
 echo
 echo "== 3b. peak resident memory on the desktop platform (dummy driver), from the kernel's own count"
@@ -107,12 +107,19 @@ DATA=$(mktemp -d)
 TOUR_KB=$(peak taskset -c "$CPU" "$GAME" --data-dir "$DATA" --seed 1 --script "$BUILD/tour.txt")
 rm -rf "$DATA" && DATA=$(mktemp -d)
 HEAD_KB=$(peak taskset -c "$CPU" "$GAME" --headless --data-dir "$DATA" --seed 1 --script "$BUILD/tour.txt")
+# The whole game twice: with no raster cache (a first run makes and writes it as it goes), then with
+# the cache that run wrote. The bot closes the house card with its cross, as a player does.
+CACHE=$(mktemp -d)
 rm -rf "$DATA" && DATA=$(mktemp -d)
-GAME_KB=$(peak taskset -c "$CPU" "$GAME" --autoplay --data-dir "$DATA" --seed 1)
-python3 - "$GAME_KB" "$TOUR_KB" "$HEAD_KB" <<'EOF'
+COLD_KB=$(XDG_CACHE_HOME=$CACHE peak taskset -c "$CPU" "$GAME" --autoplay --data-dir "$DATA" --seed 1)
+rm -rf "$DATA" && DATA=$(mktemp -d)
+GAME_KB=$(XDG_CACHE_HOME=$CACHE peak taskset -c "$CPU" "$GAME" --autoplay --data-dir "$DATA" --seed 1)
+rm -rf "$CACHE"
+python3 - "$GAME_KB" "$TOUR_KB" "$HEAD_KB" "$COLD_KB" <<'EOF'
 import sys
-g, t, h = (int(v) / 1024 for v in sys.argv[1:])
-print(f"  the whole game, 130 levels by the bot: {g:5.1f} MB (goal <= 48)  {'ok' if g <= 48 else 'MISSED'}")
+g, t, h, c = (int(v) / 1024 for v in sys.argv[1:])
+print(f"  the whole game, 130 levels by the bot, raster cache warm: {g:5.1f} MB (goal <= 48)  {'ok' if g <= 48 else 'MISSED'}")
+print(f"  the same on a first run (no raster cache):               {c:5.1f} MB (goal <= 48)  {'ok' if c <= 48 else 'MISSED'}")
 print(f"  title, list, level, bonus round:       {t:5.1f} MB (goal <= 64)  {'ok' if t <= 64 else 'MISSED'};"
       f"  the same headless {h:.1f} MB")
 EOF

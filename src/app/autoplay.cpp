@@ -27,8 +27,15 @@ struct Stuck {
 
 class Bot {
  public:
-  Bot(rb::World& w, rb::Recorder& rec, std::ostream& out, const AutoplayOptions& o, std::function<void()> before)
-      : w_(w), rec_(rec), out_(out), o_(o), before_frame_(std::move(before)), last_level_(level()) {}
+  Bot(rb::World& w, rb::Recorder& rec, std::ostream& out, const AutoplayOptions& o, std::function<void()> before,
+      AutoplayOverlays overlays)
+      : w_(w),
+        rec_(rec),
+        out_(out),
+        o_(o),
+        before_frame_(std::move(before)),
+        overlays_(std::move(overlays)),
+        last_level_(level()) {}
 
   AutoplayResult run();
 
@@ -38,7 +45,9 @@ class Bot {
   double level_count() const { return g().Gimgno.at(size_t(g().Gtgcat)); }
   bool finished() const { return level() >= level_count() - rb::kEpsilon; }
 
-  void frame();
+  void frame();  // one frame, then as many as it takes to close what covers the game
+  void step();
+  void send(const rb::InputEvent& e) { overlays_.touch ? overlays_.touch(e) : rec_.inject_input(e); }
   template <class Pred>
   void wait(Pred done, const std::string& what) {
     while (!done()) {
@@ -76,6 +85,7 @@ class Bot {
   std::ostream& out_;
   AutoplayOptions o_;
   std::function<void()> before_frame_;
+  AutoplayOverlays overlays_;
   double last_level_;
   int levels_ = 0, frames_in_level_ = 0;
   uint64_t start_frame_ = w_.frame_number();
@@ -83,6 +93,22 @@ class Bot {
 };
 
 void Bot::frame() {
+  step();
+  double x, y;
+  while (overlays_.cover && overlays_.cover(&x, &y)) {
+    if (frames_in_level_ >= o_.level_budget) throw Stuck{"frame budget spent under the platform's overlay"};
+    if (std::isnan(x)) {  // its close button is still to come
+      step();
+      continue;
+    }
+    send({rb::InputEvent::PointerDown, x, y, 0});
+    step();
+    send({rb::InputEvent::PointerUp, x, y, 0});
+    step();
+  }
+}
+
+void Bot::step() {
   if (before_frame_) before_frame_();
   w_.frame();
   ++frames_in_level_;
@@ -98,9 +124,9 @@ void Bot::frame() {
 void Bot::tap_room(double x, double y) {
   const rb::View& v = w_.view(0);
   const double dx = v.port_x + (x - v.x) * v.port_w / v.w, dy = v.port_y + (y - v.y) * v.port_h / v.h;
-  rec_.inject_input({rb::InputEvent::PointerDown, dx, dy, 0});
+  send({rb::InputEvent::PointerDown, dx, dy, 0});
   frame();
-  rec_.inject_input({rb::InputEvent::PointerUp, dx, dy, 0});
+  send({rb::InputEvent::PointerUp, dx, dy, 0});
   frame();
 }
 
@@ -187,13 +213,13 @@ void Bot::list() {
     if (shown > 400 && shown < 1700) break;
     const double by = std::clamp(shown - 960, -1400.0, 1400.0);
     const double x = 1060, y0 = by > 0 ? 1700 : 260;
-    rec_.inject_input({rb::InputEvent::PointerDown, x, y0, 0});
+    send({rb::InputEvent::PointerDown, x, y0, 0});
     frame();
     for (int k = 1; k <= 10; ++k) {
-      rec_.inject_input({rb::InputEvent::PointerMove, x, y0 - by * k / 10, 0});
+      send({rb::InputEvent::PointerMove, x, y0 - by * k / 10, 0});
       frame();
     }
-    rec_.inject_input({rb::InputEvent::PointerUp, x, y0 - by, 0});
+    send({rb::InputEvent::PointerUp, x, y0 - by, 0});
     frame();
   }
   tap(*row);
@@ -273,8 +299,8 @@ void Bot::bonus() {
 }  // namespace
 
 AutoplayResult autoplay(rb::World& world, rb::Recorder& rec, std::ostream& out, const AutoplayOptions& options,
-                        std::function<void()> before_frame) {
-  return Bot(world, rec, out, options, std::move(before_frame)).run();
+                        std::function<void()> before_frame, AutoplayOverlays overlays) {
+  return Bot(world, rec, out, options, std::move(before_frame), std::move(overlays)).run();
 }
 
 }  // namespace rebusan

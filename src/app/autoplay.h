@@ -16,6 +16,14 @@ struct AutoplayOptions {
   int stop_after = -1;      // stop once this many levels are finished (-1: the whole category)
 };
 
+// A platform with overlays of its own (a message, the house card): touches go in through it, so
+// one on top takes them first, and cover tells what covers the game and where a player taps to
+// close it (x NaN while there is nothing to tap yet). Without them touches go to the game.
+struct AutoplayOverlays {
+  std::function<void(const rb::InputEvent&)> touch;
+  std::function<bool(double* x, double* y)> cover;
+};
+
 struct AutoplayResult {
   bool ok = false;
   int levels = 0;       // levels finished in this run
@@ -30,6 +38,6 @@ struct AutoplayResult {
 // Prints one JSON line per finished level and a summary line to out (or an error line).
 // before_frame runs before every frame (a window's event pump).
 AutoplayResult autoplay(rb::World& world, rb::Recorder& rec, std::ostream& out, const AutoplayOptions& options = {},
-                        std::function<void()> before_frame = {});
+                        std::function<void()> before_frame = {}, AutoplayOverlays overlays = {});
 
 }  // namespace rebusan

@@ -137,6 +137,9 @@ int run_desktop(const Options& o, const rb::Assets& assets) {
   if (const std::string cache = rb::DirStore::default_cache_dir(); !cache.empty())
     so.raster_cache_dir = cache + "/raster";
   so.shipped_raster_dir = assets.path("raster");  // the first screen's, made by the build
+  // A player's window starts on rasters of another size, stretched, while the exact ones are made;
+  // screenshots and scripts wait for the exact ones.
+  so.quick_start = o.screenshot.empty() && o.script.empty();
   rb::SdlPlatform platform(so);
   std::string error;
   if (!platform.init(&error)) {
@@ -147,7 +150,11 @@ int run_desktop(const Options& o, const rb::Assets& assets) {
     rb::Recorder rec(platform);
     rb::World world(rec, assets);
     rebusan::setup_game(world, {o.debug});
-    return rebusan::autoplay(world, rec, std::cout, {}, [&] { platform.pump(); }).ok ? 0 : 1;
+    rebusan::AutoplayOverlays overlays;  // a player's taps: the card and messages on top take them first
+    overlays.touch = [&](const rb::InputEvent& e) { platform.touch(e); };
+    overlays.cover = [&](double* x, double* y) { return platform.cover(x, y); };
+    const auto pump = [&] { platform.pump(); };
+    return rebusan::autoplay(world, rec, std::cout, {}, pump, overlays).ok ? 0 : 1;
   }
   if (!o.script.empty()) {
     rb::Recorder rec(platform);

@@ -21,12 +21,23 @@ namespace {
 constexpr uint32_t kWhite = 16777215, kRed = 255;
 // Verdict colours on the result card's dark face (red in the low byte); each reads at 5:1 or more.
 constexpr uint32_t kPassInk = 0x7EE08E, kRetryInk = 0x6BB4FF, kPale = 0xF0D8D0, kGold = 0x3FD2FF;
+// A closed question left empty, on its dimmed row.
+constexpr uint32_t kEmptyInk = 0xD8A8B0;
 constexpr double kTick = 30;  // frames in one clock second
 constexpr int kStripFrames = 120;
 constexpr int kEnter = 13;
 constexpr int kPassBuzz = 80;  // ms
 // An answer stands between its row's number badge and its score.
 constexpr double kRowTextW = 240, kBadgeDigitScale = 0.85;
+// A question that closes slides its card a screen wide out as the next slides in from the other
+// side, so the two texts never overlap.
+constexpr double kSlide = 540;
+// The survey's page: a block per question under the title, and the close button at the foot.
+constexpr double kPageTitleY = 50, kBlockTop = 100, kBlockPitch = 186, kBlockH = 176, kCloseY = 900;
+constexpr double kPageScale = 0.9;  // the page's texts, of the keyboard's font
+// The top answers' lines within a block, close enough that a second line stands well clear of its foot.
+constexpr double kTopsY = 127, kTopsPitch = 24;
+constexpr double kPageLeft = 36, kPageAnswerX = 168, kPageRight = 482, kPageAnswerW = 250, kPageTopW = 314;
 
 std::string whole(double v) { return std::to_string(std::llround(v)); }
 
@@ -53,7 +64,27 @@ double& score(Globals& g, int k) {
 // Buttons of this screen shrink while held.
 void press_look(rb::Entity& e) { e.scale = 0.95; }
 
+// 0 .. 1 with a soft landing.
+double ease_out(double u) { return 1 - (1 - u) * (1 - u); }
+
+// The survey's top answers laid out in at most two lines of `max_w` (letters of `px` pixels): whole answers
+// to a line, the second line taking what the first cannot.
+std::vector<std::string> answer_lines(const std::vector<std::string>& answers, double px, double max_w) {
+  std::vector<std::string> lines;
+  for (const std::string& a : answers) {
+    if (!lines.empty() && (lines.size() == 2 || caps_width(lines.back() + ", " + a, px) <= max_w)) {
+      lines.back() += ", " + a;
+      continue;
+    }
+    if (!lines.empty()) lines.back() += ",";
+    lines.push_back(a);
+  }
+  return lines;
+}
+
 }  // namespace
+
+bool survey_open(rb::World& w) { return w.exists<osurvei>(); }
 
 void add_bonus_sprites(rb::Assets& assets) {
   const std::string emoji = assets.path("emoji");
@@ -109,6 +140,7 @@ void ocek2::on_step() {
   for (int k = 1; k <= 4; ++k)
     if (auto s = bonus_lookup(g.Gtgcat, level, k, answer(g, k))) score(g, k) = *s;
   breathe(*this, a);
+  if (pop > 0) pop -= 1;
 }
 
 void ocek2::on_timer(int n) {
@@ -121,6 +153,7 @@ void ocek2::on_timer(int n) {
   }
   bdone = 1;
   Globals& g = G(w);
+  const double level = level_of(g);  // the round's own: a pass moves the level on below
   // The start button has gone by now, so the verdict button takes the band's middle alone.
   const double x = w.room_width() / 2;
   const bool pass = g.nilai >= kPassMark - rb::kEpsilon;
@@ -132,7 +165,7 @@ void ocek2::on_timer(int n) {
   } else {
     w.create<otdk>(x, kButtonY);
   }
-  w.create<ohasil>(kPictureX, kPictureY).show(g.nilai);
+  w.create<ohasil>(kPictureX, kPictureY).show(g.nilai, level);
 }
 
 void ocek2::press() {
@@ -142,14 +175,18 @@ void ocek2::press() {
   // Enter arrives before the step that copies the typed text: take it here, so a letter typed in
   // the same frame still counts.
   for (int k = 1; k <= 4; ++k)
-    if (rb::req(g.soal, k)) answer(g, k) = g.text;
+    if (rb::req(g.soal, k)) {
+      answer(g, k) = g.text;
+      pop_row = k;
+      pop = kPopFrames;
+    }
   g.soal += 1;
   g.text.clear();
   if (g.soal >= 5 - rb::kEpsilon) w.remove_all<ook>();
 }
 
 void ocek2::on_key_press(int key) {
-  if (key == kEnter) press();
+  if (key == kEnter && !survey_open(world())) press();
 }
 
 void ocek2::on_key_release(int key) {
@@ -171,13 +208,6 @@ void ocek2::on_draw() {
   Globals& g = G(w);
   font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
   w.draw_text(480, 30, whole(g.nomor) + "/5");
-  if (w.exists<ook>()) {  // before the start: the round says what it is, where its clock comes
-    w.draw_state().colour = kGold;
-    w.draw_text(w.room_width() / 2, 30, "BABAK BONUS", 0.8, 0.8);
-    font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kPale);
-    w.draw_text(w.room_width() / 2, 72, "Kumpulkan " + whole(kPassMark) + " poin untuk lulus", 0.6, 0.6);
-    font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
-  }
   for (int k = 1; k <= 4; ++k) w.draw_text(72, kRowY[k - 1], std::to_string(k), kBadgeDigitScale, kBadgeDigitScale);
   if (rb::req(g.soal, 5) && !rb::truthy(bdone)) {
     // All questions closed: the scores wait for one more press of the check button.
@@ -188,6 +218,12 @@ void ocek2::on_draw() {
   w.draw_state().halign = rb::HAlign::Right;
   for (int k = 1; k <= 4; ++k)
     if (t >= k - rb::kEpsilon) w.draw_text(450, kRowY[k - 1], whole(score(g, k)));
+  // A closed row's mark: sent, then, with its score, on the survey's board or not.
+  for (int k = 1; k <= 4; ++k) {
+    if (g.soal <= k + rb::kEpsilon) continue;
+    const int mark = t < k - rb::kEpsilon ? 0 : score(g, k) > 0 ? 1 : 2;
+    w.draw_sprite("sprow_mark", mark, 472, kRowY[k - 1]);
+  }
   // The total ends only 32 px right of the label's end: both are drawn small enough that a
   // three-digit total fits in that gap.
   constexpr double kTotalScale = 0.56;
@@ -197,7 +233,12 @@ void ocek2::on_draw() {
   for (int k = 1; k <= 4; ++k) {
     if (g.soal <= k + rb::kEpsilon) continue;
     const std::string& a = answer(g, k);
-    w.draw_text(w.room_width() / 2, kRowY[k - 1], a, fit_xscale(w, "fnKb", a, kRowTextW), 1);
+    const double grow = rb::req(pop_row, k) ? 1 + 0.35 * pop / kPopFrames : 1;
+    if (a.empty()) {  // closed with nothing typed: the row says so, or it would read as still open
+      w.draw_text_colour(w.room_width() / 2, kRowY[k - 1], "(kosong)", kEmptyInk, 1, 0.8 * grow, 0.8 * grow);
+      continue;
+    }
+    w.draw_text(w.room_width() / 2, kRowY[k - 1], a, fit_xscale(w, "fnKb", a, kRowTextW) * grow, grow);
   }
 }
 
@@ -216,8 +257,9 @@ void ook::on_release_any() { scale = 1; }
 
 void ohasil::on_create() { frame_speed = 0; }
 
-void ohasil::show(double round_total) {
+void ohasil::show(double round_total, double round_level) {
   total = round_total;
+  level = round_level;
   bpass = total >= kPassMark - rb::kEpsilon ? 1 : 0;
   frame = rb::truthy(bpass) ? 0 : 1;
   title = rb::truthy(bpass) ? "Lulus!" : "Belum lulus";
@@ -226,21 +268,125 @@ void ohasil::show(double round_total) {
                            : "Kurang " + whole(kPassMark - total) + " poin untuk lulus";
 }
 
+void ohasil::on_touch_press() {
+  if (!survey_open(world())) bdown = 1;
+}
+
+void ohasil::on_touch_release() {
+  if (!rb::truthy(bdown) || survey_open(world())) return;
+  bdown = 0;
+  world().create<osurvei>(0, 0).fill(level);
+}
+
+void ohasil::on_release_any() { bdown = 0; }
+
 void ohasil::on_draw() {
   draw_self();
   rb::World& w = world();
   font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, rb::truthy(bpass) ? kPassInk : kRetryInk);
-  w.draw_text(x, y - 56, title, 1.3, 1.3);
+  w.draw_text(x, y - 60, title, 1.15, 1.15);
   font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
-  w.draw_text(x, y - 3, line, 1.5, 1.5);
+  w.draw_text(x, y - 22, line, 1.3, 1.3);
   font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kPale);
-  w.draw_text(x, y + 50, note, 0.8, 0.8);
+  w.draw_text(x, y + 12, note, 0.8, 0.8);
+  // The way to the survey's answers: the whole card takes the tap, the pill says so.
+  const double held = rb::truthy(bdown) ? 0.95 : 1;
+  w.draw_sprite("spbtn_survei", 0, x, y + 52, held);
+  font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
+  w.draw_text(x, y + 50, "Lihat jawaban survei", 0.8 * held, 0.8 * held);
+}
+
+// ---------------------------------------------------------------- survey page
+
+void osurvei::on_create() { world().create<osurvei_close>(world().room_width() / 2, kCloseY); }
+
+// The keys and the check button under the page react to the marker: keep it out of their reach.
+void osurvei::on_step() {
+  world().each<ob_point>([](ob_point& p) { park(p); });
+}
+
+void osurvei::fill(double round_level) {
+  rb::World& w = world();
+  level = round_level;
+  const double px = w.assets().font_def(w.assets().font("fnKb")).size;
+  for (int k = 1; k <= 4; ++k) {
+    heads[size_t(k - 1)] = std::to_string(k) + ". " + bonus_question(level, k);
+    tops[size_t(k - 1)] = answer_lines(bonus_top_answers(level, k), px * kPageScale, kPageTopW);
+  }
+}
+
+void osurvei::close() {
+  world().remove_all<osurvei_close>();
+  world().remove(*this);
+}
+
+void osurvei::on_draw() {
+  rb::World& w = world();
+  Globals& g = G(w);
+  const double cx = w.room_width() / 2;
+  w.draw_sprite("spbg_bonus", 0, 0, 0);
+  font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kGold);
+  w.draw_text(cx, kPageTitleY, "Jawaban Survei", 1.2, 1.2);
+  for (int k = 1; k <= 4; ++k) {
+    const double top = kBlockTop + kBlockPitch * (k - 1);
+    w.draw_sprite("spsurvei_card", 0, cx, top + kBlockH / 2);
+    font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
+    w.draw_text(cx, top + 32, heads[size_t(k - 1)], kPageScale, kPageScale, 26, 460 / kPageScale);
+
+    font(w, "fnKb", rb::HAlign::Left, rb::VAlign::Middle, kPale);
+    w.draw_text(kPageLeft, top + 84, "Jawabanmu", 0.8, 0.8);
+    const std::string& a = answer(g, k);
+    if (a.empty()) {
+      w.draw_text_colour(kPageAnswerX, top + 84, "(kosong)", kPale, 1, kPageScale, kPageScale);
+    } else {
+      w.draw_state().colour = kWhite;
+      w.draw_text(kPageAnswerX, top + 84, a, fit_xscale(w, "fnKb", a, kPageAnswerW), 1);
+    }
+    font(w, "soall", rb::HAlign::Right, rb::VAlign::Middle, score(g, k) > 0 ? kPassInk : kPale);
+    w.draw_text(kPageRight, top + 84, whole(score(g, k)), 1, 1);
+
+    font(w, "fnKb", rb::HAlign::Left, rb::VAlign::Middle, kPale);
+    w.draw_text(kPageLeft, top + kTopsY, "Teratas", 0.8, 0.8);
+    w.draw_state().colour = kGold;
+    const std::vector<std::string>& lines = tops[size_t(k - 1)];
+    if (lines.empty()) w.draw_text(kPageAnswerX, top + kTopsY, "-", kPageScale, kPageScale);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const double sc = kPageScale * fit_xscale(w, "fnKb", lines[i], kPageTopW / kPageScale);
+      w.draw_text(kPageAnswerX, top + kTopsY + kTopsPitch * double(i), lines[i], sc, kPageScale);
+    }
+  }
+}
+
+void osurvei_close::on_touch_press() { press_look(*this); }
+
+void osurvei_close::on_touch_release() {
+  if (osurvei* page = world().first<osurvei>()) page->close();
+}
+
+void osurvei_close::on_release_any() { scale = 1; }
+
+void osurvei_close::on_draw() {
+  draw_self();
+  rb::World& w = world();
+  font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
+  w.draw_text(x, y - 4, "Tutup", 1.1 * scale, 1.1 * scale);
+}
+
+void oback_bonus::go() {
+  if (osurvei* page = world().first<osurvei>()) {
+    page->close();
+    return;
+  }
+  oback2::go();
 }
 
 void ojawaban::on_draw() {
   // Created at y 100..250 in steps of 50; the art belongs on the score board's rows.
   const int k = int(std::lround((y - 100) / 50));
-  if (k >= 0 && k < 4) world().draw_sprite("spojawaban", 0, x, kRowY[k]);
+  if (k < 0 || k >= 4) return;
+  const double soal = G(*this).soal;
+  const int look = rb::req(soal, k + 1) ? 1 : soal > k + 1 + rb::kEpsilon ? 2 : 0;  // open, closed, waiting
+  world().draw_sprite("spojawaban", look, x, kRowY[k]);
 }
 
 // ---------------------------------------------------------------- clock
@@ -303,13 +449,21 @@ void oTimer2b::on_create() {
 // ---------------------------------------------------------------- verdict buttons
 
 void oyes::on_create() { world().play_sound("snHore", 10, false); }
-void oyes::on_touch_press() { press_look(*this); }
-void oyes::on_touch_release() { world().goto_room("lvl0"); }
+void oyes::on_touch_press() {
+  if (!survey_open(world())) press_look(*this);
+}
+void oyes::on_touch_release() {
+  if (!survey_open(world())) world().goto_room("lvl0");
+}
 void oyes::on_release_any() { scale = 1; }
 void oyes::on_room_end() { world().stop_sound_number(8); }
 
-void otdk::on_touch_press() { press_look(*this); }
-void otdk::on_touch_release() { world().restart_room(); }
+void otdk::on_touch_press() {
+  if (!survey_open(world())) press_look(*this);
+}
+void otdk::on_touch_release() {
+  if (!survey_open(world())) world().restart_room();
+}
 void otdk::on_release_any() { scale = 1; }
 
 // ---------------------------------------------------------------- question picture
@@ -327,19 +481,53 @@ void oimage41::on_step() {
   const bool cat0 = rb::req(g.Gtgcat, 0);
   if (cat0 && level >= 1 - rb::kEpsilon && level <= 149 + rb::kEpsilon) g.nomor = 5;
   if (rb::truthy(g.zzz) && cat0)
-    if (int f = bonus_frame(level, g.soal); f >= 0) frame = f;
+    if (int f = bonus_frame(level, g.soal); f >= 0) {
+      frame = f;
+      bshown = 1;
+    }
+  // Frame 0 is another round's picture: until this round's first question has its own, the cover.
+  const double now = rb::truthy(bshown) ? frame : -1;
+  if (!rb::req(now, shown)) {
+    old = shown;
+    old_q = shown_q;
+    shown = now;
+    swap = kSwapFrames;
+  }
+  const bool open = g.soal >= 1 - rb::kEpsilon && g.soal <= 4 + rb::kEpsilon;
+  shown_q = rb::truthy(bshown) && open ? std::round(g.soal) : 0;
+  if (swap > 0) swap -= 1;
+}
+
+void oimage41::draw_face(double face, double q, double dx, double alpha) {
+  rb::World& w = world();
+  const Globals& g = G(w);
+  const double cx = x + dx;
+  if (face < 0) {
+    w.draw_sprite(w.assets().sprite("spbonus_cover"), 0, cx, y, 1, 1, 0, alpha);
+    font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
+    w.draw_text_colour(cx, y - 52, "BABAK BONUS", kGold, alpha, 1.3, 1.3);
+    font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
+    w.draw_text_colour(cx, y + 4, "4 soal, waktu 30 detik", kWhite, alpha, 0.95, 0.95);
+    static const std::string goal = "Kumpulkan " + whole(kPassMark) + " poin untuk lulus";
+    w.draw_text_colour(cx, y + 44, goal, kPale, alpha, 0.8, 0.8);
+    return;
+  }
+  w.draw_sprite(sprite, face, cx, y, scale, scale, 0, alpha);
+  if (q < 1) return;
+  const std::string& text = bonus_question(level_of(g), int(q));
+  if (text.empty()) return;
+  w.draw_sprite(w.assets().sprite("spsoal_badge"), 0, cx, kSoalY, 1, 1, 0, alpha);
+  font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
+  w.draw_text_colour(cx, kSoalY, "Soal " + whole(q) + " dari 4", kGold, alpha, 0.8, 0.8);
+  w.draw_text_colour(cx, kQuestionY, text, kWhite, alpha, 1, 1, 30, 500);
 }
 
 void oimage41::on_draw() {
-  rb::World& w = world();
-  if (w.exists<ohasil>()) return;  // the result card stands in the picture's place
-  draw_self();
-  const Globals& g = G(w);
-  if (!rb::truthy(g.zzz) || g.soal < 1 - rb::kEpsilon || g.soal > 4 + rb::kEpsilon) return;
-  const std::string& q = bonus_question(level_of(g), int(std::lround(g.soal)));
-  if (q.empty()) return;
-  font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
-  w.draw_text(x, kQuestionY, q, 1, 1, 30, 500);
+  if (world().exists<ohasil>()) return;  // the result card stands in the picture's place
+  if (swap <= 0) return draw_face(shown, shown_q, 0, 1);
+  const double e = ease_out(1 - swap / kSwapFrames);
+  draw_face(old, old_q, -e * kSlide, 1 - e);
+  draw_face(shown, shown_q, (1 - e) * kSlide, e);
 }
 
 // ---------------------------------------------------------------- screen
@@ -356,6 +544,10 @@ void register_bonus_types(rb::World& w) {
   w.set_type_defaults(oyes::static_type(), "spoyes", -30);
   w.set_type_defaults(otdk::static_type(), "spotdk", -30);
   w.set_type_defaults(ohasil::static_type(), "spohasil", 20);
+  // The page lies over everything of the round, the marker included.
+  w.set_type_defaults(osurvei::static_type(), "", -1000);
+  w.set_type_defaults(osurvei_close::static_type(), "spbtn_tutup", -1001);
+  w.set_type_defaults(oback_bonus::static_type(), "", 0);
 }
 
 rb::RoomDef room_rm1() {
@@ -364,7 +556,7 @@ rb::RoomDef room_rm1() {
   room.place<oimage41>(kPictureX, kPictureY);
   place_keyboard(room, kKeyboardTop);
   room.place<ocek2>(kCheckX, kCheckY);
-  room.place<oback2>(0, 0);  // a way out before the verdict: the list screen
+  room.place<oback_bonus>(0, 0);  // a way out before the verdict: the list screen
   return room;
 }
 

@@ -1,8 +1,13 @@
 // bonus_round.h: the bonus screen rm1: four survey questions against a 30-second clock.
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "runtime/assets.h"
 #include "runtime/world.h"
+#include "screens/back_keys.h"
 
 namespace rebusan {
 
@@ -27,13 +32,15 @@ class ocek2 : public rb::Entity {
   const rb::TypeInfo* contact_type() const override;
   void on_contact(rb::Entity& marker) override;
   void on_draw() override;
-  RB_FIELDS(t, a, bdone)
+  RB_FIELDS(t, a, bdone, pop, pop_row)
 
   // One press: the open question takes the typed text as it stands, and the next one opens.
   void press();
 
   double t = 0, a = 1;
-  double bdone = 0;  // the verdict is given: a visit gives one
+  double bdone = 0;             // the verdict is given: a visit gives one
+  double pop = 0, pop_row = 0;  // frames left of the pop of the answer that just went into its row
+  static constexpr double kPopFrames = 9;
 };
 
 // Start button: its release starts the clock. The press that closes the questions removes it:
@@ -45,7 +52,8 @@ class ook : public rb::Entity {
   void on_release_any() override;
 };
 
-// One answer row's art; created at the round's own points, drawn on the score board's rows.
+// One answer row's art; created at the round's own points, drawn on the score board's rows: the
+// open question's row is marked, a closed one is dimmed and ticked.
 class ojawaban : public rb::Entity {
   RB_ENTITY(ojawaban, rb::Entity)
   void on_draw() override;
@@ -84,25 +92,79 @@ class otdk : public rb::Entity {
   void on_release_any() override;
 };
 
-// The result card over the question picture: passed or not, the total and the pass mark.
+// The result card over the question picture: passed or not, the total and the pass mark. A tap
+// on it opens the survey's answers.
 class ohasil : public rb::Entity {
   RB_ENTITY(ohasil, rb::Entity)
   void on_create() override;
+  void on_touch_press() override;
+  void on_touch_release() override;
+  void on_release_any() override;
   void on_draw() override;
-  RB_FIELDS(total, bpass, title, line, note)
+  RB_FIELDS(total, level, bpass, bdown, title, line, note)
 
-  void show(double round_total);  // the verdict and its lines, made once
+  void show(double round_total, double round_level);  // the verdict and its lines, made once
 
-  double total = 0, bpass = 0;
+  double total = 0, level = 0;  // the round's total and level (a pass has moved the game's level on)
+  double bpass = 0;
+  double bdown = 0;  // the finger went down on the card
   std::string title, line, note;
 };
 
-// The open question's picture, with its text above the card.
+// The survey's page: for each question what the player typed, its points and the survey's top
+// answers. It lies over the whole screen; what is under it takes no touch while it is open.
+class osurvei : public rb::Entity {
+  RB_ENTITY(osurvei, rb::Entity)
+  void on_create() override;
+  void on_step() override;
+  void on_draw() override;
+  RB_FIELDS(level)
+
+  void fill(double round_level);  // the round's questions and the survey's answers, laid out once
+  void close();
+
+  double level = 0;                              // the round's level, whose questions the page shows
+  std::array<std::string, 4> heads;              // "1. Sebutkan ..."
+  std::array<std::vector<std::string>, 4> tops;  // the survey's top answers, in lines
+};
+
+// Closes the survey's page.
+class osurvei_close : public rb::Entity {
+  RB_ENTITY(osurvei_close, rb::Entity)
+  void on_touch_press() override;
+  void on_touch_release() override;
+  void on_release_any() override;
+  void on_draw() override;
+};
+
+// Whether the survey's page lies over the round.
+bool survey_open(rb::World& w);
+
+// The back key: closes the survey's page when it is open, else leaves for the list screen.
+class oback_bonus : public oback2 {
+  RB_ENTITY(oback_bonus, oback2)
+
+ protected:
+  void go() override;
+};
+
+// The open question's picture, with its number and text above the card. Until the first question
+// opens it shows the round's cover; a question that closes slides out as the next slides in.
 class oimage41 : public rb::Entity {
   RB_ENTITY(oimage41, rb::Entity)
   void on_create() override;
   void on_step() override;
   void on_draw() override;
+  RB_FIELDS(bshown, shown, shown_q, old, old_q, swap)
+
+  double bshown = 0;               // a question's picture has been set: the cover is gone for good
+  double shown = -1, shown_q = 0;  // what is drawn: a strip frame (-1 the cover) and its question (0 none)
+  double old = -1, old_q = 0;      // what slides out
+  double swap = 0;                 // frames left of the slide
+  static constexpr double kSwapFrames = 12;
+
+ private:
+  void draw_face(double face, double q, double dx, double alpha);
 };
 
 class obg_bonus : public rb::Entity {
@@ -115,7 +177,7 @@ inline constexpr double kCheckX = 456, kCheckY = 555;
 inline constexpr double kPictureX = 270, kPictureY = 290, kPictureScale = 0.66;
 // The question text stands in the band between the clock and the card, where the start,
 // countdown and verdict show while no question is open.
-inline constexpr double kQuestionY = 127;
+inline constexpr double kQuestionY = 140, kSoalY = 84;
 inline constexpr double kKeyboardTop = 640;
 // The start, pass and retry buttons share the band above the picture; one of them at a time.
 inline constexpr double kButtonY = 150;

@@ -7,7 +7,7 @@
 
 namespace rebusan {
 
-// Advance of each upper-case letter, space and digit in thousandths of the font's size, read
+// Advance of each upper-case letter, space, digit and comma in thousandths of the font's size, read
 // from the face every keyboard text uses (M+ 1 Black). Other characters count as the widest.
 inline double caps_advance(char c) {
   static constexpr short kLetters[26] = {732, 680, 706, 710, 641, 645, 761, 730, 342, 600, 732, 634, 880,
@@ -15,6 +15,7 @@ inline double caps_advance(char c) {
   if (c >= 'A' && c <= 'Z') return kLetters[c - 'A'] / 1000.0;
   if (c >= '0' && c <= '9') return 0.66;
   if (c == ' ') return 0.26;
+  if (c == ',') return 0.336;  // the survey's answers are listed with commas
   return 0.968;
 }
 

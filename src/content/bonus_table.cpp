@@ -2,6 +2,8 @@
 #include "content/bonus_table.h"
 
 #include <algorithm>
+#include <sstream>
+#include <string_view>
 
 namespace rebusan {
 
@@ -695,6 +697,131 @@ std::string bonus_top_answer(double level, int q) {
   for (const BonusTier& tier : bq->tiers)
     if (!best || tier.score > best->score) best = &tier;
   return best ? best->answers.front() : "";
+}
+
+namespace {
+
+// The letters of an answer as they sound: no spaces, Y read as I, a doubled letter as one (FERRY and FERI,
+// PIYAMA and PIAMA, SHAMPOO and SHAMPO come out alike).
+std::string sounded(const std::string& answer) {
+  std::string out;
+  for (char c : answer) {
+    if (c == ' ') continue;
+    if (c == 'Y') c = 'I';
+    if (out.empty() || out.back() != c) out += c;
+  }
+  return out;
+}
+
+// Other names players give one thing in a top tier: a synonym, a slang or a short form, the name first.
+const std::vector<std::vector<std::string>> kOtherNames = {
+    {"KATAK", "KODOK"},           {"PULPEN", "BOLPEN", "BOLPOIN", "PENA"}, {"BERTEDUH", "NEDUH"},
+    {"CABAI", "CABE"},            {"TELEVISI", "TV"},                      {"HP", "HAPE", "HANDPHONE", "PONSEL"},
+    {"BURGER", "HAMBURGER"},      {"LAYANG LAYANG", "LAYANGAN"},           {"PALU", "MARTIL"},
+    {"HARIMAU", "MACAN"},         {"PERAWAT", "SUSTER"},                   {"UANG", "DUIT"},
+    {"MATAHARI", "MENTARI"},      {"KELERENG", "GUNDU"},                   {"BEBEK", "ITIK"},
+    {"MONYET", "KERA"},           {"KELELAWAR", "KALONG"},                 {"POLISI", "POLWAN"},
+    {"SIKAT GIGI", "GOSOK GIGI"}, {"LIBURAN", "LIBUR", "BERLIBUR"},        {"KEONG", "SIPUT"},
+    {"PESAWAT", "KAPAL TERBANG"}, {"MELAMUN", "NGELAMUN"},
+};
+
+// The words of an answer as sounded, each put by its first listed name; the whole answer as one word
+// when it is a listed name itself (LAYANGAN as LAYANGLAYANG).
+std::vector<std::string> named_words(const std::string& answer) {
+  auto first_name = [](const std::string& text) {
+    const std::string heard = sounded(text);
+    for (const std::vector<std::string>& names : kOtherNames)
+      for (const std::string& n : names)
+        if (sounded(n) == heard) return sounded(names.front());
+    return heard;
+  };
+  const std::string whole = first_name(answer);
+  if (whole != sounded(answer)) return {whole};
+  std::vector<std::string> out;
+  std::string word;
+  std::istringstream words(answer);
+  while (words >> word) out.push_back(first_name(word));
+  return out;
+}
+
+std::string spaced(const std::vector<std::string>& words) {
+  std::string out = " ";
+  for (const std::string& w : words) out += w + " ";
+  return out;
+}
+
+bool vowel(char c) { return std::string_view("AIUEO").find(c) != std::string_view::npos; }
+
+// Whether two run-together spellings are one word: alike, the verb with its BER- (BERENANG beside
+// RENANG), one vowel changed (BIS beside BUS, NENAS beside NANAS), one letter changed in a word of five
+// or more (KENDANG beside GENDANG; PALU and PAKU stay apart), or one letter more (BAKSO beside BASO,
+// SHAMPO beside SAMPO).
+bool spelt_alike(const std::string& x, const std::string& y) {
+  const std::string& s = x.size() <= y.size() ? x : y;
+  const std::string& l = x.size() <= y.size() ? y : x;
+  if (s == l) return true;
+  for (const char* pre : {"BER", "BE"})
+    if (l == pre + s) return true;
+  if (s.size() < 3 || l.size() - s.size() > 1) return false;
+  size_t i = 0;
+  while (i < s.size() && s[i] == l[i]) ++i;
+  if (s.size() == l.size()) {  // so i < s.size(), as s != l
+    const bool swap_ok = (vowel(s[i]) && vowel(l[i])) || s.size() >= 5;
+    return swap_ok && s.compare(i + 1, std::string::npos, l, i + 1, std::string::npos) == 0;
+  }
+  return s.compare(i, std::string::npos, l, i + 1, std::string::npos) == 0;
+}
+
+// One thing named two ways: spelt alike as sounded (SIKATGIGI and FERRY beside SIKAT GIGI and FERI) or
+// once every word is put by its first name (KODOK beside KATAK, MAIN HAPE beside MAIN HP).
+bool named_alike(const std::string& a, const std::string& b) {
+  if (spelt_alike(sounded(a), sounded(b))) return true;
+  auto named = [](const std::string& answer) {
+    std::string out;
+    for (const std::string& w : named_words(answer)) out += w;
+    return out;
+  };
+  return spelt_alike(named(a), named(b));
+}
+
+// Whether the longer of the two only adds words to the shorter, as typed or by first names: SABUN MANDI
+// beside SABUN, TELUR DADAR beside DADAR, CABE MERAH beside CABAI.
+bool adds_words(const std::string& a, const std::string& b) {
+  const std::string& s = a.size() <= b.size() ? a : b;
+  const std::string& l = a.size() <= b.size() ? b : a;
+  if ((" " + l + " ").find(" " + s + " ") != std::string::npos) return true;
+  if (named_words(s).empty()) return false;  // an empty answer holds no word to add to
+  const std::string ns = spaced(named_words(s)), nl = spaced(named_words(l));
+  return ns.size() <= nl.size() ? nl.find(ns) != std::string::npos : ns.find(nl) != std::string::npos;
+}
+
+}  // namespace
+
+bool bonus_same_thing(const std::string& a, const std::string& b) {
+  return named_alike(a, b) || adds_words(a, b);
+}
+
+std::vector<std::string> bonus_distinct_answers(const std::vector<std::string>& answers, size_t most) {
+  std::vector<std::string> out;
+  for (auto a = answers.begin(); a != answers.end() && out.size() < most; ++a) {
+    // Another name or spelling of any answer before it, taken or not (SHAMPOO after SHAMPO after SAMPO),
+    // is left out; words added or dropped only count against what was taken, so GARPU still follows
+    // SENDOK past SENDOK GARPU.
+    const bool renamed = std::any_of(answers.begin(), a, [&](const std::string& t) { return named_alike(t, *a); });
+    const bool taken = std::any_of(out.begin(), out.end(), [&](const std::string& t) { return adds_words(t, *a); });
+    if (!renamed && !taken) out.push_back(*a);
+  }
+  return out;
+}
+
+std::vector<std::string> bonus_top_answers(double level, int q, size_t most) {
+  const BonusQuestion* bq = question(level, q);
+  if (!bq) return {};
+  const BonusTier* best = nullptr;
+  for (const BonusTier& tier : bq->tiers)
+    if (!best || tier.score > best->score) best = &tier;
+  if (!best) return {};
+  return bonus_distinct_answers(best->answers, most);
 }
 
 }  // namespace rebusan

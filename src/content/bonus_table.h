@@ -44,4 +44,18 @@ bool bonus_has_table(double level);
 // (the first such tier when two score the same); "" when none.
 std::string bonus_top_answer(double level, int q);
 
+// What the survey answered most for question q (1..4): the first answers of its top-scoring tier
+// (the first such tier), at most `most`, each a thing of its own (a second spelling or a more
+// specific form of one already taken is left out); empty when the question has no table.
+std::vector<std::string> bonus_top_answers(double level, int q, size_t most = 3);
+
+// Whether two answers name one thing: a second spelling of it (SIKATGIGI, BASO, BIS, MALL, BERENANG
+// beside SIKAT GIGI, BAKSO, BUS, MAL, RENANG), another name players give it (KODOK beside KATAK) or a
+// form with words added (SABUN MANDI beside SABUN).
+bool bonus_same_thing(const std::string& a, const std::string& b);
+
+// The first of `answers` in order, at most `most`, each a thing of its own: an answer is left out when
+// it names again any answer before it, or only adds words to or drops words from one already taken.
+std::vector<std::string> bonus_distinct_answers(const std::vector<std::string>& answers, size_t most);
+
 }  // namespace rebusan

@@ -94,7 +94,9 @@ double quiz_stored_best(rb::Platform& platform);
 
 // What a best step means to the player: the questions answered to reach it (the quiz opens at step 1).
 inline double quiz_answered(double best_step) { return best_step > 1 ? best_step - 1 : 0; }
-// The line under "Waktu habis!": this run's right answers and the record.
+// This run's right answers, "Benar 7": one for each question passed, as the record counts them.
+std::string quiz_count(const Globals& g);
+// The time-over card's big line: this run's right answers.
 std::string quiz_summary(const Globals& g);
 
 // ---------------------------------------------------------------- the screen
@@ -105,7 +107,7 @@ class oquiz : public rb::Entity {
   void on_create() override;
   void on_step() override;
   void on_draw() override;
-  RB_FIELDS(shown, best_seen, banner, note, repeat, flash, flash_group, rang, found1, found2, found3, found4)
+  RB_FIELDS(shown, best_seen, banner, note, repeat, flash, flash_group, bnew, found1, found2, found3, found4)
 
   // The check's verdict, so the screen's notes follow the latest answer: group 1..4 found with
   // the typed text, or 0 for a right or wrong single answer.
@@ -113,12 +115,12 @@ class oquiz : public rb::Entity {
   std::array<std::string, 4> found() const { return {found1, found2, found3, found4}; }
 
   double shown = 0;                            // the step the found groups belong to
-  double best_seen = -1;                       // the best as this screen last saw it; -1 before the first step
+  double best_seen = -1;                       // the best when this visit began; -1 before the first step
   double banner = 0;                           // frames left of "Rekor baru!"
   double note = 0;                             // frames left of "Ketemu!"
   double repeat = 0;                           // frames left of "Sudah dijawab": a thing found before
   double flash = 0, flash_group = 0;           // the row just found grows for a moment
-  double rang = 0;                             // the record sound has played on this visit
+  double bnew = 0;                             // this run has passed the record: told once
   std::string found1, found2, found3, found4;  // what the player typed for each found group
 };
 
@@ -134,13 +136,14 @@ class ocekquiz : public rb::Entity {
   void submit();
 };
 
-// Once the time is up: the quiz again from its first question.
+// Once the time is up: the quiz again from its first question. Its label is drawn on it.
 class oquiz_again : public rb::Entity {
   RB_ENTITY(oquiz_again, rb::Entity)
   void on_create() override;
   void on_touch_press() override;
   void on_touch_release() override;
   void on_release_any() override;
+  void on_draw() override;
 };
 
 // The back key: the title screen, on the first frame of a press made on this screen.

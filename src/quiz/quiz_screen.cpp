@@ -16,9 +16,11 @@ namespace {
 constexpr uint32_t kWhite = 16777215, kPale = 0xF0D8D0, kFound = 0x90F0A0, kGold = 0x40D8FF, kDim = 0xC8A8B0;
 constexpr double kStepY = 92, kQuestionY = 140, kGroupsY = 212, kRowTop = 252, kRowPitch = 33;
 constexpr double kNoteY = 396;  // just above the markers
-// After the time is up: the run's count under the note, and the button to play again under that,
+// The run's count and the record, in the top band either side of the clock.
+constexpr double kCountX = 140, kRecordX = 460, kBadgeY = 34;
+// After the time is up: a card in the question's place, and the button to play again under it,
 // clear of the typed line.
-constexpr double kSummaryY = 428, kAgainY = 482, kAgainScale = 0.8;
+constexpr double kOverY = 290, kAgainY = 468;
 constexpr double kWrap = 480;
 constexpr double kBannerFrames = 75, kNoteFrames = 45, kFlashFrames = 12;
 constexpr double kCheckX = 456, kCheckY = 555, kKeyboardTop = 640;
@@ -38,11 +40,9 @@ double step_of(const Globals& g) { return std::round(g.skor); }
 
 }  // namespace
 
-std::string quiz_summary(const Globals& g) {
-  return "Benar " + whole(quiz_answered(g.skor)) + " soal, rekor " + whole(quiz_answered(g.high));
-}
+std::string quiz_count(const Globals& g) { return "Benar " + whole(quiz_answered(g.skor)); }
 
-namespace {}  // namespace
+std::string quiz_summary(const Globals& g) { return quiz_count(g) + " soal"; }
 
 // ---------------------------------------------------------------- question and found groups
 
@@ -76,32 +76,61 @@ void oquiz::on_step() {
     found4.clear();
     shown = g.skor;
   }
-  // The keeper steps first, so the first look already has the stored (or first-run) best.
-  if (best_seen < 0) {
-    best_seen = g.high;
-  } else if (g.high > best_seen + rb::kEpsilon) {
-    best_seen = g.high;
+  // The keeper steps first, so the first look already has the stored (or first-run) best. A record
+  // is there to beat once a run has answered one question; the run that first passes it is told so.
+  if (best_seen < 0) best_seen = g.high;
+  if (!rb::truthy(bnew) && quiz_answered(best_seen) >= 1 && g.skor > best_seen + rb::kEpsilon) {
+    bnew = 1;
     banner = kBannerFrames;
-    if (!rb::truthy(rang)) w.play_sound("benar", 10, false);
-    rang = 1;
+    w.play_sound("benar", 10, false);
   }
   for (double* left : {&banner, &note, &flash, &repeat})
     if (*left > 0) *left -= 1;
-  // Time is up: the player is told how it went and may play again at once.
-  if (w.exists<ohabis>() && !w.exists<oquiz_again>()) w.create<oquiz_again>(w.room_width() / 2, kAgainY);
+  // Time is up: the player is told how it went and may play again at once. A verdict still showing
+  // would lie over the button.
+  if (w.exists<ohabis>() && !w.exists<oquiz_again>()) {
+    w.remove_all<quiz_marker>();
+    w.create<oquiz_again>(w.room_width() / 2, kAgainY);
+  }
 }
+
+namespace {
+
+// Time is up: a card in the question's place says how the run went.
+void draw_time_over(rb::World& w, const Globals& g, bool record) {
+  const double cx = w.room_width() / 2;
+  w.draw_sprite("spquiz_over", 0, cx, kOverY);
+  font(w, "soall", rb::HAlign::Center, kGold);
+  w.draw_text(cx, kOverY - 72, "Waktu habis!", 1.2, 1.2);
+  font(w, "soall", rb::HAlign::Center, kWhite);
+  w.draw_text(cx, kOverY - 12, quiz_summary(g), 1.5, 1.5);
+  if (record) {
+    font(w, "soall", rb::HAlign::Center, kGold);
+    w.draw_text(cx, kOverY + 48, "Rekor baru!", 1, 1);
+  } else {
+    font(w, "fnKb", rb::HAlign::Center, kPale);
+    w.draw_text(cx, kOverY + 48, "Rekor " + whole(quiz_answered(g.high)) + " soal", 1, 1);
+  }
+}
+
+}  // namespace
 
 void oquiz::on_draw() {
   rb::World& w = world();
   const Globals& g = G(w);
   const double cx = w.room_width() / 2;
   const double n = step_of(g);
-  const QuizStep* single = quiz_single(n);
-  const auto* groups = quiz_groups(n);
+  const bool over = w.exists<ohabis>();
+  const QuizStep* single = over ? nullptr : quiz_single(n);
+  const auto* groups = over ? nullptr : quiz_groups(n);
   bool finished = false;
 
-  font(w, "soall", rb::HAlign::Right, kGold);
-  w.draw_text(526, 34, "Rekor " + whole(quiz_answered(g.high)), 0.62, 0.62);
+  w.draw_sprite("spquiz_badge", 0, kCountX, kBadgeY);
+  w.draw_sprite("spquiz_badge", 0, kRecordX, kBadgeY);
+  font(w, "soall", rb::HAlign::Center, kWhite);
+  w.draw_text(kCountX, kBadgeY, quiz_count(g), 0.8, 0.8);
+  w.draw_state().colour = kGold;
+  w.draw_text(kRecordX, kBadgeY, "Rekor " + whole(quiz_answered(g.high)), 0.8, 0.8);
 
   font(w, "soall", rb::HAlign::Center, kPale);
   if (single || groups) w.draw_text(cx, kStepY, single ? "SOAL " + whole(n) : "SOAL TERAKHIR", 0.7, 0.7);
@@ -133,11 +162,8 @@ void oquiz::on_draw() {
     finished = found == 4 && !single;  // the last step: nothing comes after it
   }
 
-  if (w.exists<ohabis>()) {
-    font(w, "soall", rb::HAlign::Center, kGold);
-    w.draw_text(cx, kNoteY, "Waktu habis!", 1, 1);
-    font(w, "fnKb", rb::HAlign::Center, kPale);
-    w.draw_text(cx, kSummaryY, quiz_summary(g), 0.7, 0.7);
+  if (over) {
+    draw_time_over(w, g, rb::truthy(bnew));
   } else if (finished) {
     font(w, "soall", rb::HAlign::Center, kFound);
     w.draw_text(cx, kNoteY, "Hebat, semua terjawab!", 0.8, 0.8);
@@ -187,10 +213,16 @@ void ocekquiz::on_step() { alpha = world().exists<oTimer>() ? 1 : 0.45; }
 
 // ---------------------------------------------------------------- again
 
-void oquiz_again::on_create() { scale = kAgainScale; }
-void oquiz_again::on_touch_press() { scale = kAgainScale * 0.95; }
+void oquiz_again::on_create() { scale = 1; }
+void oquiz_again::on_touch_press() { scale = 0.95; }
 void oquiz_again::on_touch_release() { world().restart_room(); }
-void oquiz_again::on_release_any() { scale = kAgainScale; }
+void oquiz_again::on_release_any() { scale = 1; }
+
+void oquiz_again::on_draw() {
+  draw_self();
+  font(world(), "soall", rb::HAlign::Center, kWhite);
+  world().draw_text(x + 26 * scale, y - 4 * scale, "Main lagi", scale, scale);  // right of the art's icon
+}
 
 // ---------------------------------------------------------------- back
 
@@ -218,7 +250,7 @@ void register_quiz_types(rb::World& w) {
   w.set_type_defaults(omembuktikan::static_type(), "", 0);
   w.set_type_defaults(oskor::static_type(), "", 0);
   w.set_type_defaults(oquiz_back_key::static_type(), "", 0);
-  w.set_type_defaults(oquiz_again::static_type(), "spotdk", -30);  // the bonus round's try-again art
+  w.set_type_defaults(oquiz_again::static_type(), "spquiz_again", -30);
 }
 
 rb::RoomDef room_quiz() {

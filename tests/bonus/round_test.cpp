@@ -53,11 +53,25 @@ struct Round {
     auto all = sim.texts();
     return std::find(all.begin(), all.end(), text) != all.end();
   }
-  bool drew_sprite(const char* name) {
+  bool drew_sprite(const char* name) { return !sprites(name).empty(); }
+  // The calls of the last frame that drew a sprite.
+  std::vector<rb::SpriteCall> sprites(const char* name) {
+    std::vector<rb::SpriteCall> out;
     const int id = sim.world.assets().sprite(name);
     for (const auto& d : sim.rec.drawn())
-      if (!d.text && d.sprite.sprite == id) return true;
-    return false;
+      if (!d.text && d.sprite.sprite == id) out.push_back(d.sprite);
+    return out;
+  }
+  // The look of each answer row: 0 waiting, 1 open, 2 closed.
+  std::vector<int> rows() {
+    std::vector<int> out;
+    for (const rb::SpriteCall& c : sprites("spojawaban")) out.push_back(c.frame);
+    return out;
+  }
+  // Past the countdown: the first question is open with its picture.
+  void begin() {
+    start();
+    sim.frames(95);
   }
   bool buzzed(const std::string& ms) {
     for (const auto& c : sim.rec.calls)
@@ -298,7 +312,7 @@ TEST(BonusRound, LongAnswersAreSqueezedIntoTheirRowsAndTheTypedField) {
   r.check();
   r.type("KUDA");
   r.check();
-  r.sim.frames(1);
+  r.sim.frames(int(ocek2::kPopFrames));  // the answer that just went in pops first
   const auto* row1 = r.text_at_y("fnKb", 414);
   const auto* row2 = r.text_at_y("fnKb", 442);
   ASSERT_TRUE(row1 && row2);
@@ -309,15 +323,73 @@ TEST(BonusRound, LongAnswersAreSqueezedIntoTheirRowsAndTheTypedField) {
   EXPECT_EQ(row2->label.xscale, 1);  // a short answer keeps its shape
 }
 
-// Before its start the round says what it is and what passes it; its clock takes that place after.
-TEST(BonusRound, TheRoundIntroducesItselfUntilItStarts) {
-  Round r;
+// Until the countdown ends the round shows its own cover, never frame 0 of the strip, which is the
+// first round's picture; then its first question's own.
+TEST(BonusRound, TheRoundShowsItsCoverUntilItsFirstQuestionOpens) {
+  Round r(99);
   r.sim.frames(1);
-  EXPECT_TRUE(r.drew("BABAK BONUS"));
-  EXPECT_TRUE(r.drew("Kumpulkan 100 poin untuk lulus"));
+  for (const char* s : {"BABAK BONUS", "Kumpulkan 100 poin untuk lulus"}) EXPECT_TRUE(r.drew(s)) << s;
+  EXPECT_TRUE(r.drew_sprite("spbonus_cover"));
+  EXPECT_FALSE(r.drew_sprite("spbonus_strip"));
   r.start();
-  r.sim.frames(1);
+  r.sim.frames(85);  // the countdown's "1"
+  EXPECT_TRUE(r.drew_sprite("spbonus_cover"));
+  EXPECT_FALSE(r.drew_sprite("spbonus_strip"));
+  r.sim.frames(5 + oimage41::kSwapFrames);
+  EXPECT_FALSE(r.drew_sprite("spbonus_cover"));
   EXPECT_FALSE(r.drew("BABAK BONUS"));
+  const auto cards = r.sprites("spbonus_strip");
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(cards[0].frame, bonus_frame(99, 1));
+  EXPECT_TRUE(r.drew(bonus_question(99, 1)));
+}
+
+// A round whose questions were all closed before its countdown ended never shows a question picture.
+TEST(BonusRound, QuestionsClosedBeforeTheCountdownLeaveTheCover) {
+  Round r(99);
+  for (int k = 0; k < 4; ++k) r.check();
+  r.sim.frames(200);
+  EXPECT_TRUE(r.drew_sprite("spbonus_cover"));
+  EXPECT_FALSE(r.drew_sprite("spbonus_strip"));
+}
+
+// The open question is named beside its text and its row is marked; a closed row is ticked with its
+// answer (or says it was left empty); the closed question's card and text slide out as the next
+// slide in.
+TEST(BonusRound, TheOpenRowFollowsTheOpenQuestion) {
+  Round r(4);
+  EXPECT_EQ(r.rows(), (std::vector<int>{1, 0, 0, 0}));  // the keyboard works before the start
+  r.begin();
+  EXPECT_TRUE(r.drew("Soal 1 dari 4"));
+  r.type("KATAK");
+  r.check();
+  EXPECT_EQ(r.rows(), (std::vector<int>{2, 1, 0, 0}));
+  // Mid-slide: the closed question's card and text on the left, the open one's on the right.
+  auto cards = r.sprites("spbonus_strip");
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(cards[0].frame, 0);
+  EXPECT_LT(cards[0].x, kPictureX);
+  EXPECT_EQ(cards[1].frame, 1);
+  EXPECT_GT(cards[1].x, kPictureX);
+  EXPECT_TRUE(r.drew(bonus_question(4, 1)));
+  EXPECT_TRUE(r.drew(bonus_question(4, 2)));
+  r.sim.frames(oimage41::kSwapFrames);
+  cards = r.sprites("spbonus_strip");
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(cards[0].x, kPictureX);
+  EXPECT_FALSE(r.drew(bonus_question(4, 1)));
+  EXPECT_TRUE(r.drew("Soal 2 dari 4"));
+  EXPECT_TRUE(r.drew("KATAK"));
+  r.check();  // question 2 closed empty
+  r.sim.frames(oimage41::kSwapFrames);
+  EXPECT_EQ(r.rows(), (std::vector<int>{2, 2, 1, 0}));
+  EXPECT_TRUE(r.drew("(kosong)"));
+  EXPECT_TRUE(r.drew("Soal 3 dari 4"));
+  r.check();
+  r.check();
+  r.sim.frames(oimage41::kSwapFrames);
+  EXPECT_EQ(r.rows(), (std::vector<int>{2, 2, 2, 2}));
+  for (int k = 1; k <= 4; ++k) EXPECT_FALSE(r.drew("Soal " + std::to_string(k) + " dari 4"));
 }
 
 TEST(BonusRound, TheScoreBoardShowsRowsCounterAndTotal) {
@@ -363,6 +435,89 @@ TEST(BonusRound, ThePictureShowsTheOpenQuestionOnlyAfterTheCountdown) {
   r.check();
   r.sim.frames(1);
   EXPECT_EQ(r.sim.world.first<oimage41>()->frame, 7);  // the last question's card stays
+}
+
+// Every text drawn in the last frame, joined, so lines broken between answers still read whole.
+std::string all_text(Round& r) {
+  std::string out;
+  for (const std::string& t : r.sim.texts()) out += t + "\n";
+  return out;
+}
+
+// Once the verdict is given, the result card opens a page with each question's answer, its points
+// and the survey's top answers; the page takes every touch and the back key until it is closed.
+TEST(BonusRound, TheResultCardOpensTheSurveysAnswers) {
+  Round r(4);
+  const std::string top = bonus_top_answer(4, 1);
+  r.begin();
+  r.type(top);
+  r.check();
+  r.type("XYZ");  // no tier lists it
+  for (int k = 0; k < 4; ++k) r.check();
+  r.sim.frames(240);
+  ASSERT_TRUE(r.sim.world.exists<oyes>());
+  EXPECT_TRUE(r.drew("Lihat jawaban survei"));
+  r.tap_on<ohasil>();
+  ASSERT_TRUE(survey_open(r.sim.world));
+  r.sim.frames(1);
+  const std::string page = all_text(r);
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NE(page.find(std::to_string(k) + ". " + bonus_question(4, k)), std::string::npos);
+    const std::vector<std::string> survey = bonus_top_answers(4, k);
+    ASSERT_FALSE(survey.empty());
+    for (const std::string& a : survey) EXPECT_NE(page.find(a), std::string::npos) << a;
+  }
+  EXPECT_TRUE(r.drew(top));
+  EXPECT_TRUE(r.drew(std::to_string(std::lround(r.g().n1))));
+  EXPECT_TRUE(r.drew("XYZ"));
+  const std::vector<std::string> texts = r.sim.texts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "(kosong)"), 2 * 2);  // on the page and on the rows under it
+
+  // Under the page: a key, the pass button and the check button do nothing; back closes the page.
+  const double soal = r.g().soal;
+  r.tap_on<oQ2>();
+  EXPECT_EQ(r.g().text, "");
+  r.tap_on<oyes>();
+  r.check();
+  EXPECT_EQ(r.g().soal, soal);
+  EXPECT_EQ(r.sim.room(), "rm1");
+  r.sim.key(8);
+  r.sim.frames(1);
+  EXPECT_EQ(r.sim.room(), "rm1");
+  EXPECT_FALSE(survey_open(r.sim.world));
+  r.tap_on<ohasil>();
+  r.tap_on<osurvei_close>();
+  EXPECT_FALSE(survey_open(r.sim.world));
+  EXPECT_FALSE(r.sim.world.exists<osurvei_close>());
+  r.tap_on<oyes>();
+  EXPECT_EQ(r.sim.room(), "lvl0");
+}
+
+// The survey's top answers: up to three of the highest tier, never the same letters twice.
+TEST(BonusTable, TopAnswersAreTheBestTiersFirstThree) {
+  auto joined = [](std::string s) {
+    std::erase(s, ' ');
+    return s;
+  };
+  int questions = 0;
+  for (int level = 4; level <= 129; level += 5) {
+    if (!bonus_has_table(level)) continue;
+    for (int q = 1; q <= 4; ++q, ++questions) {
+      SCOPED_TRACE(std::to_string(level) + "/" + std::to_string(q));
+      const std::vector<std::string> top = bonus_top_answers(level, q);
+      ASSERT_FALSE(top.empty());
+      EXPECT_LE(top.size(), 3u);
+      EXPECT_EQ(top.front(), bonus_top_answer(level, q));
+      const double best = bonus_lookup(0, level, q, top.front()).value();
+      for (size_t i = 0; i < top.size(); ++i) {
+        EXPECT_EQ(bonus_lookup(0, level, q, top[i]), best) << top[i];
+        for (size_t j = 0; j < i; ++j) EXPECT_NE(joined(top[i]), joined(top[j]));
+      }
+    }
+  }
+  EXPECT_GE(questions, 100);
+  EXPECT_TRUE(bonus_top_answers(5, 1).empty());
 }
 
 TEST(BonusRound, AnAnswerSeenWhileTypingKeepsItsScore) {

@@ -256,6 +256,47 @@ TEST(BonusTable, TiersAreTriedInListOrderAndTheFirstThatListsTheAnswerWins) {
   EXPECT_EQ(bonus_top_answer(29, 2), bonus_table(29)->questions[1].tiers[0].answers[0]);
 }
 
+// Two answers name one thing when one is another spelling, another name or a longer form of the other;
+// words that only look alike stay apart.
+TEST(BonusTable, SameThingTellsSpellingsAndNamesFromOtherThings) {
+  struct Case {
+    std::string a, b;
+    bool same;
+  };
+  const Case cases[] = {
+      {"SIKAT GIGI", "SIKATGIGI", true},   {"BAKSO", "BASO", true},         {"BUS", "BIS", true},
+      {"MAL", "MALL", true},               {"FERI", "FERRY", true},         {"SAMPO", "SHAMPOO", true},
+      {"RENANG", "BERENANG", true},        {"GENDANG", "KENDANG", true},    {"KATAK", "KODOK", true},
+      {"MAIN HP", "MAIN HAPE", true},      {"SABUN", "SABUN MANDI", true},  {"DADAR", "TELUR DADAR", true},
+      {"CABAI", "CABE MERAH", true},       {"PALU", "PAKU", false},         {"MRT", "LRT", false},
+      {"SENDOK", "GARPU", false},          {"ES", "AS", false},             {"KERA", "KERANG", false},
+      {"TEH", "KOPI", false},              {"", "", true},                  {"A", "", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rebusan::bonus_same_thing(c.a, c.b), c.same) << c.a << " / " << c.b;
+    EXPECT_EQ(rebusan::bonus_same_thing(c.b, c.a), c.same) << c.b << " / " << c.a;
+  }
+}
+
+// The survey's top answers skip a second spelling of anything before them, taken or not, but a longer
+// form only counts against what was taken: GARPU is a thing of its own though SENDOK GARPU holds it.
+TEST(BonusTable, DistinctAnswersKeepOneOfEachThingInOrder) {
+  struct Case {
+    std::vector<std::string> answers;
+    size_t most;
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      {{"SABUN", "SABUN MANDI", "SABUNMANDI", "SAMPO", "SHAMPO", "SHAMPOO", "GAYUNG"}, 3, {"SABUN", "SAMPO", "GAYUNG"}},
+      {{"SENDOK", "SENDOK GARPU", "SENDOKGARPU", "GARPU", "PIRING"}, 3, {"SENDOK", "GARPU", "PIRING"}},
+      {{"KAPAL", "KAPAL LAUT", "KAPALLAUT", "FERI", "FERRY"}, 3, {"KAPAL", "FERI"}},
+      {{"MAIN HP", "MAINHP", "MAIN HAPE", "MAINHAPE", "BERMAIN HP", "MELAMUN"}, 3, {"MAIN HP", "MELAMUN"}},
+      {{"TEH", "KOPI", "SUSU", "JUS"}, 2, {"TEH", "KOPI"}},
+      {{}, 3, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rebusan::bonus_distinct_answers(c.answers, c.most), c.kept);
+}
+
 // ---------------------------------------------------------------- pictures
 
 TEST(BonusPictures, FourFramesPerBonusLevelInOrder) {

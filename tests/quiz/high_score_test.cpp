@@ -95,7 +95,8 @@ TEST(QuizHighScore, ANewPlayersRecordIsNoAnswers) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Rekor 0"), texts.end());
 }
 
-TEST(QuizHighScore, ANewBestOnScreenSaysSo) {
+// The run that passes the record is told so once, with its sound; the answers after it are not.
+TEST(QuizHighScore, ANewBestOnScreenSaysSoOnce) {
   Keeper k;
   k.sim.write(kScoreFile, "[score]\nhighscore=2\n");
   k.enter();
@@ -115,12 +116,23 @@ TEST(QuizHighScore, ANewBestOnScreenSaysSo) {
   EXPECT_TRUE(k.sim.played("benar"));
   k.sim.frames(80);
   EXPECT_FALSE(drew("Rekor baru!"));
-  k.answer_right();
-  EXPECT_TRUE(drew("Rekor baru!"));
-  k.sim.g().text = "SALAH";  // a newer verdict ends it
-  k.sim.press(2 * 456, 2 * 555);
-  k.sim.frames(1);
-  EXPECT_FALSE(drew("Rekor baru!"));
+  k.sim.clear_records();
+  for (int n = 0; n < 3; ++n) {
+    k.answer_right();
+    EXPECT_FALSE(drew("Rekor baru!"));
+  }
+  EXPECT_TRUE(drew("Rekor 5"));
+  EXPECT_FALSE(k.sim.played("benar"));
+
+  // A first run has no record to pass yet: nothing to announce.
+  Keeper fresh;
+  fresh.enter();
+  fresh.sim.frames(1);
+  fresh.sim.clear_records();
+  fresh.answer_right();
+  fresh.answer_right();
+  EXPECT_FALSE(fresh.sim.played("benar"));
+  for (const auto& t : fresh.sim.texts()) EXPECT_NE(t, "Rekor baru!");
 }
 
 }  // namespace

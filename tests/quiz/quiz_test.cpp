@@ -99,20 +99,41 @@ void run_out(Quiz& q) {
   ASSERT_TRUE(q.sim.world.exists<ohabis>());
 }
 
-// When the time is up the player reads how the run went and can start again from question 1.
+// The run's right answers show while it plays; when the time is up a card in the question's place
+// says how the run went, and the button under it starts again from question 1.
 TEST(QuizTimeOver, TellsTheRunsCountAndOffersAnotherGo) {
   Quiz q;
+  q.sim.frames(1);
+  EXPECT_TRUE(q.drew("Benar 0"));
+  q.g().text = answer(1);
+  q.press_check();
+  EXPECT_TRUE(q.drew("Benar 1"));
+  q.g().text = "KUCING";  // a wrong answer counts nothing
+  q.press_check();
+  EXPECT_TRUE(q.drew("Benar 1"));
   q.at(4);  // three right answers
+  EXPECT_TRUE(q.drew("Benar 3"));
   run_out(q);
   q.sim.frames(1);
-  EXPECT_TRUE(q.drew("Benar 3 soal, rekor 3"));
+  for (const char* s : {"Waktu habis!", "Benar 3 soal", "Rekor 3 soal", "Main lagi"}) EXPECT_TRUE(q.drew(s)) << s;
+  EXPECT_FALSE(q.drew(quiz_single(4)->question));  // no question is open any more
+  EXPECT_FALSE(q.drew("Rekor baru!"));             // there was no record to pass
   auto* again = q.sim.world.first<oquiz_again>();
   ASSERT_NE(again, nullptr);
+  EXPECT_GE(again->sprite_height() * again->scale, 66);  // 44 CSS px on a 360 px wide phone
   q.sim.tap(2 * again->x, 2 * again->y);
   q.sim.frames(1);
   EXPECT_DOUBLE_EQ(q.g().skor, 1);
   EXPECT_TRUE(q.sim.world.exists<oTimer>());
   EXPECT_FALSE(q.sim.world.exists<oquiz_again>());
+  EXPECT_TRUE(q.drew("Benar 0"));
+
+  // A run that passed the record ends saying so.
+  q.at(5);
+  run_out(q);
+  q.sim.frames(1);
+  EXPECT_TRUE(q.drew("Benar 4 soal"));
+  EXPECT_TRUE(q.drew("Rekor baru!"));
 }
 
 TEST(QuizTimeOver, ALetterTypedAfterwardsLastsOneStep) {

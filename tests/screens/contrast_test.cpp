@@ -14,6 +14,7 @@
 #include "picture/help.h"
 #include "picture/hint.h"
 #include "picture/win.h"
+#include "quiz/quiz.h"
 #include "screens/framing.h"
 #include "support/sim.h"
 
@@ -65,6 +66,29 @@ struct Case {
 };
 
 btn_input_done* slot(Sim& sim, int p) { return sim.world.get<btn_input_done>(sim.g().Gmat[size_t(p)]); }
+
+// The bonus round of level index 4 on its first frames; its check button (in display pixels).
+void bonus(Sim& s) {
+  s.g().Gcatlvl.at(0) = 4;
+  s.world.goto_room("rm1");
+  s.frames(2);
+}
+void bonus_check(Sim& s) { s.tap(2 * 456, 2 * 555); }
+// The round closed empty and its verdict given.
+void bonus_verdict(Sim& s) {
+  bonus(s);
+  for (int k = 0; k < 5; ++k) bonus_check(s);
+  s.frames(240);
+}
+void quiz(Sim& s) {
+  s.world.goto_room(kQuizRoom);
+  s.frames(2);
+}
+void quiz_over(Sim& s) {
+  quiz(s);
+  s.g().time = 1;
+  s.frames(32);
+}
 
 const Case kCases[] = {
     {"a placed letter on its slot",
@@ -171,6 +195,71 @@ const Case kCases[] = {
        return ink(s, "Kebijakan Privasi");
      },
      "spbar_info.svg", "#FFF1D6"},
+    {"the bonus round's cover",
+     [](Sim& s) {
+       bonus(s);
+       return ink(s, "BABAK BONUS");
+     },
+     "spbonus_cover.svg", "#3B3F8F"},
+    {"the open question's number",
+     [](Sim& s) {
+       bonus(s);
+       s.tap(2 * 270, 2 * 150);  // start
+       s.frames(95);
+       return ink(s, "Soal 1 dari 4");
+     },
+     "spsoal_badge.svg", "#262960"},
+    {"a question closed empty",
+     [](Sim& s) {
+       bonus(s);
+       bonus_check(s);
+       return ink(s, "(kosong)");
+     },
+     "spojawaban_2.svg", "#1E2050"},
+    {"the way to the survey's answers",
+     [](Sim& s) {
+       bonus_verdict(s);
+       return ink(s, "Lihat jawaban survei");
+     },
+     "spbtn_survei.svg", "#286ECC"},
+    {"a label on the survey's page",
+     [](Sim& s) {
+       bonus_verdict(s);
+       s.tap(2 * 270, 2 * 290);  // the result card
+       return ink(s, "Teratas");
+     },
+     "spsurvei_card.svg", "#262960"},
+    {"the survey page's close button",
+     [](Sim& s) {
+       bonus_verdict(s);
+       s.tap(2 * 270, 2 * 290);
+       return ink(s, "Tutup");
+     },
+     "spbtn_tutup.svg", "#286ECC"},
+    {"the quiz's count",
+     [](Sim& s) {
+       quiz(s);
+       return ink(s, "Benar 0");
+     },
+     "spquiz_badge.svg", "#262960"},
+    {"the quiz's record",
+     [](Sim& s) {
+       quiz(s);
+       return ink(s, "Rekor 0");
+     },
+     "spquiz_badge.svg", "#262960"},
+    {"the quiz's record on its time-over card",
+     [](Sim& s) {
+       quiz_over(s);
+       return ink(s, "Rekor 0 soal");
+     },
+     "spquiz_over.svg", "#3B3F8F"},
+    {"the quiz's try-again button",
+     [](Sim& s) {
+       quiz_over(s);
+       return ink(s, "Main lagi");
+     },
+     "spquiz_again.svg", "#C44D1C"},
 };
 
 TEST(Contrast, EveryLabelReadsAgainstTheArtBehindIt) {

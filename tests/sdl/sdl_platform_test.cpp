@@ -11,6 +11,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -259,6 +262,56 @@ TEST_F(SdlPlatformTest, SavesGoToTheDataFolderAtomically) {
 namespace rb {
 namespace {
 
+// A 1080 x 1920 sprite, red above and blue below, too large to rasterise again at every start.
+int add_big_sprite(Assets& assets) {
+  SpriteDef big{"big", 1, 1080, 1920, 0, 0, {}, nullptr};
+  big.make_svg = [](int) {
+    return std::string(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920">)"
+        R"(<rect width="1080" height="960" fill="#ff0000"/><rect y="960" width="1080" height="960" fill="#0000ff"/></svg>)");
+  };
+  return assets.add_sprite(big);
+}
+
+// One frame of the sprite offscreen at 540 x 960 with the raster folders given (below dir); the
+// colours at a point of its top and of its bottom half (unless top is null). The platform is gone when it returns, so the
+// cache files it had to write are written.
+void draw_big(const Assets& assets, int id, const std::string& dir, uint32_t* top, uint32_t* bottom,
+              const std::string& cache = "/raster", const std::string& shipped = "") {
+  SdlOptions opt;
+  opt.assets = &assets;
+  opt.data_dir = dir + "/saves";
+  opt.offscreen = true;
+  opt.audio = false;
+  opt.raster_cache_dir = dir + cache;
+  if (!shipped.empty()) opt.shipped_raster_dir = dir + shipped;
+  SdlPlatform p(opt);
+  std::string error;
+  ASSERT_TRUE(p.init(&error)) << error;
+  p.begin_frame(0);
+  p.begin_view({});
+  p.draw_sprite({id, 0, 0, 0, 1, 1, 0, 1});
+  p.end_frame();
+  if (!top) return;  // the raster alone
+  ASSERT_TRUE(p.save_screenshot(dir + "/shot.png"));
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(IMG_Load((dir + "/shot.png").c_str()), SDL_PIXELFORMAT_RGB24, 0);
+  ASSERT_NE(s, nullptr);
+  auto at = [&](int y) {
+    const uint8_t* px = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + 270 * 3;
+    return uint32_t(px[0]) << 16 | uint32_t(px[1]) << 8 | px[2];
+  };
+  *top = at(100);
+  *bottom = at(860);
+  SDL_FreeSurface(s);
+}
+
+std::vector<std::string> files_in(const std::string& dir) {
+  std::vector<std::string> names;
+  if (exists(dir))
+    for (auto& f : std::filesystem::directory_iterator(dir)) names.push_back(f.path().filename().string());
+  return names;
+}
+
 // Large pictures are rasterised once and then read back from the cache: the same pixels.
 TEST(SdlRasterCache, ALargeSpriteIsKeptAsPngAndDrawnTheSameFromIt) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -267,40 +320,9 @@ TEST(SdlRasterCache, ALargeSpriteIsKeptAsPngAndDrawnTheSameFromIt) {
   ASSERT_NE(mkdtemp(tmpl), nullptr);
   const std::string dir = tmpl;
   Assets assets;
-  SpriteDef big{"big", 1, 1080, 1920, 0, 0, {}, nullptr};
-  big.make_svg = [](int) {
-    return std::string(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920">)"
-        R"(<rect width="1080" height="960" fill="#ff0000"/><rect y="960" width="1080" height="960" fill="#0000ff"/></svg>)");
-  };
-  const int id = assets.add_sprite(big);
+  const int id = add_big_sprite(assets);
   auto draw = [&](uint32_t* top, uint32_t* bottom, const std::string& cache = "/raster",
-                  const std::string& shipped = "") {
-    SdlOptions opt;
-    opt.assets = &assets;
-    opt.data_dir = dir + "/saves";
-    opt.offscreen = true;
-    opt.audio = false;
-    opt.raster_cache_dir = dir + cache;
-    if (!shipped.empty()) opt.shipped_raster_dir = dir + shipped;
-    SdlPlatform p(opt);
-    std::string error;
-    ASSERT_TRUE(p.init(&error)) << error;
-    p.begin_frame(0);
-    p.begin_view({});
-    p.draw_sprite({id, 0, 0, 0, 1, 1, 0, 1});
-    p.end_frame();
-    ASSERT_TRUE(p.save_screenshot(dir + "/shot.png"));
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(IMG_Load((dir + "/shot.png").c_str()), SDL_PIXELFORMAT_RGB24, 0);
-    ASSERT_NE(s, nullptr);
-    auto at = [&](int y) {
-      const uint8_t* px = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + 270 * 3;
-      return uint32_t(px[0]) << 16 | uint32_t(px[1]) << 8 | px[2];
-    };
-    *top = at(100);
-    *bottom = at(860);
-    SDL_FreeSurface(s);
-  };
+                  const std::string& shipped = "") { draw_big(assets, id, dir, top, bottom, cache, shipped); };
   uint32_t top1 = 0, bottom1 = 0, top2 = 0, bottom2 = 0;
   draw(&top1, &bottom1);
   size_t cached = 0;
@@ -321,26 +343,138 @@ TEST(SdlRasterCache, ALargeSpriteIsKeptAsPngAndDrawnTheSameFromIt) {
   std::filesystem::remove_all(dir);
 }
 
+// A window of a size no raster was made for starts on one of another size, stretched, and shows
+// the exact raster once the worker has made it (and kept it for the next start).
+TEST(SdlRasterCache, AnotherSizeStandsInUntilTheExactOneIsMade) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  char tmpl[] = "/tmp/rb_raster_test_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  Assets assets;
+  const int id = add_big_sprite(assets);
+  uint32_t top = 0, bottom = 0;
+  draw_big(assets, id, dir, &top, &bottom);  // the build's raster, at 540 x 960
+  std::filesystem::rename(dir + "/raster", dir + "/shipped");
+  auto open = [&](bool quick, const std::string& cache) {
+    SdlOptions opt;
+    opt.assets = &assets;
+    opt.data_dir = dir + "/saves";
+    opt.offscreen = true;
+    opt.audio = false;
+    opt.window_w = 720;
+    opt.window_h = 1280;
+    opt.raster_cache_dir = dir + cache;
+    opt.shipped_raster_dir = dir + "/shipped";
+    opt.quick_start = quick;
+    auto p = std::make_unique<SdlPlatform>(opt);
+    std::string error;
+    EXPECT_TRUE(p->init(&error)) << error;
+    return p;
+  };
+  auto frame = [&](SdlPlatform& p, const std::string& png) {
+    p.begin_frame(0);
+    p.begin_view({});
+    p.draw_sprite({id, 0, 0, 0, 1, 1, 0, 1});
+    p.end_frame();
+    EXPECT_TRUE(p.save_screenshot(png));
+    std::ifstream in(png, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::string exact;
+  {
+    auto p = open(false, "/exact");
+    exact = frame(*p, dir + "/exact.png");
+  }
+  auto p = open(true, "/raster");
+  const std::string first = frame(*p, dir + "/first.png");
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(IMG_Load((dir + "/first.png").c_str()), SDL_PIXELFORMAT_RGB24, 0);
+  ASSERT_NE(s, nullptr);
+  auto rgb = [&](int x, int y) {
+    const uint8_t* px = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 3;
+    return uint32_t(px[0]) << 16 | uint32_t(px[1]) << 8 | px[2];
+  };
+  EXPECT_EQ(rgb(360, 100), 0xff0000u) << "the stand-in, from its first frame";
+  EXPECT_EQ(rgb(360, 1180), 0x0000ffu);
+  SDL_FreeSurface(s);
+  bool same = first == exact;
+  for (int i = 0; i < 500 && !same; ++i) {  // the worker takes some tens of milliseconds
+    SDL_Delay(10);
+    same = frame(*p, dir + "/later.png") == exact;
+  }
+  EXPECT_TRUE(same) << "the exact raster replaces the stand-in";
+  p.reset();
+  EXPECT_EQ(files_in(dir + "/raster").size(), 1u) << "the exact raster is kept";
+  std::filesystem::remove_all(dir);
+}
+
+// A cache file that does not read (cut short by a full disk, overwritten, empty) is dropped and made
+// again whole; one that cannot be written costs only the next start's time.
+TEST(SdlRasterCache, AFileThatDoesNotReadIsMadeAgain) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Assets assets;
+  const int id = add_big_sprite(assets);
+  struct Case {
+    const char* what;
+    std::function<std::string(const std::string&)> damage;  // the file's bytes, damaged
+  } cases[] = {
+      {"cut short", [](const std::string& png) { return png.substr(0, png.size() / 2); }},
+      {"its pixels overwritten",
+       [](const std::string& png) { return png.substr(0, 100) + std::string(png.size() - 100, 'x'); }},
+      {"empty", [](const std::string&) { return std::string(); }},
+      {"another picture", [](const std::string& png) { return png.substr(0, 8) + "not a png at all"; }},
+  };
+  for (const Case& c : cases) {
+    char tmpl[] = "/tmp/rb_raster_test_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    uint32_t top = 0, bottom = 0;
+    draw_big(assets, id, dir, &top, &bottom);
+    const std::vector<std::string> made = files_in(dir + "/raster");
+    ASSERT_EQ(made.size(), 1u) << c.what;
+    const std::string path = dir + "/raster/" + made[0];
+    std::string whole;
+    {
+      std::ifstream in(path, std::ios::binary);
+      whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.damage(whole);
+    draw_big(assets, id, dir, &top, &bottom);
+    EXPECT_EQ(top, 0xff0000u) << c.what;
+    EXPECT_EQ(bottom, 0x0000ffu) << c.what;
+    EXPECT_EQ(files_in(dir + "/raster"), made) << c.what << ": the one file, no temporary left";
+    SDL_Surface* again = IMG_Load(path.c_str());
+    EXPECT_TRUE(again && again->w == 540 && again->h == 960) << c.what << ": made again whole";
+    SDL_FreeSurface(again);
+    std::filesystem::remove_all(dir);
+  }
+  // The cache's folder is a file: nothing is written, the picture is drawn all the same.
+  char tmpl[] = "/tmp/rb_raster_test_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  std::ofstream(dir + "/raster") << "in the way";
+  uint32_t top = 0, bottom = 0;
+  draw_big(assets, id, dir, &top, &bottom);
+  EXPECT_EQ(top, 0xff0000u);
+  EXPECT_EQ(bottom, 0x0000ffu);
+  std::filesystem::remove_all(dir);
+}
+
 // A disk that fills up (here a file size limit) leaves no cut PNG under a cached name, and a cut
 // one that is there goes, even when no whole one can replace it: it would fail at every start.
 TEST(SdlRasterCache, NoFileCutShortStays) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   char tmpl[] = "/tmp/rb_raster_cut_XXXXXX";
   ASSERT_NE(mkdtemp(tmpl), nullptr);
   const std::string dir = tmpl;
-  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="600">)"
-                          R"(<circle cx="300" cy="300" r="290" fill="#3366cc"/></svg>)";
-  auto raster = [&] {
-    SDL_Surface* s = sdl::cached_raster({dir, {}}, svg, 600, 600);
-    EXPECT_NE(s, nullptr);
-    if (s) SDL_FreeSurface(s);
-  };
-  auto files = [&] {
-    std::vector<std::filesystem::path> out(std::filesystem::directory_iterator(dir), {});
-    return out;
-  };
+  Assets assets;
+  const int id = add_big_sprite(assets);
+  auto raster = [&] { draw_big(assets, id, dir, nullptr, nullptr); };
   raster();
-  ASSERT_EQ(files().size(), 1u);
-  const std::filesystem::path png = files()[0];
+  ASSERT_EQ(files_in(dir + "/raster").size(), 1u);
+  const std::filesystem::path png = dir + "/raster/" + files_in(dir + "/raster")[0];
   const auto whole = std::filesystem::file_size(png);
   rlimit was{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
@@ -355,14 +489,14 @@ TEST(SdlRasterCache, NoFileCutShortStays) {
   disk_full(true);
   raster();
   disk_full(false);
-  EXPECT_TRUE(files().empty()) << "a write that could not finish leaves nothing";
+  EXPECT_TRUE(files_in(dir + "/raster").empty()) << "a write that could not finish leaves nothing";
 
   raster();
   std::filesystem::resize_file(png, whole / 2);
   disk_full(true);
   raster();
   disk_full(false);
-  EXPECT_TRUE(files().empty()) << "a cut file is dropped";
+  EXPECT_TRUE(files_in(dir + "/raster").empty()) << "a cut file is dropped";
   std::filesystem::remove_all(dir);
 }
 
@@ -478,18 +612,24 @@ TEST(SdlBlending, EveryPathBlendsAsTheAlphaSays) {
   }
 }
 
-// The texture caches: bounded by bytes, and what has not been used for a while can be let go.
+// The raster caches: bounded by bytes once a frame is drawn (never during one: its draw operations
+// point into them), and what has not been used for a while can be let go.
 TEST(SdlCaches, AnLruKeepsWithinItsBytesAndLetsTheIdleGo) {
   sdl::Lru<int, int, std::hash<int>> lru(100, 10);
   lru.put(1, 1, 40);
   lru.put(2, 2, 40);
   ASSERT_NE(lru.find(1), nullptr);  // 1 is now the most recent
-  lru.put(3, 3, 40);                // 2 makes room
+  int* three = &lru.put(3, 3, 40);
+  EXPECT_NE(lru.find(2), nullptr) << "nothing goes before the frame is drawn";
+  EXPECT_EQ(*three, 3);
+  lru.find(1), lru.find(3);  // 2 is now the least recent
+  lru.trim();                // 2 makes room
   EXPECT_EQ(lru.find(2), nullptr);
   EXPECT_NE(lru.find(1), nullptr);
   EXPECT_NE(lru.find(3), nullptr);
   EXPECT_EQ(lru.cost(), 80u);
-  lru.charge_front(30);  // 3 grew: 1 goes
+  lru.charge_front(30);  // 3 grew: 1 goes at the next trim
+  lru.trim();
   EXPECT_EQ(lru.find(1), nullptr);
   EXPECT_EQ(lru.cost(), 70u);
   lru.put(4, 4, 10);

@@ -25,7 +25,7 @@ TEST_F(TextFit, TheAdvanceTableMatchesTheFaceOfTypedAnswers) {
   EXPECT_EQ(assets.path(assets.font_def(assets.font("fnKb")).file), file) << "the answer rows share the face";
   Face face(TTF_OpenFont(file.c_str(), 1000), TTF_CloseFont);
   ASSERT_TRUE(face) << file << ": " << TTF_GetError();
-  for (char c : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789")) {
+  for (char c : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789,")) {
     int minx, maxx, miny, maxy, advance;
     ASSERT_EQ(TTF_GlyphMetrics(face.get(), Uint16(c), &minx, &maxx, &miny, &maxy, &advance), 0) << c;
     EXPECT_NEAR(caps_advance(c) * 1000, advance, 2) << "'" << c << "'";

@@ -445,6 +445,8 @@ def omenu_foot(f):
 
 # ---------------------------------------------------------------- bonus round (540 x 960)
 
+CLOSED_ROW = '#1E2050'  # a closed answer row: darker than a waiting one
+
 def key(col, icon_name=None, w=46, h=50, icol=WHITE):
     def make(f):
         s = Svg(w, h)
@@ -477,11 +479,30 @@ def big_btn(col, icon_name):
 
 
 def ojawaban(f):
-    # The number badge is the row's full height, a little taller than the bar, so its digit has
-    # room all round.
+    """One answer row (waiting, open, closed). The number badge is the row's full height, a little
+    taller than the bar, so its digit has room all round. The open row has a gold rim and a brighter
+    face; a closed row is darker (its mark is drawn by the game: sent, then right or missed)."""
     s = Svg(440, 28)
-    s.add(rect(0, 3, 440, 22, 11, PAL['indigo'][2], op=0.6))
-    s.add(circle(22, 14, 13, PAL['violet'][1], PAL['violet'][0], 1.5))
+    I, V, G = PAL['indigo'], PAL['violet'], PAL['gold']
+    if f == 1:
+        s.add(rect(1, 2, 438, 24, 12, I[1], G[1], 2))
+        s.add(circle(22, 14, 13, V[1], G[1], 2))
+    elif f == 2:
+        s.add(rect(0, 3, 440, 22, 11, CLOSED_ROW))
+        s.add(circle(22, 14, 13, V[2], V[0], 1.5))
+    else:
+        s.add(rect(0, 3, 440, 22, 11, I[2], op=0.6))
+        s.add(circle(22, 14, 13, V[1], V[0], 1.5))
+    return s
+
+
+def row_mark(f):
+    """The mark at a closed row's end: sent (a quiet tick), then, once its score shows, on the survey's
+    board (a green tick) or not (a red cross)."""
+    s = Svg(22, 22)
+    col, ic = ((PAL['violet'][2], 'check'), (PAL['green'][2], 'check'), (PAL['coral'][2], 'cross'))[f]
+    s.add(circle(11, 11, 10, col, PAL['violet'][0] if f == 0 else None, 1))
+    s.add(group([icon(ic, WHITE if f else PAL['violet'][0])], 11, 11.5, 0.2))
     return s
 
 
@@ -509,6 +530,70 @@ def ohasil(f):
     else:
         for x, y in ((28, 28), (w - 28, 28), (28, h - lip - 28), (w - 28, h - lip - 28)):
             s.add(circle(x, y, 4, light, op=0.8))
+    return s
+
+
+def card_face(s, w, h, col, lip=6):
+    """A card like the result card: a rim in `col` round a dark face that white labels read on."""
+    light, face, dark = PAL[col]
+    I = PAL['indigo']
+    s.add(rect(SW2 / 2, SW2 / 2 + lip, w - SW2, h - SW2 - lip, R2 + 4, dark, INK, SW2))
+    s.add(rect(SW2 / 2, SW2 / 2, w - SW2, h - SW2 - lip, R2 + 4, s.lin(light, face), INK, SW2))
+    s.add(rect(11, 11, w - 22, h - 22 - lip, R2 - 2, s.lin(I[1], I[2]), INK, SW2 / 2))
+
+
+def bonus_cover(f):
+    """The round's own cover until its first question opens: a violet card with gold stars."""
+    w, h = 356, 198
+    s = Svg(w, h)
+    card_face(s, w, h, 'violet')
+    G = PAL['gold']
+    for x, y, r in ((32, 32, 11), (w - 32, 32, 11)):
+        s.add(poly(star_pts(x, y, r, r * 0.45), G[1], G[2], 1))
+    return s
+
+
+def badge(w):
+    """A pill for a short label: "Soal 2 dari 4", and the quiz's count and record."""
+    def make(f):
+        s = Svg(w, 34)
+        s.add(rect(1, 1, w - 2, 32, 16, PAL['indigo'][2], PAL['gold'][1], 2))
+        return s
+    return make
+
+
+def btn_survei(f):
+    """The pill on the result card that opens the survey's answers."""
+    s = Svg(270, 44)
+    plate(s, 0, 0, 270, 44, 'blue', lip=5, sw=SW2, r=R2, gloss=0.1)
+    return s
+
+
+def survei_card(f):
+    """One question's block on the survey page."""
+    s = Svg(500, 176)
+    I, V = PAL['indigo'], PAL['violet']
+    s.add(rect(1, 1, 498, 174, R2, I[2], V[1], 2))
+    s.add(rect(12, 107, 476, 1.5, 0, V[1], op=0.7))
+    return s
+
+
+def label_btn(col, icon_name=None, w=200, h=80):
+    """A plate whose label the game writes; an icon, when given, stands at its left."""
+    def make(f):
+        s = Svg(w, h)
+        cx, cy = plate(s, 0, 0, w, h, col, lip=7, sw=SW2, r=R2)
+        if icon_name:
+            put_icon(s, icon_name, 40, cy, 40, DEEP[col][2])
+        return s
+    return make
+
+
+def quiz_over(f):
+    """The quiz's time-over card."""
+    w, h = 420, 250
+    s = Svg(w, h)
+    card_face(s, w, h, 'gold')
     return s
 
 
@@ -830,10 +915,19 @@ SPRITES = [
     ('spook', 1, 'center', 'ook: start the bonus round', big_btn('green', 'play')),
     ('spoyes', 1, 'center', 'oyes: bonus passed, go on', big_btn('sky', 'arrow_right')),
     ('spotdk', 1, 'center', 'otdk: bonus failed, try again', big_btn('orange', 'retry')),
-    ('spojawaban', 1, 'center', 'ojawaban: one answer row of the score board', ojawaban),
+    ('sprow_mark', 3, 'center', 'mark at the end of a closed answer row (sent, right, missed)', row_mark),
+    ('spojawaban', 3, 'center', 'ojawaban: one answer row of the score board (waiting, open, closed)', ojawaban),
     ('spoTimer2', 1, 'center', 'clock panel of the bonus round', oTimer2),
     ('spoisian', 1, 'center', 'answer field behind the typed text of the keyboard screens', oisian),
     ('spohasil', 2, 'center', 'ohasil: result card of the bonus round (passed, not passed)', ohasil),
+    ('spbonus_cover', 1, 'center', "oimage41: the round's cover until its first question opens", bonus_cover),
+    ('spsoal_badge', 1, 'center', 'pill behind the open question number of the bonus round', badge(180)),
+    ('spquiz_badge', 1, 'center', "pill behind the quiz's count and record", badge(140)),
+    ('spbtn_survei', 1, 'center', "result card's pill that opens the survey's answers", btn_survei),
+    ('spsurvei_card', 1, 'center', "osurvei: one question's block on the survey page", survei_card),
+    ('spbtn_tutup', 1, 'center', 'osurvei_close: closes the survey page', label_btn('blue', None, 220, 80)),
+    ('spquiz_over', 1, 'center', "oquiz: the time-over card", quiz_over),
+    ('spquiz_again', 1, 'center', 'oquiz_again: the quiz again', label_btn('orange', 'retry', 240, 80)),
     ('spob_point', 1, 'center', 'ob_point: touch marker (invisible)', ob_point),
     ('spbg_bonus', 1, 'topleft', 'bonus round background', bg_bonus),
     ('spoTrue', 1, 'center', 'oTrue: right answer marker', marker(True)),

@@ -79,6 +79,12 @@ HouseAdOverlay::Target HouseAdOverlay::hit(double x, double y) const {
   return Target::None;
 }
 
+bool HouseAdOverlay::close_point(double* x, double* y) const {
+  if (!close_visible()) return false;
+  *x = kCloseX, *y = kCloseY;
+  return true;
+}
+
 void HouseAdOverlay::tap(Target pressed, double x, double y) {
   if (pressed == Target::None || hit(x, y) != pressed) return;
   if (pressed == Target::Close) {

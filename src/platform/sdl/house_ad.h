@@ -60,6 +60,7 @@ class HouseAdOverlay {
   bool close_visible() const { return open() && frames_ >= kCloseDelayFrames; }
 
   Target hit(double x, double y) const;
+  bool close_point(double* x, double* y) const;  // the close button's centre, once it shows
   void tap(Target pressed, double x, double y);  // a press on `pressed` lifted at (x, y)
   void back_key();                               // the phone's back key closes like the button
 

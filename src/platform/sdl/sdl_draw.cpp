@@ -1,20 +1,25 @@
-// sdl_draw.cpp: the desktop picture: letterbox, frame target, views, sprites, presenting and screenshots.
+// sdl_draw.cpp: the desktop picture: letterbox, the window's pixels, views, sprites as draw
+// operations, presenting what changed, and screenshots.
 #include <SDL_image.h>
 
 #include <cmath>
 
 #include "platform/sdl/sdl_internal.h"
+#include "runtime/backdrop.h"
 
 namespace rb {
 
 using namespace sdl;
 
-// ---------------------------------------------------------------- drawing
+// ---------------------------------------------------------------- the window's pixels
 
 void SdlPlatform::output_size(int* w, int* h) const {
   *w = *h = 1;
-  if (surface_)
-    *w = surface_->w, *h = surface_->h;
+  SDL_Surface* own = surface_ ? surface_ : !renderer_ && window_ ? SDL_GetWindowSurface(window_) : nullptr;
+  if (own)
+    *w = own->w, *h = own->h;
+  else if (renderer_ && SDL_GetRendererOutputSize(renderer_, w, h) == 0)
+    ;
   else if (window_)
     SDL_GetWindowSizeInPixels(window_, w, h);
   *w = std::max(1, *w), *h = std::max(1, *h);
@@ -26,8 +31,7 @@ SdlPlatform::Letterbox SdlPlatform::current_letterbox() const {
   output_size(&w, &h);
   Letterbox box;
   box.scale = std::max(1e-6, std::min(w / kDisplayW, h / kDisplayH));
-  // Rounded down: a display 393.75 pixels wide shows 393, so its edge pixels, which the bars
-  // repeat, are whole pixels of the picture and not a sliver of the clear colour.
+  // Rounded down, so the display is whole pixels of the picture and no sliver of the bars.
   box.w = std::clamp(int(std::floor(kDisplayW * box.scale + 1e-6)), 1, w);
   box.h = std::clamp(int(std::floor(kDisplayH * box.scale + 1e-6)), 1, h);
   box.x = (w - box.w) / 2;
@@ -41,78 +45,59 @@ void SdlPlatform::update_letterbox() {
   if (raster_scale_ <= 0 || std::fabs(box_.scale / raster_scale_ - 1) > 0.03) raster_scale_ = box_.scale;
 }
 
-// Windowed, the display is drawn into a texture of its own size, so its edges can be stretched over
-// the bars afterwards; offscreen it is drawn straight onto the window's pixels and its edges
-// extended in place. A renderer without target textures draws into the window, bars left plain.
-bool SdlPlatform::ensure_frame_target() {
-  origin_x_ = origin_y_ = 0;
+// The picture is the whole window's pixels, bars included, and stays from frame to frame: offscreen
+// the surface itself; in a window without a GPU the window's own surface (drawn on directly, no copy
+// between); with a GPU a surface of our own, whose changed boxes go up to a texture.
+bool SdlPlatform::ensure_picture() {
+  Frame& f = *frame_;
+  int w = 1, h = 1;
+  output_size(&w, &h);
   if (surface_) {
-    origin_x_ = box_.x, origin_y_ = box_.y;
-    must_cover_ = {int(box_.x), int(box_.y), box_.w, box_.h};
-    return true;
-  }
-  SDL_RendererInfo info;
-  const bool targets = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
-  if (targets && (!frame_target_ || box_.w != target_w_ || box_.h != target_h_)) {
-    if (frame_target_) SDL_DestroyTexture(frame_target_);
-    frame_target_ = SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_TARGET, box_.w, box_.h);
-    target_w_ = box_.w, target_h_ = box_.h;
-    if (frame_target_) {
-      SDL_SetTextureBlendMode(frame_target_, SDL_BLENDMODE_NONE);
-      SDL_SetTextureScaleMode(frame_target_, SDL_ScaleModeNearest);  // the stretched edges stay one colour a row
+    f.picture = surface_;
+  } else if (!renderer_) {
+    f.picture = SDL_GetWindowSurface(window_);  // a new one after a resize
+    if (f.picture && (f.picture->w != f.w || f.picture->h != f.h)) f.shown = false;
+  } else {
+    if (!f.present || w != f.w || h != f.h) {
+      f.present.reset(SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_STREAMING, w, h));
+      if (!f.present) return false;
+      SDL_SetTextureBlendMode(f.present.get(), SDL_BLENDMODE_NONE);
+      f.shown = false;
     }
+    if (!f.own_picture || f.own_picture->w != w || f.own_picture->h != h)
+      f.own_picture.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPictureFormat));
+    f.picture = f.own_picture.get();
   }
-  must_cover_ = {0, 0, box_.w, box_.h};
-  if (frame_target_ && SDL_SetRenderTarget(renderer_, frame_target_) == 0) return true;
-  origin_x_ = box_.x, origin_y_ = box_.y;
-  output_size(&must_cover_.w, &must_cover_.h);
-  return false;
+  if (!f.picture) return false;
+  f.w = f.picture->w, f.h = f.picture->h;
+  return f.composer.set_target(f.picture, {int(box_.x), int(box_.y), box_.w, box_.h});
 }
 
 void SdlPlatform::begin_frame(uint32_t clear_colour) {
-  if (!renderer_) return;
+  if (!frame_) return;
+  collect_rasters();
   update_letterbox();
-  ensure_frame_target();
-  // The clear waits for the first draw: under an opaque full-screen backdrop it is not needed.
-  clear_pending_ = true;
+  frame_->ops.clear();
   clear_colour_ = clear_colour;
   begin_view(ViewXform{});
-}
-
-void SdlPlatform::clear_under(const SDL_Rect* opaque) {
-  if (!clear_pending_) return;
-  clear_pending_ = false;
-  const Box& m = must_cover_;
-  if (opaque && opaque->x <= m.x && opaque->y <= m.y && opaque->x + opaque->w >= m.x + m.w &&
-      opaque->y + opaque->h >= m.y + m.h)
-    return;
-  const uint32_t c = clear_colour_;
-  SDL_SetRenderDrawColor(renderer_, c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff, 255);
-  SDL_RenderClear(renderer_);  // the whole target, whatever the clip
 }
 
 void SdlPlatform::begin_view(const ViewXform& view) {
   view_ = view;
   if (view_.room_w <= 0) view_.room_w = 1;
   if (view_.room_h <= 0) view_.room_h = 1;
-  set_view_clip();
-}
-
-void SdlPlatform::set_view_clip() {
-  if (!renderer_) return;
   const double s = box_.scale;
-  const double x0 = origin_x_ + std::max(0.0, view_.port_x) * s;
-  const double y0 = origin_y_ + std::max(0.0, view_.port_y) * s;
-  const double x1 = origin_x_ + std::min(kDisplayW, view_.port_x + view_.port_w) * s;
-  const double y1 = origin_y_ + std::min(kDisplayH, view_.port_y + view_.port_h) * s;
-  const SDL_Rect clip{int(std::lround(x0)), int(std::lround(y0)), std::max(0, int(std::lround(x1 - x0))),
-                      std::max(0, int(std::lround(y1 - y0)))};
-  SDL_RenderSetClipRect(renderer_, &clip);
+  const double x0 = box_.x + std::max(0.0, view_.port_x) * s;
+  const double y0 = box_.y + std::max(0.0, view_.port_y) * s;
+  const double x1 = box_.x + std::min(kDisplayW, view_.port_x + view_.port_w) * s;
+  const double y1 = box_.y + std::min(kDisplayH, view_.port_y + view_.port_h) * s;
+  view_clip_ = {int(std::lround(x0)), int(std::lround(y0)), std::max(0, int(std::lround(x1 - x0))),
+                std::max(0, int(std::lround(y1 - y0)))};
 }
 
 void SdlPlatform::view_to_output(double x, double y, double* ox, double* oy) const {
-  *ox = origin_x_ + (view_.port_x + (x - view_.room_x) * view_.port_w / view_.room_w) * box_.scale;
-  *oy = origin_y_ + (view_.port_y + (y - view_.room_y) * view_.port_h / view_.room_h) * box_.scale;
+  *ox = box_.x + (view_.port_x + (x - view_.room_x) * view_.port_w / view_.room_w) * box_.scale;
+  *oy = box_.y + (view_.port_y + (y - view_.room_y) * view_.port_h / view_.room_h) * box_.scale;
 }
 
 namespace sdl {
@@ -126,8 +111,34 @@ SDL_Rect snapped_rect(double x, double y, double w, double h, int raster_w, int 
 
 }  // namespace sdl
 
+// ---------------------------------------------------------------- draw operations
+
+// The frame's next operation, cut to the view's clip.
+void SdlPlatform::push_op(Op& op) {
+  op.key.clip_x = view_clip_.x, op.key.clip_y = view_clip_.y, op.key.clip_w = view_clip_.w,
+  op.key.clip_h = view_clip_.h;
+  op.seal();
+  frame_->ops.push_back(op);
+}
+
+// A raster copied to whole pixels: at its own size, or stretched once to the size it lands on.
+void SdlPlatform::push_copy(Raster* raster, const SDL_Rect& dst, uint8_t alpha, bool covers) {
+  if (dst.w <= 0 || dst.h <= 0) return;
+  if (dst.w != raster->w() || dst.h != raster->h()) raster = scaled_raster(*raster, dst.w, dst.h);
+  if (!raster) return;
+  Op op;
+  op.key.kind = Op::Copy;
+  op.key.serial = raster->serial();
+  op.key.x = dst.x, op.key.y = dst.y, op.key.w = dst.w, op.key.h = dst.h;
+  op.key.alpha = alpha;
+  op.key.mode = raster->opaque() ? (alpha == 255 ? Op::Opaque : Op::Constant) : Op::Blend;
+  op.raster = raster;
+  op.covers = covers;
+  push_op(op);
+}
+
 void SdlPlatform::draw_sprite(const SpriteCall& c) {
-  if (!renderer_ || c.sprite < 0 || c.sprite >= opt_.assets->sprite_count() || c.alpha <= 0) return;
+  if (!frame_ || c.sprite < 0 || c.sprite >= opt_.assets->sprite_count() || c.alpha <= 0) return;
   const SpriteDef& def = opt_.assets->sprite_def(c.sprite);
   if (def.width <= 0 || def.height <= 0) return;
   const Uint8 alpha = Uint8(std::lround(std::min(1.0, c.alpha) * 255));
@@ -144,7 +155,7 @@ void SdlPlatform::draw_sprite(const SpriteCall& c) {
   const int rw = std::max(1, int(std::ceil(def.width * k - 1e-6)));
   const int rh = std::max(1, int(std::ceil(def.height * k - 1e-6)));
   SpriteTexture& t = sprite_texture(c.sprite, c.frame, rw, rh);
-  if (!t.tex) return;
+  if (!t.raster) return;
   double px, py;
   view_to_output(c.x, c.y, &px, &py);
   const bool flip_x = c.xscale < 0, flip_y = c.yscale < 0;
@@ -152,105 +163,82 @@ void SdlPlatform::draw_sprite(const SpriteCall& c) {
   const double cx = flip_x ? out_w - def.origin_x * ax : def.origin_x * ax;
   const double cy = flip_y ? out_h - def.origin_y * ay : def.origin_y * ay;
   const bool turned = std::fmod(c.rotation, 360.0) != 0 || flip_x || flip_y;
-  SDL_Texture* tex = t.tex.get();
+  Raster* raster = t.raster.get();
   Uint8 mod = alpha;
   if (alpha < 255)
-    if (SDL_Texture* faded = faded_sprite(t, c.sprite, c.frame, rw, rh, alpha)) tex = faded, mod = 255;
-  SDL_SetTextureAlphaMod(tex, mod);
+    if (Raster* faded = faded_sprite(t, alpha)) raster = faded, mod = 255;
+  const bool covers = covers_display(def, c, view_);
   if (!turned) {
-    const SDL_Rect dst = snapped_rect(px - cx, py - cy, out_w, out_h, rw, rh);
-    // Opaque art at full alpha is copied; blending it would only cost (and SDL's blend of a
-    // texture without alpha at full alpha is its slowest path).
-    const bool copy = t.opaque && mod == 255;
-    clear_under(copy ? &dst : nullptr);
-    SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+    push_copy(raster, snapped_rect(px - cx, py - cy, out_w, out_h, raster->w(), raster->h()), mod, covers);
     return;
   }
-  clear_under(nullptr);
-  const SDL_FRect dst{float(px - cx), float(py - cy), float(out_w), float(out_h)};
-  const SDL_FPoint centre{float(cx), float(cy)};
-  const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);  // the turned box has empty corners
-  SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -c.rotation, &centre, SDL_RendererFlip(flip));
+  Op op;  // the turned box has empty corners: blended
+  op.key.kind = Op::Turned;
+  op.key.serial = raster->serial();
+  op.key.fx = float(px - cx), op.key.fy = float(py - cy), op.key.fw = float(out_w), op.key.fh = float(out_h);
+  op.key.cx = float(cx), op.key.cy = float(cy);
+  op.key.angle = std::fmod(c.rotation, 360.0) != 0 ? -c.rotation : 0;
+  op.key.flip = Uint8((flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0));
+  op.key.alpha = mod;
+  op.key.mode = Op::Blend;
+  op.raster = raster;
+  op.covers = covers;
+  push_op(op);
 }
 
+// ---------------------------------------------------------------- the end of a frame
+
 void SdlPlatform::end_frame() {
-  if (!renderer_) return;
-  clear_under(nullptr);
+  if (!frame_) return;
   draw_overlays();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  paint_letterbox();
-  SDL_RenderPresent(renderer_);
+  Frame& f = *frame_;
+  if (ensure_picture()) {
+    const bool drew = f.composer.compose(f.ops, clear_colour_, &f.changed);
+    if (drew && opt_.verify_frames && !f.composer.verify()) ++mismatched_;
+    if (drew) ++frames_presented_;
+    present();
+  }
+  caches_->trim();  // what the frame's operations pointed at may go now
   // What the frame did not need comes after it: the raster cache's files, then audio.
   if (!caches_->unsaved.empty()) save_rasters();
   if (audio_wanted_) open_audio();
   if (++frames_drawn_ % 30 == 0) drop_idle_textures();
 }
 
-namespace sdl {
-
-void stretch_edges(SDL_Surface* s, const SDL_Rect& d) {
-  if (d.w <= 0 || d.h <= 0 || (d.w == s->w && d.h == s->h) || SDL_LockSurface(s) != 0) return;
-  auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); };
-  for (int y = d.y; y < d.y + d.h; ++y) {
-    Uint32* r = row(y);
-    std::fill(r, r + d.x, r[d.x]);
-    std::fill(r + d.x + d.w, r + s->w, r[d.x + d.w - 1]);
-  }
-  for (int y = 0; y < d.y; ++y) std::copy_n(row(d.y), s->w, row(y));
-  for (int y = d.y + d.h; y < s->h; ++y) std::copy_n(row(d.y + d.h - 1), s->w, row(y));
-  SDL_UnlockSurface(s);
-}
-
-}  // namespace sdl
-
-// Outside the 9:16 display the window shows the display's own edge rows and columns stretched
-// outwards, so a window of any shape shows no black bars.
-void SdlPlatform::paint_letterbox() {
-  if (surface_) {
-    SDL_RenderFlush(renderer_);
-    stretch_edges(surface_, {int(box_.x), int(box_.y), box_.w, box_.h});
+// A frame that shows what the last one showed is not copied or presented at all.
+void SdlPlatform::present() {
+  Frame& f = *frame_;
+  if (surface_ || (f.changed.empty() && f.shown)) return;  // offscreen the picture is the window
+  if (!renderer_) {
+    if (!f.shown) {
+      SDL_UpdateWindowSurface(window_);
+    } else {
+      SDL_Rect rects[24];
+      int n = 0;
+      for (const Box& b : f.changed.boxes())
+        if (n < 24) rects[n++] = rect_of(b);
+      SDL_UpdateWindowSurfaceRects(window_, rects, n);
+    }
+    f.shown = true;
     return;
   }
-  if (!frame_target_ || SDL_GetRenderTarget(renderer_) != frame_target_) return;
-  // Nine boxes: the display, four edges, four corners.
-  int ww = 1, wh = 1;
-  output_size(&ww, &wh);
-  const int pw = box_.w, ph = box_.h, x = int(box_.x), y = int(box_.y);
-  const int cols[4] = {0, x, x + pw, ww}, rows[4] = {0, y, y + ph, wh};
-  const int src_x[3] = {0, 0, pw - 1}, src_w[3] = {1, pw, 1};
-  const int src_y[3] = {0, 0, ph - 1}, src_h[3] = {1, ph, 1};
-  SDL_SetRenderTarget(renderer_, nullptr);
-  for (int r = 0; r < 3; ++r) {
-    for (int q = 0; q < 3; ++q) {
-      const SDL_Rect src{src_x[q], src_y[r], src_w[q], src_h[r]};
-      const SDL_Rect dst{cols[q], rows[r], cols[q + 1] - cols[q], rows[r + 1] - rows[r]};
-      if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer_, frame_target_, &src, &dst);
-    }
-  }
+  auto upload = [&](const Box& b) {
+    const SDL_Rect r = rect_of(b);
+    const Uint8* p = static_cast<const Uint8*>(f.picture->pixels) + size_t(b.y) * f.picture->pitch + size_t(b.x) * 4;
+    SDL_UpdateTexture(f.present.get(), &r, p, f.picture->pitch);
+  };
+  if (!f.shown)
+    upload({0, 0, f.w, f.h});
+  else
+    for (const Box& b : f.changed.boxes()) upload(b);
+  SDL_RenderCopy(renderer_, f.present.get(), nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+  f.shown = true;
 }
 
 bool SdlPlatform::save_screenshot(const std::string& png_path) {
-  if (!renderer_) return false;
-  SDL_Surface* shot = nullptr;
-  if (surface_) {
-    SDL_RenderFlush(renderer_);
-    shot = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);
-  } else {
-    // Windowed, the finished picture stays in the frame target; the back buffer is gone after presenting.
-    SDL_Texture* old = SDL_GetRenderTarget(renderer_);
-    if (frame_target_) SDL_SetRenderTarget(renderer_, frame_target_);
-    int w = 0, h = 0;
-    output_size(&w, &h);
-    if (frame_target_) w = target_w_, h = target_h_;
-    shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-    if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0) {
-      SDL_FreeSurface(shot);
-      shot = nullptr;
-    }
-    SDL_SetRenderTarget(renderer_, old);
-  }
+  if (!frame_ || !frame_->picture) return false;
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(frame_->picture, SDL_PIXELFORMAT_RGB24, 0);
   if (!shot) return false;
   const bool ok = write_png(shot, png_path);
   SDL_FreeSurface(shot);

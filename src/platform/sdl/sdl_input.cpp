@@ -1,4 +1,6 @@
 // sdl_input.cpp: the desktop platform's input: SDL events to the game's pointer and key events, past the overlays.
+#include <cmath>
+
 #include "platform/sdl/sdl_internal.h"
 
 namespace rb {
@@ -121,10 +123,8 @@ void SdlPlatform::handle_event(const SDL_Event& e) {
       }
       break;
     }
-    case SDL_RENDER_DEVICE_RESET:
-      if (caches_) caches_->drop_textures();
-      if (frame_target_) SDL_DestroyTexture(frame_target_);
-      frame_target_ = nullptr;
+    case SDL_RENDER_DEVICE_RESET:  // the presented texture is gone; the picture itself is ours
+      if (frame_) frame_->present.reset();
       break;
     default:
       break;
@@ -133,6 +133,9 @@ void SdlPlatform::handle_event(const SDL_Event& e) {
 
 void SdlPlatform::handle_window_event(const SDL_Event& e) {
   if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+  // A still frame is not presented again, so a window uncovered is given its picture anew.
+  if ((e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) && frame_)
+    frame_->shown = false;
 }
 
 void SdlPlatform::handle_key(const SDL_Event& e) {
@@ -178,24 +181,36 @@ void SdlPlatform::window_to_display(double wx, double wy, double* dx, double* dy
 void SdlPlatform::pointer_press(double wx, double wy) {
   double x, y;
   window_to_display(wx, wy, &x, &y);
+  press_at(x, y);
+}
+
+void SdlPlatform::pointer_move(double wx, double wy) {
+  double x, y;
+  window_to_display(wx, wy, &x, &y);
+  move_to(x, y);
+}
+
+void SdlPlatform::pointer_release(double wx, double wy) {
+  double x, y;
+  window_to_display(wx, wy, &x, &y);
+  release_at(x, y);
+}
+
+void SdlPlatform::press_at(double x, double y) {
   press_owner_ = card_on_top() ? Owner::Card : !messages_.empty() ? Owner::Message : Owner::Game;
   if (press_owner_ == Owner::Card) press_target_ = ad_.hit(x, y);
   if (press_owner_ == Owner::Game) input_.push_back({InputEvent::PointerDown, x, y, 0});
 }
 
-void SdlPlatform::pointer_move(double wx, double wy) {
+void SdlPlatform::move_to(double x, double y) {
   if (press_owner_ != Owner::Game || overlay_open()) return;
-  double x, y;
-  window_to_display(wx, wy, &x, &y);
   input_.push_back({InputEvent::PointerMove, x, y, 0});
 }
 
-void SdlPlatform::pointer_release(double wx, double wy) {
+void SdlPlatform::release_at(double x, double y) {
   pointer_ = Source::None;
   const Owner owner = press_owner_;
   press_owner_ = Owner::Game;
-  double x, y;
-  window_to_display(wx, wy, &x, &y);
   if (owner == Owner::Message) {  // a tap on the message closes it and goes no further
     if (!messages_.empty()) messages_.pop_back();
   } else if (owner == Owner::Card) {
@@ -204,6 +219,27 @@ void SdlPlatform::pointer_release(double wx, double wy) {
     // A press the game saw gets its release even if a message or the card opened meanwhile.
     input_.push_back({InputEvent::PointerUp, x, y, 0});
   }
+}
+
+void SdlPlatform::touch(const InputEvent& e) {
+  if (e.kind == InputEvent::PointerDown)
+    press_at(e.x, e.y);
+  else if (e.kind == InputEvent::PointerMove)
+    move_to(e.x, e.y);
+  else if (e.kind == InputEvent::PointerUp)
+    release_at(e.x, e.y);
+  else
+    input_.push_back(e);
+}
+
+bool SdlPlatform::cover(double* x, double* y) const {
+  if (card_on_top()) {
+    if (!ad_.close_point(x, y)) *x = *y = std::nan("");
+    return true;
+  }
+  if (messages_.empty()) return false;
+  *x = kDisplayW / 2, *y = kDisplayH / 2;  // a tap anywhere closes a message
+  return true;
 }
 
 // A wheel's notch (or a touchpad's swipe, in fractions of one) scrolls about a row of the list;

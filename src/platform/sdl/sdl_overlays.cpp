@@ -1,5 +1,7 @@
 // sdl_overlays.cpp: the desktop platform's overlays: player messages and the house advertisement card, drawn above the
 // game.
+#include <SDL_image.h>
+
 #include <cmath>
 #include <cstdio>
 
@@ -13,11 +15,17 @@ using namespace sdl;
 void SdlPlatform::draw_svg(const std::string& svg, double x, double y, double w, double h) {
   const int pw = std::max(1, int(std::lround(w * box_.scale))), ph = std::max(1, int(std::lround(h * box_.scale)));
   const std::string key = std::to_string(pw) + "x" + std::to_string(ph) + svg;
-  TexturePtr* tex = caches_->panels.find(key);
-  if (!tex) tex = &caches_->panels.put(key, svg_texture(renderer_, svg, pw, ph), size_t(pw) * size_t(ph) * 4);
-  if (!*tex) return;
-  const SDL_FRect dst{float(origin_x_ + x * box_.scale), float(origin_y_ + y * box_.scale), float(pw), float(ph)};
-  SDL_RenderCopyF(renderer_, tex->get(), nullptr, &dst);
+  std::unique_ptr<Raster>* raster = caches_->panels.find(key);
+  if (!raster) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    raster = &caches_->panels.put(key, Raster::make(s, next_serial()), size_t(pw) * size_t(ph) * 4);
+  }
+  if (!*raster) return;
+  // Where SDL's renderer put it: the float position cut to whole pixels.
+  const SDL_Rect dst{int(float(box_.x + x * box_.scale)), int(float(box_.y + y * box_.scale)), pw, ph};
+  push_copy(raster->get(), dst, 255, false);
 }
 
 // A rounded box in display coordinates.
@@ -32,12 +40,21 @@ void SdlPlatform::draw_panel(double x, double y, double w, double h, double radi
   draw_svg(svg, x, y, w, h);
 }
 
-void SdlPlatform::dim_display(double alpha) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
-  const SDL_FRect display{float(origin_x_), float(origin_y_), float(box_.w), float(box_.h)};
-  SDL_RenderFillRectF(renderer_, &display);
+// A box of the picture in one colour, blended at alpha.
+void SdlPlatform::push_fill(const SDL_Rect& box, uint32_t rgb, double alpha) {
+  const Uint8 a = Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  if (a == 0) return;
+  Op op;
+  op.key.kind = Op::Fill;
+  op.key.x = box.x, op.key.y = box.y, op.key.w = box.w, op.key.h = box.h;
+  op.key.colour = rgb;
+  op.key.alpha = a;
+  op.key.mode = a == 255 ? Op::Opaque : Op::Blend;
+  op.covers = contains(box_of(box), {int(box_.x), int(box_.y), box_.w, box_.h});
+  push_op(op);
 }
+
+void SdlPlatform::dim_display(double alpha) { push_fill({int(box_.x), int(box_.y), box_.w, box_.h}, 0x000000, alpha); }
 
 // In the order they opened: messages from before the card beneath it, messages opened since above it.
 void SdlPlatform::draw_overlays() {

@@ -29,12 +29,12 @@ SdlPlatform::SdlPlatform(SdlOptions opt) : opt_(std::move(opt)), store_(opt_.dat
 SdlPlatform::~SdlPlatform() {
   if (audio_ready_) mix_lib()->HaltChannel(-1);
   if (caches_) save_rasters();
-  caches_.reset();  // textures, fonts and chunks go before their owners
+  frame_.reset();   // the picture and its textures go before the renderer
+  caches_.reset();  // rasters, fonts and chunks go before their libraries; the cache's files are written first
   if (audio_ready_) mix_lib()->CloseAudio();
   if (ttf_ready_) ttf_lib()->Quit();
   for (SDL_Cursor* c : cursors_)
     if (c) SDL_FreeCursor(c);
-  if (frame_target_) SDL_DestroyTexture(frame_target_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -47,7 +47,7 @@ bool SdlPlatform::init(std::string* error) {
     return false;
   };
   if (!opt_.assets) return fail("no asset catalogue");
-  if (renderer_) return true;
+  if (frame_) return true;
 #ifdef __GLIBC__
   // Rasters come and go in blocks of megabytes. Mapped apart they go back to the system when freed;
   // glibc would otherwise raise this threshold as they are freed and scatter them through the heap.
@@ -65,21 +65,22 @@ bool SdlPlatform::init(std::string* error) {
   if (opt_.offscreen) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPictureFormat);
     if (!surface_) return fail("cannot make the offscreen surface");
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
   } else {
     window_ = SDL_CreateWindow("Rebusan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_, 135, 240);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    // With a GPU the picture goes up as a texture. Without one (or asked for software) the picture
+    // is drawn on the window's own pixels, which SDL's software renderer would only copy it onto.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!driver || SDL_strcasecmp(driver, "software") != 0)
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_ && !SDL_GetWindowSurface(window_)) return fail("cannot draw in the window");
   }
-  if (!renderer_) return fail("cannot make a renderer");
-  SDL_RendererInfo info;
-  soft_renderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   SDL_StopTextInput();  // keys come as key events; no input method popping up
   IMG_Init(IMG_INIT_PNG);
   caches_ = std::make_unique<Caches>();
+  frame_ = std::make_unique<Frame>();
   audio_wanted_ = opt_.audio;  // opened after the first frame (end_frame), text with the first text
   update_letterbox();
   return true;

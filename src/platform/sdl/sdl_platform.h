@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/damage.h"
 #include "platform/sdl/house_ad.h"
 #include "runtime/dir_store.h"
 #include "runtime/platform.h"
@@ -24,7 +25,10 @@ namespace rb {
 
 namespace sdl {
 struct SpriteTexture;
-}
+struct SpriteKey;
+struct Op;
+class Raster;
+}  // namespace sdl
 
 // Lines of a text as the platform lays them out: '\n' breaks a line, and with wrap >= 0 pixels a
 // line breaks between words before it grows wider. Shared with the desktop benchmark's floor.
@@ -40,6 +44,10 @@ struct SdlOptions {
   std::vector<HouseAd> house_ads;  // the cards shown in place of adverts, in turn, as rarely as HouseAdOverlay says
   std::string raster_cache_dir;    // large sprites rasterised once are kept here as PNG ("": none)
   std::string shipped_raster_dir;  // the same, made when the game was built; read when the cache has none
+  // A large picture with no raster of its size on disk shows one of another size stretched for its
+  // first frames while the exact one is made (the game in a window; never where pictures are compared).
+  bool quick_start = false;
+  bool verify_frames = false;  // tests: each changed-box frame is checked against one drawn whole
 };
 
 class SdlPlatform final : public Platform {
@@ -53,9 +61,17 @@ class SdlPlatform final : public Platform {
   bool pump();                    // turns pending SDL events into input; false once the window is closed
   bool paused() const;            // minimised or hidden: run no frames (audio is paused meanwhile)
   void wait_next_frame();         // sleeps to the next tick of a steady 30 Hz clock
-  bool save_screenshot(const std::string& png_path);        // PNG of the last finished frame (offscreen: the window)
+  bool save_screenshot(const std::string& png_path);        // PNG of the last finished frame, bars too
   bool message_open() const { return !messages_.empty(); }  // a player message is on screen
   bool house_ad_open() const { return ad_.open(); }         // the house advertisement is on screen
+  // A touch at a display point, as the window's own pointer would deliver it: a message or the card
+  // on top takes it first (a bot that plays as a player does).
+  void touch(const InputEvent& e);
+  // Something of the platform's covers the game: true, with where a player taps to close it, or
+  // with *x NaN while there is nothing to tap yet (the card's close button comes after two seconds).
+  bool cover(double* x, double* y) const;
+  uint64_t frames_presented() const { return frames_presented_; }  // frames that changed the picture
+  uint64_t mismatched_frames() const { return mismatched_; }       // with verify_frames: frames drawn wrong
 
   void begin_frame(uint32_t clear_colour) override;
   void begin_view(const ViewXform& view) override;
@@ -101,10 +117,8 @@ class SdlPlatform final : public Platform {
 
   void update_letterbox();
   void output_size(int* w, int* h) const;  // the window's pixels (offscreen: the surface's)
-  bool ensure_frame_target();
-  void set_view_clip();
-  void clear_under(const SDL_Rect* opaque);  // the pending clear, unless an opaque draw covers the picture
-  void paint_letterbox();                    // the display onto the window, its edges stretched over the bars
+  bool ensure_picture();                   // the window's pixels to draw on, as big as the window
+  void present();                          // what changed, onto the window
   void handle_event(const SDL_Event& e);
   void handle_window_event(const SDL_Event& e);
   void handle_key(const SDL_Event& e);
@@ -112,14 +126,23 @@ class SdlPlatform final : public Platform {
   void pointer_press(double wx, double wy);
   void pointer_move(double wx, double wy);
   void pointer_release(double wx, double wy);
+  void press_at(double x, double y);  // display coordinates
+  void move_to(double x, double y);
+  void release_at(double x, double y);
   void wheel(const SDL_Event& e);  // the mouse wheel or a touchpad, as the game's wheel input
   void right_button(bool down, double wx, double wy);
   Letterbox current_letterbox() const;
   void view_to_output(double x, double y, double* ox, double* oy) const;
   sdl::SpriteTexture& sprite_texture(int sprite, int frame, int w, int h);
-  SDL_Texture* faded_sprite(sdl::SpriteTexture& t, int sprite, int frame, int w, int h, uint8_t alpha);
+  std::unique_ptr<sdl::Raster> load_raster(const std::string& svg, const sdl::SpriteKey& key, bool* stand_in);
+  void collect_rasters();
+  sdl::Raster* faded_sprite(sdl::SpriteTexture& t, uint8_t alpha);
+  sdl::Raster* scaled_raster(const sdl::Raster& from, int w, int h);
+  void push_copy(sdl::Raster* raster, const SDL_Rect& dst, uint8_t alpha, bool covers);
+  void push_op(sdl::Op& op);
   void drop_idle_textures();
   void save_rasters();
+  uint64_t next_serial() { return ++serial_; }
   const TextBlock* text_block(const TextCall& call, double font_size, double* raster_per_room);
   _TTF_Font* font_face(int font, int px);  // the font file's one face, at px
   bool ensure_ttf();
@@ -131,6 +154,7 @@ class SdlPlatform final : public Platform {
   void draw_message(const std::string& text);
   const std::string& balanced(const TextCall& call, double font_size);  // the message's lines, evenly broken
   void dim_display(double alpha);
+  void push_fill(const SDL_Rect& box, uint32_t rgb, double alpha);
   void draw_house_ad();
   void draw_panel(double x, double y, double w, double h, double radius, uint32_t fill, uint32_t edge);
   void draw_svg(const std::string& svg, double x, double y, double w, double h);
@@ -139,17 +163,14 @@ class SdlPlatform final : public Platform {
   SdlOptions opt_;
   DirStore store_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Surface* surface_ = nullptr;       // offscreen: the window's pixels
-  SDL_Texture* frame_target_ = nullptr;  // windowed: the display's picture, kept for screenshots
-  int target_w_ = 0, target_h_ = 0;
-  double origin_x_ = 0, origin_y_ = 0;  // where the display starts in what is drawn on
-  struct Box {
-    int x = 0, y = 0, w = 0, h = 0;
-  } must_cover_;  // what an opaque draw must cover to spare the clear
-  bool soft_renderer_ = false;
-  bool clear_pending_ = false;
+  SDL_Renderer* renderer_ = nullptr;  // windowed: presents the picture (offscreen: none)
+  SDL_Surface* surface_ = nullptr;    // offscreen: the window's pixels
+  struct Frame;                       // the picture, the frame's draw operations, the compositor
+  std::unique_ptr<Frame> frame_;
+  sdl::Box view_clip_;  // the present view's port, in the picture's pixels
   uint32_t clear_colour_ = 0;
+  uint64_t serial_ = 0;  // of the last raster made
+  uint64_t frames_presented_ = 0, mismatched_ = 0;
   uint64_t frames_drawn_ = 0;
   uint32_t sdl_systems_ = 0;
   bool ttf_ready_ = false, ttf_failed_ = false, img_ready_ = false, audio_ready_ = false;

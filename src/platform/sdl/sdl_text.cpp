@@ -1,4 +1,6 @@
 // sdl_text.cpp: text on the desktop: TTF lines wrapped between words, rasterised in their colour.
+#include <cmath>
+
 #include "platform/sdl/sdl_internal.h"
 
 namespace rb {
@@ -69,7 +71,7 @@ const SdlPlatform::TextBlock* SdlPlatform::text_block(const TextCall& c, double 
     if (SDL_Surface* s = text.empty() ? nullptr : ttf.RenderUTF8_Blended(f, text.c_str(), ink)) {
       line.w = s->w, line.h = s->h;
       cost += size_t(s->w) * size_t(s->h) * 4;
-      line.tex = surface_texture(renderer_, s, &line.opaque);
+      line.raster = Raster::make(s, next_serial());
     }
     block.w = std::max(block.w, line.w);
     block.lines.push_back(std::move(line));
@@ -113,7 +115,7 @@ void SdlPlatform::draw_text(const TextCall& c) {
 }
 
 void SdlPlatform::draw_text_sized(const TextCall& c, double font_size) {
-  if (!renderer_ || c.text.empty() || c.alpha <= 0 || font_size <= 0) return;
+  if (!frame_ || c.text.empty() || c.alpha <= 0 || font_size <= 0) return;
   double k = 1;
   const TextBlock* block = text_block(c, font_size, &k);
   if (!block) return;
@@ -125,23 +127,26 @@ void SdlPlatform::draw_text_sized(const TextCall& c, double font_size) {
   const double by = c.valign == VAlign::Top ? 0 : -block->h / 2.0;
   const Uint8 alpha = Uint8(std::lround(std::min(1.0, c.alpha) * 255));
   if (alpha == 0) return;
-  clear_under(nullptr);
   const int flip = (fx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (fy < 0 ? SDL_FLIP_VERTICAL : 0);
   for (size_t i = 0; i < block->lines.size(); ++i) {
     const TextBlock::Line& line = block->lines[i];
-    if (!line.tex) continue;
+    if (!line.raster) continue;
     const double x0 = ax + (bx + line.x) * fx, y0 = ay + (by + double(i) * block->skip) * fy;
     const double w = line.w * fx, h = line.h * fy;
-    SDL_SetTextureAlphaMod(line.tex.get(), alpha);
-    SDL_SetTextureBlendMode(line.tex.get(), line.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (!flip) {
-      const SDL_Rect dst = snapped_rect(x0, y0, w, h, line.w, line.h);
-      SDL_RenderCopy(renderer_, line.tex.get(), nullptr, &dst);
+      push_copy(line.raster.get(), snapped_rect(x0, y0, w, h, line.w, line.h), alpha, false);
       continue;
     }
-    const SDL_FRect dst{float(w < 0 ? x0 + w : x0), float(h < 0 ? y0 + h : y0), float(std::fabs(w)),
-                        float(std::fabs(h))};
-    SDL_RenderCopyExF(renderer_, line.tex.get(), nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    Op op;
+    op.key.kind = Op::Turned;
+    op.key.serial = line.raster->serial();
+    op.key.fx = float(w < 0 ? x0 + w : x0), op.key.fy = float(h < 0 ? y0 + h : y0);
+    op.key.fw = float(std::fabs(w)), op.key.fh = float(std::fabs(h));
+    op.key.cx = op.key.fw / 2, op.key.cy = op.key.fh / 2;
+    op.key.flip = Uint8(flip);
+    op.key.alpha = alpha;
+    op.raster = line.raster.get();
+    push_op(op);
   }
 }
 
