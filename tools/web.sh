@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds the web bundle into build-web/site/.  tools/web.sh [build | serve [PORT] | test | perf [RUNS [SLOW_RUNS]]]
+# Builds the web bundle into build-web/site/.
+#   tools/web.sh [build | serve [PORT] | test | perf [RUNS [SLOW_RUNS [SCENE_RUNS]]]]
 #   serve: builds, then serves the site on http://127.0.0.1:PORT/ (default 8080)
 #   test:  builds, then runs the browser tests (tests/web/unpack.mjs, smoke.mjs, play.mjs, app.mjs, saves.mjs) in
 #          Debian's chromium, and engines.mjs: the player's path in chromium, firefox-esr and WebKitGTK (under Xvfb)
-#   perf:  builds, then measures cold starts, also on an emulated phone network and CPU (tests/web/perf.mjs;
-#          a benchmark, not a test)
+#   perf:  builds, then measures cold starts, also on an emulated phone network and CPU, and the cost of a
+#          frame in four scenes on the slow phone against a one-bitmap floor (tests/web/perf.mjs; a benchmark,
+#          not a test; 0 runs leave a part out)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -36,7 +38,7 @@ CMAKE
     rm -rf build-web/CMakeCache.txt build-web/CMakeFiles  # configured from the other top level before
   fi
   emcmake cmake -S "$src" -B build-web -DREBUSAN_WEB=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build-web -j "$(nproc)"
+  cmake --build build-web -j "${REBUSAN_JOBS:-4}"
 }
 
 # The test's npm packages live in the (ignored) build folder, never in the tree.
@@ -57,6 +59,6 @@ case "${1:-build}" in
   test) build; npm_ready; node tests/web/unpack.mjs build-web/site && node tests/web/smoke.mjs build-web/site &&
         node tests/web/play.mjs build-web/site && node tests/web/app.mjs build-web/site &&
         node tests/web/saves.mjs build-web/site && node tests/web/engines.mjs build-web/site ;;
-  perf) build; npm_ready; node tests/web/perf.mjs build-web/site "${2:-10}" "${3:-5}" ;;
-  *) echo "usage: tools/web.sh [build | serve [PORT] | test | perf [RUNS [SLOW_RUNS]]]" >&2; exit 2 ;;
+  perf) build; npm_ready; node tests/web/perf.mjs build-web/site "${2:-10}" "${3:-5}" "${4:-8}" ;;
+  *) echo "usage: tools/web.sh [build | serve [PORT] | test | perf [RUNS [SLOW_RUNS [SCENE_RUNS]]]]" >&2; exit 2 ;;
 esac

@@ -3,7 +3,7 @@
 // brings what the first screens draw. The splash goes on the game's canvas laid out as the game lays
 // it out, bars and all; the game, once running, lets it stand for its own splash frames, counts them
 // from the moment it showed, and takes the other first pictures already decoded. The package reader
-// and the bars are shared with the game (web/pre.js, src/platform/web/web_later.js and web_draw.js).
+// and the layout are shared with the game (web/pre.js, src/platform/web/web_later.js and web_draw.js).
 // Packages are kept gzip-compressed: the browser's DecompressionStream inflates them, or, where a
 // browser has none, our own inflater below.
 
@@ -263,86 +263,23 @@ var RebusanShell = (function() {
     return rw <= MAX_RASTER && rh <= MAX_RASTER ? [rw, rh] : null;
   };
 
-  // ------------------------------------------------------------ the bars beside the display
-
-  var bars = null;  // scratch canvases that average the display's edges
-
-  // Outside the 9:16 display the screen's own colours go on: each bar is the display's outer band
-  // along that edge, averaged to a few dozen steps and stretched across the bar. Halving steps do
-  // the averaging on the GPU, so art moving near the edge does not flicker there.
-  shell.paintBars = function(c, ctx, b) {
-    var dw = W * b.s, dh = H * b.s;
-    var side = b.x >= 0.5;
-    if (!side && b.y < 0.5) return;
-    var len = Math.max(1, Math.round(side ? dh : dw)), band = Math.max(2, Math.round(12 * b.s));
-    var scratch = barScratch(side, len);
-    if (!scratch) return;
-    ctx.save();
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalAlpha = 1;
-    ctx.imageSmoothingEnabled = true;
-    if (side) {
-      var x0 = Math.ceil(b.x), x1 = Math.floor(b.x + dw);
-      barPaint(c, ctx, scratch, true, x0, b.y, band, dh, 0, 0, x0, c.height);
-      barPaint(c, ctx, scratch, true, x1 - band, b.y, band, dh, x1, 0, c.width - x1, c.height);
-    } else {
-      var y0 = Math.ceil(b.y), y1 = Math.floor(b.y + dh);
-      barPaint(c, ctx, scratch, false, b.x, y0, dw, band, 0, 0, c.width, y0);
-      barPaint(c, ctx, scratch, false, b.x, y1 - band, dw, band, 0, y1, c.width, c.height - y1);
-    }
-    ctx.restore();
+  // A w x h sprite drawn upright at sx, sy device pixels a unit: the size of a raster made at exactly
+  // that scale ([width, height]), or null when it would be too large.
+  shell.exactSize = function(w, h, sx, sy) {
+    var rw = Math.max(1, Math.round(w * sx)), rh = Math.max(1, Math.round(h * sy));
+    return rw <= MAX_RASTER && rh <= MAX_RASTER ? [rw, rh] : null;
   };
 
-  // Two scratch canvases long enough for the edge (along y for side bars, along x for top and bottom).
-  function barScratch(side, len) {
-    var want = Math.min(4096, len), w = side ? 16 : want + 2, h = side ? want + 2 : 16;  // room past the strip
-    if (!bars || bars.side !== side || bars.len < want) {
-      var made = {side: side, len: want, c: []};
-      for (var i = 0; i < 2; ++i) {
-        var cv = document.createElement('canvas');
-        cv.width = w; cv.height = h;
-        var cx = cv.getContext('2d', {willReadFrequently: true});  // read back every time (barPaint)
-        if (!cx) return null;
-        made.c.push({canvas: cv, ctx: cx});
-      }
-      bars = made;
-    }
-    return bars;
-  }
+  // ------------------------------------------------------------ the bars beside the display
 
-  // The band (sx, sy, sw, sh) of the canvas, averaged along the edge into a strip one pixel across,
-  // drawn stretched over the bar (dx, dy, dw, dh).
-  function barPaint(canvas, ctx, bars, side, sx, sy, sw, sh, dx, dy, dw, dh) {
-    if (dw <= 0 || dh <= 0) return;
-    var n = Math.min(bars.len, Math.max(1, Math.round(side ? sh : sw))), t = 8;
-    var size = function(along, across) { return side ? [across, along] : [along, across]; };
-    var cur = 0, d = size(n, t);
-    bars.c[0].ctx.imageSmoothingEnabled = true;
-    bars.c[0].ctx.drawImage(canvas, sx, sy, sw, sh, 0, 0, d[0], d[1]);
-    while (n > 40 || t > 1) {
-      var n2 = n > 40 ? Math.ceil(n / 2) : n, t2 = t > 1 ? t / 2 : 1;
-      var from = size(n, t), to = size(n2, t2), next = bars.c[1 - cur];
-      next.ctx.imageSmoothingEnabled = true;
-      next.ctx.drawImage(bars.c[cur].canvas, 0, 0, from[0], from[1], 0, 0, to[0], to[1]);
-      cur = 1 - cur;
-      n = n2;
-      t = t2;
-    }
-    // The strip's neighbours take copies of it (the filter reads one pixel past it), then it is stretched.
-    var c = bars.c[cur], strip = size(n, 1);
-    c.ctx.imageSmoothingEnabled = false;
-    for (var k = 1; k <= 2; ++k) {
-      var at = size(0, k);
-      c.ctx.drawImage(c.canvas, 0, 0, strip[0], strip[1], at[0], at[1], strip[0], strip[1]);
-    }
-    var end = size(n - 1, 0), past = size(n, 0), three = size(1, 3);
-    c.ctx.drawImage(c.canvas, end[0], end[1], three[0], three[1], past[0], past[1], three[0], three[1]);
-    // Reading a pixel makes the scratch draw now and let go of its copy of the canvas: drawing on the
-    // canvas while that copy is held would copy the whole canvas first, most of a slow phone's frame.
-    c.ctx.getImageData(0, 0, 1, 1);
-    var src = size(0, 1);
-    ctx.drawImage(c.canvas, src[0], src[1], strip[0], strip[1], dx, dy, dw, dh);
-  }
+  // Outside the 9:16 display (box b in a w x h canvas) the screen's backdrop goes on: its full-display
+  // calls, each scaled about the display's centre by this factor, just enough for the display to cover
+  // the canvas (aspect kept, cut at its edges). The desktop scales by the same rule
+  // (src/runtime/backdrop.cpp, backdrop_scale); the game's side picks the calls.
+  shell.coverScale = function(b, w, h) {
+    var dw = W * b.s, dh = H * b.s;
+    return dw > 0 && dh > 0 ? Math.max(1, w / dw, h / dh) : 1;
+  };
 
   // ------------------------------------------------------------ pictures
 
@@ -376,8 +313,8 @@ var RebusanShell = (function() {
 
   // The splash stands over the game's canvas, which stays untouched until the game draws: the picture
   // as an image over the 9:16 display (the browser draws it off the page's thread, sharp at any size),
-  // and under it a small canvas, stretched over the screen, whose bars the game's own painter makes
-  // from the picture.
+  // and under it a small canvas, stretched over the screen, whose bars carry the picture on as the
+  // game's bars do: the splash is the screen's backdrop, scaled to cover the screen.
   var splash = null;  // {p, w, h, root, bars}
 
   function paint() {
@@ -396,9 +333,9 @@ var RebusanShell = (function() {
     var bars = splash.bars, img = splash.p.img.style;
     if (bars.width !== f.w || bars.height !== f.h) { bars.width = f.w; bars.height = f.h; }
     var ctx = bars.getContext('2d', {alpha: false});
-    ctx.setTransform(lo.s, 0, 0, lo.s, lo.x, lo.y);
+    var k = shell.coverScale(lo, f.w, f.h), cx = lo.x + W * lo.s / 2, cy = lo.y + H * lo.s / 2;
+    ctx.setTransform(k * lo.s, 0, 0, k * lo.s, cx * (1 - k) + k * lo.x, cy * (1 - k) + k * lo.y);
     ctx.drawImage(splash.p.img, 0, 0, splash.w, splash.h);
-    shell.paintBars(bars, ctx, lo);
     img.left = c.x + 'px';
     img.top = c.y + 'px';
     img.width = W * c.s + 'px';

@@ -18,12 +18,22 @@
 //                every sound decoded: "complete when opened"
 // The page is watched through window.rebusan.room() and .drawn(), which cost next to nothing, so the
 // watching does not slow the slow phone.
+//
+// Then the cost of a frame, scene by scene, on the slow phone (the CPU 4 times slower, 390 x 844 at
+// device pixel ratio 3): the level in play, its win overlay, the bonus round being typed (a key every
+// other frame) and the level list dragged up and down by a finger. The main thread's time a frame
+// (every task of the page's main thread from one game frame to the next, from a trace) against a floor
+// that draws the same frames, each one pre-made bitmap copied to a canvas of the same size, in turns,
+// SCENE_RUNS times (default 8) of 60 frames each; also the longest frame, against the 33 ms of 30
+// frames a second. Before it, unthrottled, every frame of one period of the scene on the canvas is
+// compared with the same frame drawn whole, pixel by pixel (where the build can: window.rebusan.checkWhole).
 import path from 'node:path';
 import { launch_chromium, serve } from './serve.mjs';
 
 const site = process.argv[2] || 'build-web/site';
 const runs = Number(process.argv[3] || 10);
 const slowRuns = Number(process.argv[4] || 5);
+const sceneRuns = Number(process.argv[5] || 8);
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch_chromium();
@@ -138,6 +148,233 @@ async function slowLoad() {
           level: level.shown, complete: level.missed === 0 && level.sounds === 0 && level.later, bytes: heard};
 }
 
+
+// ---------------------------------------------------------------- the cost of a frame, scene by scene
+
+const SCENE_FRAMES = 60;   // game frames in one run of a side
+const BUDGET_MS = 1000 / 30;
+
+// In the page: a finger in display coordinates (pointer events on the canvas, as a touch makes them),
+// waiting for game frames, and the floor's canvas and loop.
+function pageTools(level) {
+  if (!sessionStorage.getItem('rebusan-perf')) {
+    localStorage.setItem('rebusan/data.ini', `[dat]\nlv0=${level}\nskor=50\n`);  // the scene's progress
+    sessionStorage.setItem('rebusan-perf', '1');
+  }
+  let rect = null;  // the canvas's box, once: the finger should cost what a touch costs, nothing more
+  window.finger = (type, x, y) => {
+    const c = document.getElementById('rebusan'), r = rect || (rect = c.getBoundingClientRect());
+    const s = Math.min(r.width / 1080, r.height / 1920);
+    c.dispatchEvent(new PointerEvent(type, {pointerId: 7, pointerType: 'touch', isPrimary: true, bubbles: true,
+      cancelable: true, clientX: r.left + (r.width - 1080 * s) / 2 + x * s, clientY: r.top + (r.height - 1920 * s) / 2 + y * s,
+      buttons: type === 'pointerup' ? 0 : 1}));
+  };
+  window.afterFrames = (n) => new Promise((done) => {
+    const t = window.rebusan.frames() + n;
+    const look = () => (window.rebusan.frames() >= t ? done() : requestAnimationFrame(look));
+    look();
+  });
+  window.tap = async (x, y) => {
+    finger('pointerdown', x, y);
+    await afterFrames(1);
+    finger('pointerup', x, y);
+    await afterFrames(1);
+  };
+  // The scene's input, once a game frame (set by the scene); a mark in the trace for each game frame.
+  window.sceneInput = null;
+  window.marking = false;
+  let seen = -1;
+  const watch = () => {
+    const f = window.rebusan && window.rebusan.frames ? window.rebusan.frames() : -1;
+    if (f !== seen) {
+      seen = f;
+      if (window.marking) performance.mark('rb-frame');
+      if (window.sceneInput) window.sceneInput(f);
+    }
+    requestAnimationFrame(watch);
+  };
+  requestAnimationFrame(watch);
+  // The floor: the frames as bitmaps, copied one a game frame (30 a second, as the game keeps its time)
+  // to a canvas of the game's size over the game's.
+  window.floorBitmaps = [];
+  window.grabFrame = async () => window.floorBitmaps.push(await createImageBitmap(document.getElementById('rebusan')));
+  window.floorRun = (n) => new Promise((done) => {
+    const game = document.getElementById('rebusan');
+    let cv = document.getElementById('rebusan-floor');
+    if (!cv) {
+      cv = document.createElement('canvas');
+      cv.id = 'rebusan-floor';
+      cv.style.cssText = 'position:fixed;left:0;top:0;width:100vw;height:100vh;z-index:1;display:block';
+      document.body.appendChild(cv);
+    }
+    cv.width = game.width;
+    cv.height = game.height;
+    cv.style.display = 'block';
+    const ctx = cv.getContext('2d', game.getContext('2d').getContextAttributes());  // made as the game's
+    let drawn = 0, last = -1, owed = 0;
+    const step = (now) => {
+      if (drawn >= n) { cv.style.display = 'none'; done(); return; }
+      owed += last < 0 ? BUDGET : now - last;
+      last = now;
+      if (owed + 2 >= BUDGET) {
+        owed = Math.min(owed - BUDGET, BUDGET);
+        ctx.drawImage(window.floorBitmaps[drawn % window.floorBitmaps.length], 0, 0);
+        if (window.marking) performance.mark('rb-frame');
+        drawn++;
+      }
+      requestAnimationFrame(step);
+    };
+    const BUDGET = 1000 / 30;
+    requestAnimationFrame(step);
+  });
+}
+
+// Each scene: its progress, the screen it opens, and how it gets there and what its finger does.
+const SCENES = [
+  {name: 'level in play', level: 0, room: 'lvl0', setup: async () => {}},
+  {name: 'win overlay', level: 0, room: 'lvl0', setup: async () => {
+    for (const slot of window.rebusan.entities('btn_input_done').filter((s) => !s.csel)) {
+      const tile = window.rebusan.entities('btn_input').find((t) => t.c === slot.c && !t.bdone);
+      if (tile) await tap(tile.x, tile.y);
+    }
+    await afterFrames(150);  // every tween of the overlay has settled
+  }},
+  {name: 'bonus typing', level: 4, room: 'rm1', setup: async () => {
+    // The round's room is 540 x 960 on the 1080 x 1920 display; keys have their origin at the top left.
+    const start = window.rebusan.entities('ook')[0];
+    await tap(2 * start.x, 2 * start.y);
+    await afterFrames(4 * 30);  // the 3-2-1 countdown
+    const keys = window.rebusan.entities('letter_key'), points = [];
+    for (const c of 'REBUSANKATA') {
+      const k = keys.find((e) => e.type === `o${c}2` || e.type === `o${c}${c.toLowerCase()}`);
+      points.push([2 * (k.x + 23), 2 * (k.y + 25)]);
+    }
+    const clear = window.rebusan.entities('oHAPUS')[0];
+    points.push([2 * (clear.x + 34.5), 2 * (clear.y + 25)]);  // 12 taps make one period of typing
+    window.sceneInput = (f) => {
+      const i = f % 24, p = points[Math.floor(i / 2)];
+      finger(i % 2 ? 'pointerup' : 'pointerdown', p[0], p[1]);
+    };
+    await afterFrames(48);
+  }},
+  {name: 'list dragged', level: 40, room: 'lvlMap', setup: async () => {
+    finger('pointerdown', 40, 1400);  // beside the rows, moved up and down by 900 display pixels
+    window.sceneInput = (f) => {
+      const i = f % 60;
+      finger('pointermove', 40, 1400 - 30 * (i < 30 ? i : 60 - i));
+    };
+    await afterFrames(60);
+  }},
+];
+
+// Per frame, the main thread's time: every top-level task of the page's main thread from the task of
+// one frame's mark to the next's, within each run. Returns, per run, the frames' times in ms.
+function frameTimes(events, runs) {
+  const main = new Set(events.filter((e) => e.name === 'rb-frame').map((e) => `${e.pid}:${e.tid}`));
+  const tasks = events.filter((e) => e.ph === 'X' && e.name === 'ThreadControllerImpl::RunTask' && main.has(`${e.pid}:${e.tid}`))
+    .sort((a, b) => a.ts - b.ts);
+  const top = [];  // a task run inside another is part of it
+  for (const t of tasks) if (!top.length || t.ts >= top[top.length - 1].ts + top[top.length - 1].dur) top.push(t);
+  const marks = events.filter((e) => e.name === 'rb-frame' || e.name.startsWith('rb-run-')).sort((a, b) => a.ts - b.ts);
+  const taskAt = (ts) => {  // the start of the top-level task holding ts
+    let lo = 0, hi = top.length - 1;
+    while (lo < hi) { const mid = (lo + hi + 1) >> 1; if (top[mid].ts <= ts) lo = mid; else hi = mid - 1; }
+    return top[lo] && top[lo].ts <= ts && ts <= top[lo].ts + top[lo].dur ? top[lo].ts : ts;
+  };
+  const out = runs.map(() => []);
+  let run = -1, starts = [];
+  const close = () => {
+    for (let k = 1; k + 1 < starts.length; ++k) {  // the first frame of a run follows a pause: left out
+      let busy = 0;
+      for (const t of top) if (t.ts >= starts[k] && t.ts < starts[k + 1]) busy += t.dur;
+      out[run].push(busy / 1000);
+    }
+  };
+  for (const m of marks) {
+    if (m.name.startsWith('rb-run-')) {
+      if (run >= 0) close();
+      run = Number(m.name.slice(7));
+      starts = [];
+    } else if (run >= 0) {
+      starts.push(taskAt(m.ts));
+    }
+  }
+  if (run >= 0) close();
+  return out;
+}
+
+async function sceneCost(scene, turns) {
+  const context = await browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 3,
+                                            isMobile: true, hasTouch: true});
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await page.addInitScript(pageTools, scene.level);
+  await page.goto(url + '?room=' + scene.room);
+  await page.waitForFunction((r) => window.rebusan && window.rebusan.room && window.rebusan.room() === r &&
+                                    window.rebusan.later(), scene.room, {timeout: 60000, polling: 50});
+  await page.evaluate(() => afterFrames(120));  // the picture has slid in
+  await page.evaluate(scene.setup);
+  if ((await page.evaluate(() => window.rebusan.room())) !== scene.room) throw new Error(`${scene.name}: left its screen`);
+  // Every frame of a period against the same frame drawn whole; some frames for the floor.
+  const pictures = await page.evaluate(async (n) => {
+    const worst = {max: 0, differ: 0, frames: 0};
+    for (let i = 0; i < n; ++i) {
+      await afterFrames(1);
+      if (i % 10 === 0) await grabFrame();
+      const c = window.rebusan.checkWhole ? window.rebusan.checkWhole() : null;
+      if (!c) continue;
+      worst.frames++;
+      worst.max = Math.max(worst.max, c.max);
+      worst.differ = Math.max(worst.differ, c.differ / c.pixels);
+    }
+    return worst;
+  }, SCENE_FRAMES);
+  // The check's whole-canvas copies are garbage: collected now, not in the middle of the first run.
+  await cdp.send('HeapProfiler.collectGarbage');
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  await page.evaluate(() => afterFrames(30));
+  const events = [];
+  cdp.on('Tracing.dataCollected', (e) => events.push(...e.value));
+  const finished = new Promise((r) => cdp.once('Tracing.tracingComplete', r));
+  await cdp.send('Tracing.start', {categories: 'toplevel,blink.user_timing', transferMode: 'ReportEvents'});
+  const sides = [];
+  for (let t = 0; t < turns; ++t) {
+    for (const side of ['game', 'floor']) {
+      const run = sides.length;
+      sides.push(side);
+      const drawn = await page.evaluate(async ([side, run, n]) => {
+        window.marking = true;
+        performance.mark(`rb-run-${run}`);
+        const before = window.rebusan.drawn();
+        if (side === 'game') {
+          Module.resumeMainLoop();
+          await afterFrames(n + 1);
+          Module.pauseMainLoop();
+        } else {
+          await floorRun(n + 1);
+        }
+        window.marking = false;
+        return window.rebusan.drawn() - before;
+      }, [side, run, SCENE_FRAMES]);
+      if (side === 'game' && drawn < SCENE_FRAMES / 2) console.log(`  (${scene.name}: ${drawn} frames drawn in a run)`);
+    }
+  }
+  await cdp.send('Tracing.end');
+  await finished;
+  const still = await page.evaluate(() => window.rebusan.room());
+  await context.close();
+  if (still !== scene.room) throw new Error(`${scene.name}: left its screen during the runs (${still})`);
+  const times = frameTimes(events, sides);
+  const mean = (xs) => xs.reduce((a, b) => a + b, 0) / Math.max(1, xs.length);
+  const game = [], floor = [], ratios = [], all = [];
+  sides.forEach((side, i) => {
+    if (side === 'game') { game.push(mean(times[i])); all.push(...times[i]); } else floor.push(mean(times[i]));
+  });
+  for (let i = 0; i < game.length; ++i) ratios.push(game[i] / floor[i]);
+  return {game, floor, ratios, longest: Math.max(...all), over: all.filter((t) => t > BUDGET_MS).length,
+          frames: all.length, pictures};
+}
+
 try {
   const fast = [];
   for (let i = 0; i < runs; ++i) {
@@ -169,6 +406,17 @@ try {
     console.log(`phone network and CPU (1.6 Mbit/s, 150 ms, 4x slower), min / median / max of ${slow.length} cold ` +
                 `loads: first frame ${s('first')}, game ${s('game')}, title ${s('title')}, level 1 ${s('level')}, ` +
                 `complete when opened in ${slow.filter((r) => r.complete).length} of ${slow.length}`);
+  }
+  for (const scene of sceneRuns > 0 ? SCENES : []) {
+    const r = await sceneCost(scene, sceneRuns);
+    const p = r.pictures;
+    console.log(`${scene.name}, slow phone (4x slower CPU), main thread a frame, min / median / max of ${sceneRuns} runs ` +
+                `of ${SCENE_FRAMES} frames: game ${spread(r.game, 2, ' ms')}, one-bitmap floor ${spread(r.floor, 2, ' ms')}; ` +
+                `game / floor run by run ${median(r.ratios).toFixed(2)} x (${Math.min(...r.ratios).toFixed(2)} to ` +
+                `${Math.max(...r.ratios).toFixed(2)}); longest frame ${r.longest.toFixed(1)} ms, ${r.over} of ${r.frames} ` +
+                `over ${BUDGET_MS.toFixed(0)} ms; ` + (p.frames ? `against the frame drawn whole: largest difference ` +
+                `${p.max} in a channel, at most ${(p.differ * 100).toFixed(3)} % of pixels differ (${p.frames} frames)`
+                                                          : 'no whole-frame check in this build'));
   }
 } finally {
   await browser.close();

@@ -56,6 +56,27 @@ try {
     await waitFrames(2);
   };
   const shot = (name) => page.screenshot({path: path.join(out, `play-${name}.png`)});
+  // The next n drawn frames on the canvas, each against the same frame drawn whole on a canvas of its
+  // own: the largest difference in a channel, and the share of the canvas each frame drew again.
+  const againstWhole = (n) => page.evaluate(async (n) => {
+    const seen = {max: 0, frames: 0, shares: []};
+    for (let drawn = window.rebusan.drawn(); seen.frames < n;) {
+      await new Promise((r) => requestAnimationFrame(r));
+      if (window.rebusan.drawn() === drawn) continue;
+      drawn = window.rebusan.drawn();
+      const c = window.rebusan.checkWhole();
+      seen.max = Math.max(seen.max, c.max);
+      seen.shares.push(window.rebusan.painted() / c.pixels);
+      seen.frames++;
+    }
+    return seen;
+  }, n);
+  const drawnAsWhole = (what, seen) => {
+    const shares = seen.shares.sort((a, b) => a - b), median = shares[shares.length >> 1];
+    check(seen.max === 0 && median < 0.5, `${what}: ${seen.frames} frames drawn again where they changed ` +
+          `(${(median * 100).toFixed(0)} % of the canvas in the median frame) are the frames drawn whole ` +
+          `(largest difference ${seen.max})`);
+  };
   const buzzes = () => page.evaluate(() => window.buzzes);
   // Tiles fill the first free slot: tap, slot by slot, a tile that carries the slot's letter. The taps made.
   const solve = async (afterTap = async () => {}) => {
@@ -119,14 +140,21 @@ try {
   await waitFor(() => window.rebusan.state().globals.Gcanplay > 0.5);
   await waitFrames(30);  // a look at the picture first
   const answer = (await entities('hud_input_bck_MAMA'))[0].txt;
-  const taps = await solve(async (n) => { if (n === 2) await shot('level'); });
+  const tapped = {max: 0, frames: 0, shares: []};
+  const taps = await solve(async (n) => {
+    if (n === 2) await shot('level');
+    const seen = await againstWhole(3);  // the tile flies to its slot
+    Object.assign(tapped, {max: Math.max(tapped.max, seen.max), frames: tapped.frames + seen.frames,
+                           shares: tapped.shares.concat(seen.shares)});
+  });
   check(taps > 0, `level 1 ("${answer}") spelled with ${taps} taps`);
+  drawnAsWhole('the level in play', tapped);
   await waitFor(() => window.rebusan.entities('btn_next').length > 0);
   check(JSON.stringify(await buzzes()) === '[80]', `the win buzzes the phone once, 80 ms (${JSON.stringify(await buzzes())})`);
   await waitFor(() => window.rebusan.state().globals.Gscore === 55, null, 10000).catch(() => {});
   const won = await state();
   check(won.globals.Gscore === 55, `the coins rise from 50 to 55 (${won.globals.Gscore})`);
-  await waitFrames(30);  // the win overlay has settled
+  drawnAsWhole('the win overlay', await againstWhole(90));  // by then it has settled
   await shot('win');
   const [nextButton] = await entities('btn_next');
   await touch(nextButton.x, nextButton.y);

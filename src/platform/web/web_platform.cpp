@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "runtime/assets.h"
+#include "runtime/backdrop.h"
 #include "runtime/json.h"
 
 // Implemented in the web_*.js files beside this one (linked with --js-library).
@@ -14,8 +15,9 @@ int rbweb_later_ready();
 double rbweb_later_progress();  // share of the later package's bytes received
 int rbweb_sounds_pending();     // sounds still decoding
 int rbweb_pictures_ready();
-int rbweb_sprite_ready(int sprite, int frame);  // sent, and decoded (or failed) and rasterised if asked
-int rbweb_file_whole(const char* path);         // the file is there and is no stub of the later package
+int rbweb_sprite_ready(int sprite, int frame);   // sent, and decoded (or failed) and rasterised if asked
+int rbweb_sprite_opaque(int sprite, int frame);  // decoded, and no pixel of it lets what is under it show
+int rbweb_file_whole(const char* path);          // the file is there and is no stub of the later package
 void rbweb_missed();
 void rbweb_ad_open(const char* picture_json);
 void rbweb_ad_mascot(int sprite, int frame, double x, double y, double w, double h);
@@ -28,8 +30,9 @@ void rbweb_begin_view(double rx, double ry, double rw, double rh, double px, dou
 void rbweb_sprite_load(int sprite, int frame, const char* svg);
 void rbweb_sprite_prepare(int sprite, int frame, double w, double h);  // rasterise it at scale 1 once decoded
 void rbweb_prepare_some();                                             // a step of that, once a frame
+// backdrop: the call is part of the screen's backdrop, which the bars outside the display carry on.
 void rbweb_draw_sprite(int sprite, int frame, double w, double h, double ox, double oy, double x, double y,
-                       double xscale, double yscale, double rotation, double alpha);
+                       double xscale, double yscale, double rotation, double alpha, int backdrop);
 void rbweb_draw_text(int font, const char* text, double x, double y, int halign, int valign, uint32_t colour,
                      double xscale, double yscale, double alpha, double line_sep, double wrap_w);
 void rbweb_end_frame(int drawn);  // 0: a frame that ran without being drawn
@@ -104,7 +107,10 @@ bool WebPlatform::pictures_ready() const { return rbweb_pictures_ready() != 0; }
 
 void WebPlatform::preload(int sprite, int frame, bool wait, bool raster) {
   if (sprite >= 0 && sprite < assets_.sprite_count() && frame >= 0 && frame < assets_.sprite_def(sprite).frames)
+  {
     preloads_.push_back({sprite, frame, wait, raster});
+    waited_ready_ = waited_ready_ && !wait;
+  }
 }
 
 // A few a frame: a slow phone parses each picture on its one thread, and the loading dots keep moving.
@@ -124,9 +130,12 @@ void WebPlatform::pump_loading() {
   rbweb_prepare_some();
 }
 
-bool WebPlatform::waited_ready() const {
-  return std::all_of(preloads_.begin(), preloads_.end(),
-                     [](const Preload& p) { return !p.wait || rbweb_sprite_ready(p.sprite, p.frame); });
+// Asked every frame: once all are ready it stays so, until another is waited for.
+bool WebPlatform::waited_ready() {
+  if (!waited_ready_)
+    waited_ready_ = std::all_of(preloads_.begin(), preloads_.end(),
+                                [](const Preload& p) { return !p.wait || rbweb_sprite_ready(p.sprite, p.frame); });
+  return waited_ready_;
 }
 
 double WebPlatform::load_progress() {
@@ -212,16 +221,40 @@ bool WebPlatform::same_as_drawn() const {
   return true;
 }
 
-void WebPlatform::replay() {
-  rbweb_begin_frame(clear_);
+// The calls the bars outside the display carry on: those that cover the whole display, from the last
+// opaque one (the screen's background art) on, as the desktop picks them.
+void WebPlatform::choose_bars() {
+  candidates_.clear();
+  ViewXform view;
   for (size_t i = 0; i < ncalls_; ++i) {
     const Call& c = calls_[i];
+    BackdropCandidate b;
+    if (c.kind == Call::Kind::View) {
+      view = c.view;
+    } else if (c.kind == Call::Kind::Sprite && c.sprite.sprite >= 0 && c.sprite.sprite < assets_.sprite_count()) {
+      const SpriteDef& def = assets_.sprite_def(c.sprite.sprite);
+      b.covers = c.sprite.alpha > 0 && covers_display(def, c.sprite, view);
+      b.opaque = b.covers && c.sprite.alpha >= 1 && rbweb_sprite_opaque(c.sprite.sprite, c.sprite.frame);
+    }
+    candidates_.push_back(b);
+  }
+  choose_backdrop(candidates_, &backdrop_);
+}
+
+void WebPlatform::replay() {
+  choose_bars();
+  rbweb_begin_frame(clear_);
+  size_t next_backdrop = 0;
+  for (size_t i = 0; i < ncalls_; ++i) {
+    const Call& c = calls_[i];
+    const bool backdrop = next_backdrop < backdrop_.size() && backdrop_[next_backdrop] == i;
+    next_backdrop += backdrop;
     if (c.kind == Call::Kind::View) {
       const ViewXform& v = c.view;
       rbweb_begin_view(v.room_x, v.room_y, std::max(v.room_w, 1e-6), std::max(v.room_h, 1e-6), v.port_x, v.port_y,
                        v.port_w, v.port_h);
     } else if (c.kind == Call::Kind::Sprite) {
-      emit_sprite(c.sprite);
+      emit_sprite(c.sprite, backdrop);
     } else {
       emit_text(c.text);
     }
@@ -229,7 +262,7 @@ void WebPlatform::replay() {
   rbweb_end_frame(1);
 }
 
-void WebPlatform::emit_sprite(const SpriteCall& c) {
+void WebPlatform::emit_sprite(const SpriteCall& c, bool backdrop) {
   if (c.sprite < 0 || c.sprite >= assets_.sprite_count() || c.alpha <= 0) return;
   const SpriteDef& def = assets_.sprite_def(c.sprite);
   if (def.width <= 0 || def.height <= 0 || c.frame < 0) return;
@@ -238,7 +271,7 @@ void WebPlatform::emit_sprite(const SpriteCall& c) {
     return;
   }
   rbweb_draw_sprite(c.sprite, c.frame, def.width, def.height, def.origin_x, def.origin_y, c.x, c.y, c.xscale, c.yscale,
-                    c.rotation, std::min(1.0, c.alpha));
+                    c.rotation, std::min(1.0, c.alpha), backdrop ? 1 : 0);
 }
 
 void WebPlatform::emit_text(const TextCall& c) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/sdl/house_ad.h"  // the house advertisement's cards and taps: plain C++, drawn here as HTML
+#include "runtime/backdrop.h"
 #include "runtime/platform.h"
 
 namespace rb {
@@ -76,11 +77,12 @@ class WebPlatform final : public Platform {
   };
 
   bool send_sprite(int sprite, int frame);  // its SVG text goes to the JS side once; false: not here yet
-  bool waited_ready() const;                // every picture the loading screen waits for is ready
+  bool waited_ready();                      // every picture the loading screen waits for is ready
   Call& next_call(Call::Kind kind);
   bool same_as_drawn() const;  // this frame asks for exactly what the last drawn one showed
+  void choose_bars();          // backdrop_: this frame's calls that the bars outside the display carry on
   void replay();               // this frame's calls to the page
-  void emit_sprite(const SpriteCall& call);
+  void emit_sprite(const SpriteCall& call, bool backdrop);
   void emit_text(const TextCall& call);
   void show_ad();  // the card's HTML follows the overlay's state
 
@@ -91,6 +93,8 @@ class WebPlatform final : public Platform {
   std::vector<Call> calls_, drawn_calls_;  // this frame's, the last drawn frame's (reused, so no allocation)
   size_t ncalls_ = 0, ndrawn_ = 0;
   uint32_t clear_ = 0, drawn_clear_ = 0;
+  std::vector<BackdropCandidate> candidates_;  // this frame's calls as the backdrop chooser sees them
+  std::vector<size_t> backdrop_;               // indices into calls_, in order
   bool has_drawn_ = false;
   struct Preload {
     int sprite, frame;
@@ -98,6 +102,7 @@ class WebPlatform final : public Platform {
   };
   std::vector<Preload> preloads_;
   size_t preload_at_ = 0;  // preloads_ before this one are sent
+  bool waited_ready_ = false;
   std::string ad_game_id_;
   bool ad_test_mode_ = false, ad_banner_removed_ = false;
   HouseAdOverlay ad_;

@@ -10,6 +10,7 @@ var LibraryRebusanWeb = {
     LEAVE_WAIT_MS: 400,           // after going back in history: still here then, show the closing screen
 
     canvas: null, ctx: null,
+    sizeDirty: true,              // the canvas's box or the pixel ratio may have changed
     box: {s: 1, x: 0, y: 0},      // display -> device pixels
     cssBox: {s: 1, x: 0, y: 0},   // display -> CSS pixels of the canvas, for pointer events
     frames: 0,
@@ -30,7 +31,11 @@ var LibraryRebusanWeb = {
       RB.keysDown = new Set();
       RB.faces = new Map();
       RB.canvas = document.getElementById('rebusan');
-      RB.ctx = RB.canvas.getContext('2d', {alpha: false});
+      // Low latency: the canvas goes to the screen on its own, not through a copy in the page's layers.
+      RB.ctx = RB.canvas.getContext('2d', {alpha: false, desynchronized: true});
+      var dirty = function() { RB.sizeDirty = true; };
+      window.addEventListener('resize', dirty);
+      if (window.ResizeObserver) new ResizeObserver(dirty).observe(RB.canvas);
       RB.resize();
       RB.listen();
       RB.trapBack();
@@ -61,13 +66,21 @@ var LibraryRebusanWeb = {
         showMessage: function(text) { RB.messages.push(text); RB.showMessage(); },
         // Tests: lets that many seconds of play pass for the house advert, which comes rarely.
         passPlayTime: function(seconds) { RB.adPass += Math.round(seconds * 30); },
+        // Tests and the benchmark: the frame on the canvas against the same frame drawn whole; every
+        // frame drawn whole (today's way, for comparing); the device pixels drawn again in the last frame.
+        checkWhole: function() { return RB.shown.length ? RB.checkWhole() : null; },
+        drawWhole: function(on) { RB.alwaysWhole = !!on; },
+        painted: function() { return RB.painted; },
       };
       window['rebusan'] = hook;  // shadows the canvas's id on window, which nothing here uses
       window['rebusanPage'] = hook;
     },
 
     // The canvas at device resolution, the display letterboxed in it: the page's first paint did the same.
+    // Measured again only when the page says its size or pixel ratio may have changed.
     resize: function() {
+      if (!RB.sizeDirty) return;
+      RB.sizeDirty = false;
       var f = RebusanShell.fit(RB.canvas);
       if (f.resized) RB.cleared = true;
       if (f.css.s !== RB.cssBox.s) document.documentElement.style.setProperty('--u', f.css.s + 'px');  // the overlay's unit

@@ -35,17 +35,19 @@ Object.assign(LibraryManager.library.$RB, {
     RB.fontsPending++;
     var face = new FontFace(family, bytes.slice().buffer);
     face.load().then(function(f) { document.fonts.add(f); }, function() { console.warn('rebusan: bad font ' + path); })
-        .then(function() { RB.fontsPending--; RB.faces.set(family, true); RB.layouts.clear(); });
+        .then(function() { RB.fontsPending--; RB.faces.set(family, true); RB.layouts.clear(); RB.whole = true; });
   },
 
-  // Lines of a block: '\n' breaks, then greedy word wrap at wrap (room pixels) when it is >= 0.
+  // Lines of a block: '\n' breaks, then greedy word wrap at wrap (room pixels) when it is >= 0. With
+  // each line its advance and ink (left and right of its start, above and below its baseline).
   layout: function(font, text, wrap) {
     var key = font.css + '|' + wrap + '|' + text;
-    var lines = RB.layouts.get(key);
-    if (lines) return lines;
+    var block = RB.layouts.get(key);
+    if (block) return block;
     var ctx = RB.ctx;
     ctx.font = font.css;
-    lines = [];
+    ctx.textAlign = 'left';
+    var lines = [];
     text.split('\n').forEach(function(para) {
       if (wrap < 0) { lines.push(para); return; }
       var line = '';
@@ -56,9 +58,14 @@ Object.assign(LibraryManager.library.$RB, {
       });
       lines.push(line);
     });
+    block = {lines: lines, ink: lines.map(function(line) {
+      var m = ctx.measureText(line);
+      return [m.width, m.actualBoundingBoxLeft || 0, m.actualBoundingBoxRight || m.width,
+              m.actualBoundingBoxAscent || font.ascent, m.actualBoundingBoxDescent || 0];
+    })};
     if (RB.layouts.size > 2000) RB.layouts.clear();
-    RB.layouts.set(key, lines);
-    return lines;
+    RB.layouts.set(key, block);
+    return block;
   },
 });
 
@@ -73,21 +80,39 @@ var LibraryRebusanWebText = {
   rbweb_draw_text: function(font, textPtr, x, y, halign, valign, colour, xs, ys, alpha, lineSep, wrap) {
     var f = RB.fonts[font];
     if (!f || !RB.faces.get(f.family)) { RB.missed++; return; }  // no fallback face: it would jump when the font lands
-    var lines = RB.layout(f, UTF8ToString(textPtr), wrap);
+    var block = RB.layout(f, UTF8ToString(textPtr), wrap), lines = block.lines;
+    var v = RB.view, was = block.last;
+    RB.drawn++;
+    // Most texts stand as they stood: the block keeps its last operation, which is taken again.
+    if (was && was.x === x && was.y === y && was.xs === xs && was.ys === ys && was.halign === halign &&
+        was.valign === valign && was.colour === colour && was.alpha === alpha && was.lineSep === lineSep &&
+        was.a === v.a && was.b === v.b && was.d === v.d && was.e === v.e && was.clipKey === v.clipKey) {
+      if (was.op) RB.ops.push(was.op);
+      return;
+    }
+    block.last = {x: x, y: y, xs: xs, ys: ys, halign: halign, valign: valign, colour: colour, alpha: alpha,
+                  lineSep: lineSep, a: v.a, b: v.b, d: v.d, e: v.e, clipKey: v.clipKey, op: null};
     var skip = lineSep >= 0 ? lineSep : f.skip;
     var top = valign === 0 ? 0 : -((lines.length - 1) * skip + f.height) / 2;
-    var ctx = RB.ctx;
-    RB.setRoomTransform();
-    ctx.translate(x, y);
-    ctx.scale(xs, ys);
-    ctx.globalAlpha = alpha;
-    ctx.font = f.css;
-    ctx.textAlign = halign === 0 ? 'left' : halign === 1 ? 'center' : 'right';
-    ctx.textBaseline = 'alphabetic';
-    ctx.fillStyle = 'rgb(' + (colour & 255) + ',' + ((colour >> 8) & 255) + ',' + ((colour >> 16) & 255) + ')';
-    for (var i = 0; i < lines.length; ++i)
-      if (lines[i]) ctx.fillText(lines[i], 0, top + i * skip + f.ascent);
-    RB.drawn++;
+    var m = [v.a * xs, 0, 0, v.d * ys, v.a * x + v.b, v.d * y + v.e];
+    // The ink of the lines, in the block's own units, for the box the text can touch.
+    var base = [], xs0 = [], ys0 = [];
+    for (var i = 0; i < lines.length; ++i) {
+      var ink = block.ink[i], at = halign === 0 ? 0 : halign === 1 ? -ink[0] / 2 : -ink[0];
+      base.push(top + i * skip + f.ascent);
+      if (!lines[i]) continue;
+      xs0.push(at - ink[1] - 2, at + ink[2] + 2);
+      ys0.push(base[i] - ink[3] - 2, base[i] + ink[4] + 2);
+    }
+    if (!xs0.length) return;
+    var box = RB.boxOf(m, [Math.min.apply(null, xs0), Math.max.apply(null, xs0)],
+                       [Math.min.apply(null, ys0), Math.max.apply(null, ys0)], 2, v.clip);
+    if (!box) return;
+    var align = halign === 0 ? 'left' : halign === 1 ? 'center' : 'right', style = RB.colourStyle(colour);
+    RB.ops.push(block.last.op = {kind: 2, m: m, font: f.css, align: align, colour: style, lines: lines, base: base, alpha: alpha,
+                 clip: v.clip, clipKey: v.clipKey, box: box,
+                 key: 't' + f.css + '|' + style + '|' + align + '|' + m.join(',') + '|' + alpha + '|' +
+                      base.join(',') + '|' + lines.join('\n') + v.clipKey});
   },
 };
 

@@ -7,7 +7,7 @@ Object.assign(LibraryManager.library.$RB, {
 
   // The maps are made in init (web_platform.js).
   sprites: null,        // "sprite:frame" -> {img, ready, failed}
-  rasters: null,        // "sprite:frame:w:h" -> {canvas, bytes}, in order of last use
+  rasters: null,        // "sprite:frame:w:h" -> {canvas, bytes, used: the frame it was last drawn in}
   rasterBytes: 0,
   preparing: [],        // "sprite:frame" of pictures to rasterise ahead of their first frame
 
@@ -16,7 +16,7 @@ Object.assign(LibraryManager.library.$RB, {
   raster: function(key, entry, w, h) {
     var rkey = key + ':' + w + ':' + h;
     var hit = RB.rasters.get(rkey);
-    if (hit) { RB.rasters.delete(rkey); RB.rasters.set(rkey, hit); return hit.canvas; }
+    if (hit) { hit.used = RB.frames; return hit.canvas; }
     var cv = entry.rasters && entry.rasters.get(w + ':' + h);
     if (cv) {
       entry.rasters.delete(w + ':' + h);
@@ -26,12 +26,13 @@ Object.assign(LibraryManager.library.$RB, {
       cv.getContext('2d').drawImage(entry.img, 0, 0, w, h);
     }
     var bytes = w * h * 4;
-    while (RB.rasters.size && RB.rasterBytes + bytes > RB.MAX_RASTER_BYTES) {
-      var oldest = RB.rasters.keys().next().value;
+    while (RB.rasters.size && RB.rasterBytes + bytes > RB.MAX_RASTER_BYTES) {  // the least recently drawn goes
+      var oldest = null, at = Infinity;
+      RB.rasters.forEach(function(r, k) { if (r.used < at) { at = r.used; oldest = k; } });
       RB.rasterBytes -= RB.rasters.get(oldest).bytes;
       RB.rasters.delete(oldest);
     }
-    RB.rasters.set(rkey, {canvas: cv, bytes: bytes});
+    RB.rasters.set(rkey, {canvas: cv, bytes: bytes, used: RB.frames});
     RB.rasterBytes += bytes;
     return cv;
   },
@@ -93,6 +94,26 @@ var LibraryRebusanWebTextures = {
       e.prepare = null;
       if (size) RB.raster(key, e, size[0], size[1]);
     }
+  },
+
+  // The picture has no pixel that lets what lies under it show (looked at small: the backdrops that ask
+  // are full-display art). 0 while it has not decoded.
+  rbweb_sprite_opaque__deps: ['$RB'],
+  rbweb_sprite_opaque: function(sprite, frame) {
+    var e = RB.sprites.get(sprite + ':' + frame);
+    if (!e || !e.ready) return 0;
+    if (e.opaque === undefined) {
+      var w = e.img.naturalWidth || e.img.width, h = e.img.naturalHeight || e.img.height, k = 128 / Math.max(w, h, 1);
+      var cv = document.createElement('canvas');
+      cv.width = Math.max(1, Math.round(w * k));
+      cv.height = Math.max(1, Math.round(h * k));
+      var ctx = cv.getContext('2d', {willReadFrequently: true});
+      ctx.drawImage(e.img, 0, 0, cv.width, cv.height);
+      var d = ctx.getImageData(0, 0, cv.width, cv.height).data;
+      e.opaque = true;
+      for (var i = 3; i < d.length && e.opaque; i += 4) if (d[i] < 255) e.opaque = false;
+    }
+    return e.opaque ? 1 : 0;
   },
 
   rbweb_file_whole__deps: ['$FS'],
