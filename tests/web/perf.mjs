@@ -331,6 +331,28 @@ async function sceneCost(scene, turns) {
   }, SCENE_FRAMES);
   // The check's whole-canvas copies are garbage: collected now, not in the middle of the first run.
   await cdp.send('HeapProfiler.collectGarbage');
+  // The JS heap's garbage a frame, unthrottled: every allocation of a period, by the heap's sampling
+  // (collected objects counted too), over the frames drawn; with the functions that made the most.
+  await cdp.send('HeapProfiler.enable');
+  await cdp.send('HeapProfiler.startSampling', {samplingInterval: 512, includeObjectsCollectedByMajorGC: true,
+                                                includeObjectsCollectedByMinorGC: true});
+  const drawnBefore = await page.evaluate(() => window.rebusan.drawn());
+  await page.evaluate((n) => afterFrames(n), SCENE_FRAMES);
+  const drawnSampled = (await page.evaluate(() => window.rebusan.drawn())) - drawnBefore;
+  const {profile} = await cdp.send('HeapProfiler.stopSampling');
+  const byFunction = new Map();
+  let allocated = 0;
+  const walk = (node) => {
+    const f = node.callFrame, where = `${f.functionName || '(anonymous)'} ${path.basename(f.url || '')}:${f.lineNumber + 1}:${f.columnNumber + 1}`;
+    allocated += node.selfSize;
+    if (node.selfSize) byFunction.set(where, (byFunction.get(where) || 0) + node.selfSize);
+    node.children.forEach(walk);
+  };
+  walk(profile.head);
+  const garbage = {perFrame: allocated / Math.max(1, drawnSampled), frames: drawnSampled,
+                   top: [...byFunction].sort((a, b) => b[1] - a[1]).slice(0, 8)
+                     .map(([where, bytes]) => `${where} ${(bytes / Math.max(1, drawnSampled) / 1024).toFixed(1)} KB`)};
+  await cdp.send('HeapProfiler.collectGarbage');
   await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
   await page.evaluate(() => afterFrames(30));
   const events = [];
@@ -372,7 +394,7 @@ async function sceneCost(scene, turns) {
   });
   for (let i = 0; i < game.length; ++i) ratios.push(game[i] / floor[i]);
   return {game, floor, ratios, longest: Math.max(...all), over: all.filter((t) => t > BUDGET_MS).length,
-          frames: all.length, pictures};
+          frames: all.length, pictures, garbage};
 }
 
 try {
@@ -417,6 +439,8 @@ try {
                 `over ${BUDGET_MS.toFixed(0)} ms; ` + (p.frames ? `against the frame drawn whole: largest difference ` +
                 `${p.max} in a channel, at most ${(p.differ * 100).toFixed(3)} % of pixels differ (${p.frames} frames)`
                                                           : 'no whole-frame check in this build'));
+    console.log(`  JS heap allocated a frame drawn (unthrottled, ${r.garbage.frames} frames): ` +
+                `${(r.garbage.perFrame / 1024).toFixed(1)} KB; most by ${r.garbage.top.join(', ')}`);
   }
 } finally {
   await browser.close();
