@@ -203,7 +203,8 @@ Object.assign(LibraryManager.library.$RB, {
         var x0 = Math.min(a[0], b[0]), y0 = Math.min(a[1], b[1]), x1 = Math.max(a[2], b[2]), y1 = Math.max(a[3], b[3]);
         if ((x1 - x0) * (y1 - y0) > RB.area(a) + RB.area(b) + RB.MERGE_SLACK) continue;
         out[i] = [x0, y0, x1, y1];
-        out.splice(j, 1);
+        for (var k = j + 1; k < out.length; ++k) out[k - 1] = out[k];  // out of the list (a splice makes an array)
+        out.length--;
         j = i;  // the grown box may now reach the ones before
       }
     }
