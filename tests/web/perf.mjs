@@ -359,6 +359,9 @@ async function sceneCost(scene, turns) {
                    top: [...byFunction].sort((a, b) => b[1] - a[1]).slice(0, 8)
                      .map(([where, bytes]) => `${where} ${(bytes / Math.max(1, drawnSampled) / 1024).toFixed(1)} KB`)};
   await cdp.send('HeapProfiler.collectGarbage');
+  // REBUSAN_PERF_SETTLE_MS: time to wait after that collection (the engine's memory reducer follows a
+  // full collection with one of its own some seconds later, which would otherwise fall into the runs).
+  await new Promise((r) => setTimeout(r, Number(process.env.REBUSAN_PERF_SETTLE_MS || 0)));
   await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
   await page.evaluate(() => afterFrames(30));
   const events = [];
