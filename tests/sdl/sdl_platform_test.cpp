@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -609,6 +610,56 @@ TEST(SdlBlending, EveryPathBlendsAsTheAlphaSays) {
     EXPECT_LE(channel_gap(frame.pixel(100, 100), c.expect), 2) << c.what << ", first frame";
     for (int i = 0; i < 5; ++i) frame.draw(0xffffff, c.alpha);
     EXPECT_LE(channel_gap(frame.pixel(100, 100), c.expect), 2) << c.what << ", settled";
+  }
+}
+
+// A PNG holds the picture's own colours whatever its pixel layout in memory, its alpha only when
+// asked, and rows that are padded (pitch beyond the width) are read as rows.
+TEST(SdlPng, EveryLayoutReadsBackAsItsColours) {
+  struct Case {
+    const char* what;
+    Uint32 format;
+    bool alpha;
+  } cases[] = {
+      {"ARGB8888 with alpha", SDL_PIXELFORMAT_ARGB8888, true},
+      {"ARGB8888 without", SDL_PIXELFORMAT_ARGB8888, false},
+      {"ABGR8888 with alpha", SDL_PIXELFORMAT_ABGR8888, true},
+      {"RGB888", SDL_PIXELFORMAT_RGB888, true},
+      {"RGB24", SDL_PIXELFORMAT_RGB24, false},
+      {"RGBA8888, converted first", SDL_PIXELFORMAT_RGBA8888, true},
+  };
+  const int w = 5, h = 3;
+  const Uint8 colours[][4] = {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 0}, {248, 252, 8, 64}};
+  for (const Case& c : cases) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 0, c.format);
+    ASSERT_NE(s, nullptr) << c.what;
+    const int bpp = s->format->BytesPerPixel;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const Uint8* k = colours[(x + y) % 4];
+        const Uint32 v = SDL_MapRGBA(s->format, k[0], k[1], k[2], k[3]);
+        SDL_memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * bpp, &v, bpp);
+      }
+    std::string png;
+    ASSERT_TRUE(sdl::encode_png(s, c.alpha, &png)) << c.what;
+    SDL_Surface* back = IMG_Load_RW(SDL_RWFromConstMem(png.data(), int(png.size())), 1);
+    ASSERT_TRUE(back && back->w == w && back->h == h) << c.what;
+    EXPECT_EQ(back->format->Amask != 0, c.alpha && s->format->Amask != 0) << c.what;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        Uint8 r, g, b, a, r2, g2, b2, a2;
+        Uint32 v = 0, v2 = 0;
+        SDL_memcpy(&v, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * bpp, bpp);
+        SDL_memcpy(&v2, static_cast<Uint8*>(back->pixels) + y * back->pitch + x * back->format->BytesPerPixel,
+                   back->format->BytesPerPixel);
+        SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+        SDL_GetRGBA(v2, back->format, &r2, &g2, &b2, &a2);
+        if (!back->format->Amask) a = 255;
+        EXPECT_EQ((std::array<int, 4>{r2, g2, b2, a2}), (std::array<int, 4>{r, g, b, a}))
+            << c.what << " at " << x << "," << y;
+      }
+    SDL_FreeSurface(back);
+    SDL_FreeSurface(s);
   }
 }
 
