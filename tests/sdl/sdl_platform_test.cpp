@@ -31,6 +31,15 @@ bool exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
+// A PNG file's pixels as RGB24, or null.
+SDL_Surface* load_rgb24(const std::string& path) {
+  SDL_Surface* png = IMG_Load(path.c_str());
+  if (!png) return nullptr;
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(png);
+  return rgb;
+}
+
 // A 600 x 960 offscreen window: the 540 x 960 picture sits between two 30-pixel bars.
 class SdlPlatformTest : public ::testing::Test {
  protected:
@@ -295,7 +304,7 @@ void draw_big(const Assets& assets, int id, const std::string& dir, uint32_t* to
   p.end_frame();
   if (!top) return;  // the raster alone
   ASSERT_TRUE(p.save_screenshot(dir + "/shot.png"));
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(IMG_Load((dir + "/shot.png").c_str()), SDL_PIXELFORMAT_RGB24, 0);
+  SDL_Surface* s = load_rgb24(dir + "/shot.png");
   ASSERT_NE(s, nullptr);
   auto at = [&](int y) {
     const uint8_t* px = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + 270 * 3;
@@ -389,7 +398,7 @@ TEST(SdlRasterCache, AnotherSizeStandsInUntilTheExactOneIsMade) {
   }
   auto p = open(true, "/raster");
   const std::string first = frame(*p, dir + "/first.png");
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(IMG_Load((dir + "/first.png").c_str()), SDL_PIXELFORMAT_RGB24, 0);
+  SDL_Surface* s = load_rgb24(dir + "/first.png");
   ASSERT_NE(s, nullptr);
   auto rgb = [&](int x, int y) {
     const uint8_t* px = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 3;
@@ -540,7 +549,7 @@ class OffscreenFrame {
   uint32_t pixel(int x, int y) {
     const std::string png = dir_ + "/shot.png";
     if (!platform_->save_screenshot(png)) return 0xdeadbeef;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(IMG_Load(png.c_str()), SDL_PIXELFORMAT_RGB24, 0);
+    SDL_Surface* s = load_rgb24(png);
     if (!s) return 0xdeadbeef;
     const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 3;
     const uint32_t rgb = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
