@@ -94,10 +94,10 @@ bool encode(const PngJob& job) {
 
 bool sdl::encode_png(const SDL_Surface* picture, bool alpha, std::string* png) {
   png->clear();
-  if (!picture || picture->w <= 0 || picture->h <= 0 || SDL_MUSTLOCK(picture)) return false;
+  if (!picture || picture->w <= 0 || picture->h <= 0) return false;
   PngJob job;
-  SurfacePtr copy;  // only for a layout not written directly
-  if (!job_of(picture, alpha, png, &job)) {
+  SurfacePtr copy;  // only for a layout not written directly, or pixels behind a lock
+  if (SDL_MUSTLOCK(picture) || !job_of(picture, alpha, png, &job)) {
     copy.reset(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(picture), kPictureFormat, 0));
     if (!copy || !job_of(copy.get(), alpha, png, &job)) return false;
   }
