@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,15 @@ const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 bool exists(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0;
+}
+
+// A PNG file's pixels as RGB24, or null.
+SDL_Surface* load_rgb24(const std::string& path) {
+  SDL_Surface* png = IMG_Load(path.c_str());
+  if (!png) return nullptr;
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(png);
+  return rgb;
 }
 
 // A 600 x 960 offscreen window: the 540 x 960 picture sits between two 30-pixel bars.
@@ -294,7 +304,7 @@ void draw_big(const Assets& assets, int id, const std::string& dir, uint32_t* to
   p.end_frame();
   if (!top) return;  // the raster alone
   ASSERT_TRUE(p.save_screenshot(dir + "/shot.png"));
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(IMG_Load((dir + "/shot.png").c_str()), SDL_PIXELFORMAT_RGB24, 0);
+  SDL_Surface* s = load_rgb24(dir + "/shot.png");
   ASSERT_NE(s, nullptr);
   auto at = [&](int y) {
     const uint8_t* px = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + 270 * 3;
@@ -388,7 +398,7 @@ TEST(SdlRasterCache, AnotherSizeStandsInUntilTheExactOneIsMade) {
   }
   auto p = open(true, "/raster");
   const std::string first = frame(*p, dir + "/first.png");
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(IMG_Load((dir + "/first.png").c_str()), SDL_PIXELFORMAT_RGB24, 0);
+  SDL_Surface* s = load_rgb24(dir + "/first.png");
   ASSERT_NE(s, nullptr);
   auto rgb = [&](int x, int y) {
     const uint8_t* px = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 3;
@@ -539,7 +549,7 @@ class OffscreenFrame {
   uint32_t pixel(int x, int y) {
     const std::string png = dir_ + "/shot.png";
     if (!platform_->save_screenshot(png)) return 0xdeadbeef;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(IMG_Load(png.c_str()), SDL_PIXELFORMAT_RGB24, 0);
+    SDL_Surface* s = load_rgb24(png);
     if (!s) return 0xdeadbeef;
     const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 3;
     const uint32_t rgb = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
@@ -609,6 +619,56 @@ TEST(SdlBlending, EveryPathBlendsAsTheAlphaSays) {
     EXPECT_LE(channel_gap(frame.pixel(100, 100), c.expect), 2) << c.what << ", first frame";
     for (int i = 0; i < 5; ++i) frame.draw(0xffffff, c.alpha);
     EXPECT_LE(channel_gap(frame.pixel(100, 100), c.expect), 2) << c.what << ", settled";
+  }
+}
+
+// A PNG holds the picture's own colours whatever its pixel layout in memory, its alpha only when
+// asked, and rows that are padded (pitch beyond the width) are read as rows.
+TEST(SdlPng, EveryLayoutReadsBackAsItsColours) {
+  struct Case {
+    const char* what;
+    Uint32 format;
+    bool alpha;
+  } cases[] = {
+      {"ARGB8888 with alpha", SDL_PIXELFORMAT_ARGB8888, true},
+      {"ARGB8888 without", SDL_PIXELFORMAT_ARGB8888, false},
+      {"ABGR8888 with alpha", SDL_PIXELFORMAT_ABGR8888, true},
+      {"RGB888", SDL_PIXELFORMAT_RGB888, true},
+      {"RGB24", SDL_PIXELFORMAT_RGB24, false},
+      {"RGBA8888, converted first", SDL_PIXELFORMAT_RGBA8888, true},
+  };
+  const int w = 5, h = 3;
+  const Uint8 colours[][4] = {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 0}, {248, 252, 8, 64}};
+  for (const Case& c : cases) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 0, c.format);
+    ASSERT_NE(s, nullptr) << c.what;
+    const int bpp = s->format->BytesPerPixel;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const Uint8* k = colours[(x + y) % 4];
+        const Uint32 v = SDL_MapRGBA(s->format, k[0], k[1], k[2], k[3]);
+        SDL_memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * bpp, &v, bpp);
+      }
+    std::string png;
+    ASSERT_TRUE(sdl::encode_png(s, c.alpha, &png)) << c.what;
+    SDL_Surface* back = IMG_Load_RW(SDL_RWFromConstMem(png.data(), int(png.size())), 1);
+    ASSERT_TRUE(back && back->w == w && back->h == h) << c.what;
+    EXPECT_EQ(back->format->Amask != 0, c.alpha && s->format->Amask != 0) << c.what;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        Uint8 r, g, b, a, r2, g2, b2, a2;
+        Uint32 v = 0, v2 = 0;
+        SDL_memcpy(&v, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * bpp, bpp);
+        SDL_memcpy(&v2, static_cast<Uint8*>(back->pixels) + y * back->pitch + x * back->format->BytesPerPixel,
+                   back->format->BytesPerPixel);
+        SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+        SDL_GetRGBA(v2, back->format, &r2, &g2, &b2, &a2);
+        if (!back->format->Amask) a = 255;
+        EXPECT_EQ((std::array<int, 4>{r2, g2, b2, a2}), (std::array<int, 4>{r, g, b, a}))
+            << c.what << " at " << x << "," << y;
+      }
+    SDL_FreeSurface(back);
+    SDL_FreeSurface(s);
   }
 }
 

@@ -238,11 +238,7 @@ void SdlPlatform::present() {
 
 bool SdlPlatform::save_screenshot(const std::string& png_path) {
   if (!frame_ || !frame_->picture) return false;
-  SDL_Surface* shot = SDL_ConvertSurfaceFormat(frame_->picture, SDL_PIXELFORMAT_RGB24, 0);
-  if (!shot) return false;
-  const bool ok = write_png(shot, png_path);
-  SDL_FreeSurface(shot);
-  return ok;
+  return write_png(frame_->picture, false, png_path);
 }
 
 }  // namespace rb

@@ -55,10 +55,10 @@ using RendererPtr = std::unique_ptr<SDL_Renderer, RendererFree>;
 using FontPtr = std::unique_ptr<TTF_Font, FontFree>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
-// The PNG file's bytes of picture; false when it could not be made.
-bool encode_png(SDL_Surface* picture, std::string* png);
+// The PNG file's bytes of picture, with its alpha or without; false when it could not be made.
+bool encode_png(const SDL_Surface* picture, bool alpha, std::string* png);
 // Writes picture as a PNG file; false unless every byte reached it (a full disk, /dev/full).
-bool write_png(SDL_Surface* picture, const std::string& path);
+bool write_png(const SDL_Surface* picture, bool alpha, const std::string& path);
 
 inline size_t hash_mix(size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
 inline Box box_of(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
@@ -238,7 +238,7 @@ std::string raster_name(const std::string& svg, int w, int h);
 // Reads a cached raster of that name and size; a file that does not read as one is deleted.
 SDL_Surface* read_cached_raster(const std::string& dir, const std::string& name, int w, int h);
 // Writes a raster as a save is written (a fresh temporary file, flushed, renamed); false on failure.
-bool write_cached_raster(const std::string& dir, const std::string& name, SDL_Surface* surface);
+bool write_cached_raster(const std::string& dir, const std::string& name, const SDL_Surface* surface);
 
 // A PNG for the cache, written after the frame that made it, off the frame loop.
 struct UnsavedRaster {

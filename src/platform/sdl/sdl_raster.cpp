@@ -32,33 +32,6 @@ Uint32* row_of(const SDL_Surface* s, int y) {
   return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + size_t(y) * size_t(s->pitch));
 }
 
-// A PNG written into memory, so the file can be written as a save is.
-struct Sink {
-  std::string bytes;
-  size_t pos = 0;
-};
-Sint64 sink_size(SDL_RWops* rw) { return Sint64(static_cast<Sink*>(rw->hidden.unknown.data1)->bytes.size()); }
-Sint64 sink_seek(SDL_RWops* rw, Sint64 offset, int whence) {
-  Sink& s = *static_cast<Sink*>(rw->hidden.unknown.data1);
-  const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(s.pos) : Sint64(s.bytes.size());
-  if (base + offset < 0) return -1;
-  s.pos = size_t(base + offset);
-  return Sint64(s.pos);
-}
-size_t sink_read(SDL_RWops*, void*, size_t, size_t) { return 0; }
-size_t sink_write(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-  Sink& s = *static_cast<Sink*>(rw->hidden.unknown.data1);
-  const size_t n = size * count;
-  if (s.bytes.size() < s.pos + n) s.bytes.resize(s.pos + n);
-  std::memcpy(s.bytes.data() + s.pos, data, n);
-  s.pos += n;
-  return count;
-}
-int sink_close(SDL_RWops* rw) {
-  SDL_FreeRW(rw);
-  return 0;
-}
-
 }  // namespace
 
 // The name holds the SVG's hash and length and the size, so a changed picture or window size never
@@ -80,18 +53,9 @@ SDL_Surface* read_cached_raster(const std::string& dir, const std::string& name,
   return nullptr;
 }
 
-bool write_cached_raster(const std::string& dir, const std::string& name, SDL_Surface* surface) {
-  Sink sink;
-  SDL_RWops* rw = SDL_AllocRW();
-  if (!rw) return false;
-  rw->size = sink_size;
-  rw->seek = sink_seek;
-  rw->read = sink_read;
-  rw->write = sink_write;
-  rw->close = sink_close;
-  rw->hidden.unknown.data1 = &sink;
-  const bool encoded = IMG_SavePNG_RW(surface, rw, 1) == 0;
-  return encoded && !sink.bytes.empty() && DirStore(dir).write_atomic(name, sink.bytes);
+bool write_cached_raster(const std::string& dir, const std::string& name, const SDL_Surface* surface) {
+  std::string png;
+  return encode_png(surface, true, &png) && DirStore(dir).write_atomic(name, png);
 }
 
 // ---------------------------------------------------------------- the worker
