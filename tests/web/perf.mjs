@@ -27,6 +27,10 @@
 // SCENE_RUNS times (default 8) of 60 frames each; also the longest frame, against the 33 ms of 30
 // frames a second. Before it, unthrottled, every frame of one period of the scene on the canvas is
 // compared with the same frame drawn whole, pixel by pixel (where the build can: window.rebusan.checkWhole).
+// Then, still unthrottled, the JS heap's allocation a frame over a period (Chromium's heap sampling,
+// collected objects counted), with the functions that made the most: the garbage that brings the
+// engine's collections. REBUSAN_PERF_SCENES=text measures only the scenes whose name holds it;
+// REBUSAN_PERF_WHY=1 shows the longest parts of each frame over 33 ms (the engine's work traced too).
 import path from 'node:path';
 import { launch_chromium, serve } from './serve.mjs';
 
@@ -282,12 +286,14 @@ function frameTimes(events, runs) {
     return top[lo] && top[lo].ts <= ts && ts <= top[lo].ts + top[lo].dur ? top[lo].ts : ts;
   };
   const out = runs.map(() => []);
+  out.windows = [];  // each frame: its run, ms, and from and to in the trace's time
   let run = -1, starts = [];
   const close = () => {
     for (let k = 1; k + 1 < starts.length; ++k) {  // the first frame of a run follows a pause: left out
       let busy = 0;
       for (const t of top) if (t.ts >= starts[k] && t.ts < starts[k + 1]) busy += t.dur;
       out[run].push(busy / 1000);
+      out.windows.push([run, busy / 1000, starts[k], starts[k + 1]]);
     }
   };
   for (const m of marks) {
@@ -331,12 +337,41 @@ async function sceneCost(scene, turns) {
   }, SCENE_FRAMES);
   // The check's whole-canvas copies are garbage: collected now, not in the middle of the first run.
   await cdp.send('HeapProfiler.collectGarbage');
+  // The JS heap's garbage a frame, unthrottled: every allocation of a period, by the heap's sampling
+  // (collected objects counted too), over the frames drawn; with the functions that made the most.
+  await cdp.send('HeapProfiler.enable');
+  await cdp.send('HeapProfiler.startSampling', {samplingInterval: 512, includeObjectsCollectedByMajorGC: true,
+                                                includeObjectsCollectedByMinorGC: true});
+  const drawnBefore = await page.evaluate(() => window.rebusan.drawn());
+  await page.evaluate((n) => afterFrames(n), SCENE_FRAMES);
+  const drawnSampled = (await page.evaluate(() => window.rebusan.drawn())) - drawnBefore;
+  const {profile} = await cdp.send('HeapProfiler.stopSampling');
+  const byFunction = new Map();
+  let allocated = 0;
+  const walk = (node) => {
+    const f = node.callFrame, where = `${f.functionName || '(anonymous)'} ${path.basename(f.url || '')}:${f.lineNumber + 1}:${f.columnNumber + 1}`;
+    allocated += node.selfSize;
+    if (node.selfSize) byFunction.set(where, (byFunction.get(where) || 0) + node.selfSize);
+    node.children.forEach(walk);
+  };
+  walk(profile.head);
+  const garbage = {perFrame: allocated / Math.max(1, drawnSampled), frames: drawnSampled,
+                   top: [...byFunction].sort((a, b) => b[1] - a[1]).slice(0, 8)
+                     .map(([where, bytes]) => `${where} ${(bytes / Math.max(1, drawnSampled) / 1024).toFixed(1)} KB`)};
+  await cdp.send('HeapProfiler.collectGarbage');
+  // REBUSAN_PERF_SETTLE_MS: time to wait after that collection (the engine's memory reducer follows a
+  // full collection with one of its own some seconds later, which would otherwise fall into the runs).
+  await new Promise((r) => setTimeout(r, Number(process.env.REBUSAN_PERF_SETTLE_MS || 0)));
   await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
   await page.evaluate(() => afterFrames(30));
   const events = [];
   cdp.on('Tracing.dataCollected', (e) => events.push(...e.value));
   const finished = new Promise((r) => cdp.once('Tracing.tracingComplete', r));
-  await cdp.send('Tracing.start', {categories: 'toplevel,blink.user_timing', transferMode: 'ReportEvents'});
+  // REBUSAN_PERF_WHY=1: the trace also records the engine's work, and each frame over budget is shown
+  // with the longest parts of it (a look into a slow frame, not for the figures: the recording costs).
+  const why = !!process.env.REBUSAN_PERF_WHY;
+  await cdp.send('Tracing.start', {categories: 'toplevel,blink.user_timing' + (why ? ',devtools.timeline,v8' : ''),
+                                   transferMode: 'ReportEvents'});
   const sides = [];
   for (let t = 0; t < turns; ++t) {
     for (const side of ['game', 'floor']) {
@@ -362,9 +397,22 @@ async function sceneCost(scene, turns) {
   await cdp.send('Tracing.end');
   await finished;
   const still = await page.evaluate(() => window.rebusan.room());
+  if (why) {
+    const heap = await cdp.send('Runtime.getHeapUsage').catch(() => null);
+    if (heap) console.log(`  ${scene.name}: JS heap ${(heap.usedSize / 1048576).toFixed(2)} MB used of ${(heap.totalSize / 1048576).toFixed(2)} MB`);
+  }
   await context.close();
   if (still !== scene.room) throw new Error(`${scene.name}: left its screen during the runs (${still})`);
   const times = frameTimes(events, sides);
+  if (why) {
+    for (const [run, ms, from, to] of times.windows) {
+      if (sides[run] !== 'game' || ms <= BUDGET_MS) continue;
+      const parts = events.filter((e) => e.ph === 'X' && e.ts >= from && e.ts < to && e.dur > 1000 &&
+                                         e.name !== 'ThreadControllerImpl::RunTask')
+        .sort((a, b) => b.dur - a.dur).slice(0, 16).map((e) => `${e.name} ${(e.dur / 1000).toFixed(1)}`);
+      console.log(`  ${scene.name}: a frame of ${ms.toFixed(1)} ms in run ${run}: ${parts.join(', ')}`);
+    }
+  }
   const mean = (xs) => xs.reduce((a, b) => a + b, 0) / Math.max(1, xs.length);
   const game = [], floor = [], ratios = [], all = [];
   sides.forEach((side, i) => {
@@ -372,7 +420,7 @@ async function sceneCost(scene, turns) {
   });
   for (let i = 0; i < game.length; ++i) ratios.push(game[i] / floor[i]);
   return {game, floor, ratios, longest: Math.max(...all), over: all.filter((t) => t > BUDGET_MS).length,
-          frames: all.length, pictures};
+          frames: all.length, pictures, garbage};
 }
 
 try {
@@ -407,7 +455,9 @@ try {
                 `loads: first frame ${s('first')}, game ${s('game')}, title ${s('title')}, level 1 ${s('level')}, ` +
                 `complete when opened in ${slow.filter((r) => r.complete).length} of ${slow.length}`);
   }
-  for (const scene of sceneRuns > 0 ? SCENES : []) {
+  // REBUSAN_PERF_SCENES=text: only the scenes whose name holds it.
+  const only = process.env.REBUSAN_PERF_SCENES || '';
+  for (const scene of sceneRuns > 0 ? SCENES.filter((sc) => sc.name.includes(only)) : []) {
     const r = await sceneCost(scene, sceneRuns);
     const p = r.pictures;
     console.log(`${scene.name}, slow phone (4x slower CPU), main thread a frame, min / median / max of ${sceneRuns} runs ` +
@@ -417,6 +467,8 @@ try {
                 `over ${BUDGET_MS.toFixed(0)} ms; ` + (p.frames ? `against the frame drawn whole: largest difference ` +
                 `${p.max} in a channel, at most ${(p.differ * 100).toFixed(3)} % of pixels differ (${p.frames} frames)`
                                                           : 'no whole-frame check in this build'));
+    console.log(`  JS heap allocated a frame drawn (unthrottled, ${r.garbage.frames} frames): ` +
+                `${(r.garbage.perFrame / 1024).toFixed(1)} KB; most by ${r.garbage.top.join(', ')}`);
   }
 } finally {
   await browser.close();

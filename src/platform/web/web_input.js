@@ -140,7 +140,7 @@ var LibraryRebusanWebInput = {
       var e = RB.events[i];
       for (var j = 0; j < 4; ++j) HEAPF64[base + i * 4 + j] = e[j];
     }
-    RB.events.splice(0, n);
+    if (n) RB.events.splice(0, n);  // (a splice makes an array, even of nothing)
     return n;
   },
 

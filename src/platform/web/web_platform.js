@@ -30,6 +30,7 @@ var LibraryRebusanWeb = {
       RB.memoryStore = new Map();
       RB.keysDown = new Set();
       RB.faces = new Map();
+      RB.styles = new Map();
       RB.canvas = document.getElementById('rebusan');
       // Low latency: the canvas goes to the screen on its own, not through a copy in the page's layers.
       RB.ctx = RB.canvas.getContext('2d', {alpha: false, desynchronized: true});

@@ -6,6 +6,8 @@ Object.assign(LibraryManager.library.$RB, {
   fontsPending: 0,
   faces: null,          // family -> true once its face has loaded (or failed: the fallback face draws)
   layouts: null,        // wrapped lines of a text block, by font, wrap width and text
+  textMemo: [],         // each text call of the last frame, in order: its text's bytes, what it asked for, its operation
+  textCalls: 0,         // this frame's text calls so far
 
   // Line metrics as the desktop's FreeType reads them: hhea ascender, descender and line gap.
   fontMetrics: function(bytes) {
@@ -35,7 +37,23 @@ Object.assign(LibraryManager.library.$RB, {
     RB.fontsPending++;
     var face = new FontFace(family, bytes.slice().buffer);
     face.load().then(function(f) { document.fonts.add(f); }, function() { console.warn('rebusan: bad font ' + path); })
-        .then(function() { RB.fontsPending--; RB.faces.set(family, true); RB.layouts.clear(); RB.whole = true; });
+        .then(function() { RB.fontsPending--; RB.faces.set(family, true); RB.layouts.clear(); RB.textMemo.length = 0; RB.whole = true; });
+  },
+
+  // The NUL-terminated bytes at ptr in the module's memory are the ones memo keeps.
+  sameBytes: function(memo, ptr) {
+    var heap = HEAPU8, bytes = memo.bytes, len = memo.len;
+    if (len < 0) return false;
+    for (var i = 0; i < len; ++i) if (heap[ptr + i] !== bytes[i]) return false;
+    return heap[ptr + len] === 0;
+  },
+
+  keepBytes: function(memo, ptr) {
+    var heap = HEAPU8, len = 0;
+    while (heap[ptr + len]) ++len;
+    if (len > memo.bytes.length) memo.bytes = new Uint8Array(Math.max(len, 2 * memo.bytes.length));
+    for (var i = 0; i < len; ++i) memo.bytes[i] = heap[ptr + i];
+    memo.len = len;
   },
 
   // Lines of a block: '\n' breaks, then greedy word wrap at wrap (room pixels) when it is >= 0. With
@@ -80,39 +98,54 @@ var LibraryRebusanWebText = {
   rbweb_draw_text: function(font, textPtr, x, y, halign, valign, colour, xs, ys, alpha, lineSep, wrap) {
     var f = RB.fonts[font];
     if (!f || !RB.faces.get(f.family)) { RB.missed++; return; }  // no fallback face: it would jump when the font lands
-    var block = RB.layout(f, UTF8ToString(textPtr), wrap), lines = block.lines;
-    var v = RB.view, was = block.last;
+    var n = RB.textCalls++, was = RB.textMemo[n] || (RB.textMemo[n] = {bytes: new Uint8Array(32), len: -1});
+    // The same call of the last frame had the same text (its bytes, looked at where they lie), font and
+    // wrap: its block, without reading the text out.
+    var sameText = was.f === f && was.wrap === wrap && RB.sameBytes(was, textPtr);
+    if (!sameText) {
+      var block = RB.layout(f, UTF8ToString(textPtr), wrap);
+      RB.keepBytes(was, textPtr);
+      was.f = f;
+      was.wrap = wrap;
+      if (block !== was.block) { was.block = block; was.base = null; was.op = null; was.placed = false; }
+    }
+    var lines = was.block.lines, v = RB.view;
     RB.drawn++;
-    // Most texts stand as they stood: the block keeps its last operation, which is taken again.
-    if (was && was.x === x && was.y === y && was.xs === xs && was.ys === ys && was.halign === halign &&
+    // Most texts stand as they stood: the call's last operation is taken again.
+    if (was.placed && was.x === x && was.y === y && was.xs === xs && was.ys === ys && was.halign === halign &&
         was.valign === valign && was.colour === colour && was.alpha === alpha && was.lineSep === lineSep &&
         was.a === v.a && was.b === v.b && was.d === v.d && was.e === v.e && was.clipKey === v.clipKey) {
       if (was.op) RB.ops.push(was.op);
       return;
     }
-    block.last = {x: x, y: y, xs: xs, ys: ys, halign: halign, valign: valign, colour: colour, alpha: alpha,
-                  lineSep: lineSep, a: v.a, b: v.b, d: v.d, e: v.e, clipKey: v.clipKey, op: null};
     var skip = lineSep >= 0 ? lineSep : f.skip;
-    var top = valign === 0 ? 0 : -((lines.length - 1) * skip + f.height) / 2;
-    var m = [v.a * xs, 0, 0, v.d * ys, v.a * x + v.b, v.d * y + v.e];
-    // The ink of the lines, in the block's own units, for the box the text can touch.
-    var base = [], xs0 = [], ys0 = [];
-    for (var i = 0; i < lines.length; ++i) {
-      var ink = block.ink[i], at = halign === 0 ? 0 : halign === 1 ? -ink[0] / 2 : -ink[0];
-      base.push(top + i * skip + f.ascent);
-      if (!lines[i]) continue;
-      xs0.push(at - ink[1] - 2, at + ink[2] + 2);
-      ys0.push(base[i] - ink[3] - 2, base[i] + ink[4] + 2);
+    // The lines' baselines stand while the block, its spacing and its vertical alignment do.
+    if (!was.base || was.lineSep !== lineSep || was.valign !== valign) {
+      var top = valign === 0 ? 0 : -((lines.length - 1) * skip + f.height) / 2;
+      was.base = [];
+      for (var i = 0; i < lines.length; ++i) was.base.push(top + i * skip + f.ascent);
     }
-    if (!xs0.length) return;
-    var box = RB.boxOf(m, [Math.min.apply(null, xs0), Math.max.apply(null, xs0)],
-                       [Math.min.apply(null, ys0), Math.max.apply(null, ys0)], 2, v.clip);
+    was.placed = true;
+    was.x = x; was.y = y; was.xs = xs; was.ys = ys; was.halign = halign; was.valign = valign; was.colour = colour;
+    was.alpha = alpha; was.lineSep = lineSep; was.a = v.a; was.b = v.b; was.d = v.d; was.e = v.e; was.clipKey = v.clipKey;
+    was.op = null;
+    var base = was.base, m = [v.a * xs, 0, 0, v.d * ys, v.a * x + v.b, v.d * y + v.e];
+    // The ink of the lines, in the block's own units, for the box the text can touch.
+    var x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
+    for (var i = 0; i < lines.length; ++i) {
+      if (!lines[i]) continue;
+      var ink = was.block.ink[i], at = halign === 0 ? 0 : halign === 1 ? -ink[0] / 2 : -ink[0];
+      x0 = Math.min(x0, at - ink[1] - 2);
+      x1 = Math.max(x1, at + ink[2] + 2);
+      y0 = Math.min(y0, base[i] - ink[3] - 2);
+      y1 = Math.max(y1, base[i] + ink[4] + 2);
+    }
+    if (x0 === Infinity) return;
+    var box = RB.boxOf(m, x0, y0, x1, y1, 2, v.clip);
     if (!box) return;
-    var align = halign === 0 ? 'left' : halign === 1 ? 'center' : 'right', style = RB.colourStyle(colour);
-    RB.ops.push(block.last.op = {kind: 2, m: m, font: f.css, align: align, colour: style, lines: lines, base: base, alpha: alpha,
-                 clip: v.clip, clipKey: v.clipKey, box: box,
-                 key: 't' + f.css + '|' + style + '|' + align + '|' + m.join(',') + '|' + alpha + '|' +
-                      base.join(',') + '|' + lines.join('\n') + v.clipKey});
+    var align = halign === 0 ? 'left' : halign === 1 ? 'center' : 'right';
+    RB.ops.push(was.op = {kind: 2, m: m, font: f.css, align: align, colour: RB.colourStyle(colour), lines: lines,
+                          base: base, alpha: alpha, clip: v.clip, clipKey: v.clipKey, box: box});
   },
 };
 

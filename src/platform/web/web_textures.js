@@ -11,10 +11,10 @@ Object.assign(LibraryManager.library.$RB, {
   rasterBytes: 0,
   preparing: [],        // "sprite:frame" of pictures to rasterise ahead of their first frame
 
-  // The sprite's picture at w x h pixels, kept while there is room. One the page's first paint made
-  // (web/shell.js) is taken as it is.
-  raster: function(key, entry, w, h) {
-    var rkey = key + ':' + w + ':' + h;
+  // The sprite's picture at w x h pixels (rkey: "sprite:frame:w:h", where the caller has it), kept
+  // while there is room. One the page's first paint made (web/shell.js) is taken as it is.
+  raster: function(key, entry, w, h, rkey) {
+    if (rkey === undefined) rkey = key + ':' + w + ':' + h;
     var hit = RB.rasters.get(rkey);
     if (hit) { hit.used = RB.frames; return hit.canvas; }
     var cv = entry.rasters && entry.rasters.get(w + ':' + h);
