@@ -214,6 +214,23 @@ void Composer::paint(std::span<Op> ops, const Box& box, SDL_Surface* dst, SDL_Re
     for (uint32_t k = spans_[i].first; k < spans_[i].first + spans_[i].second; ++k) draw(ops[i], pieces_[k], dst, r);
 }
 
+// Turned copies are rare (a shake): SDL turns them, from a texture made for the draw, scaled about
+// (cx, cy) when a bar carries them.
+static void draw_turned(Raster& ra, const Op::Key& k, const SDL_Rect& clip, double cx, double cy, double scale,
+                        SDL_Surface* dst, SDL_Renderer* r) {
+  TexturePtr tex(SDL_CreateTextureFromSurface(r, ra.blended()));
+  if (!tex) return;
+  SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(tex.get(), k.alpha);
+  SDL_RenderSetClipRect(r, &clip);
+  const SDL_FRect box{float(cx + (k.fx - cx) * scale), float(cy + (k.fy - cy) * scale), float(k.fw * scale),
+                      float(k.fh * scale)};
+  const SDL_FPoint centre{float(k.cx * scale), float(k.cy * scale)};
+  SDL_RenderCopyExF(r, tex.get(), nullptr, &box, k.angle, &centre, SDL_RendererFlip(k.flip));
+  SDL_RenderFlush(r);
+  SDL_SetClipRect(dst, nullptr);
+}
+
 void Composer::draw(Op& op, const Box& clip, SDL_Surface* dst, SDL_Renderer* r) {
   const Op::Key& k = op.key;
   if (k.kind == Op::Fill) {
@@ -234,18 +251,7 @@ void Composer::draw(Op& op, const Box& clip, SDL_Surface* dst, SDL_Renderer* r) 
   }
   Raster& ra = *op.raster;
   if (k.kind == Op::Turned) {
-    // Turned copies are rare (a shake): SDL turns them, from a texture made for the draw.
-    TexturePtr tex(SDL_CreateTextureFromSurface(r, ra.blended()));
-    if (!tex) return;
-    SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(tex.get(), k.alpha);
-    const SDL_Rect c = rect_of(clip);
-    SDL_RenderSetClipRect(r, &c);
-    const SDL_FRect box{k.fx, k.fy, k.fw, k.fh};
-    const SDL_FPoint centre{k.cx, k.cy};
-    SDL_RenderCopyExF(r, tex.get(), nullptr, &box, k.angle, &centre, SDL_RendererFlip(k.flip));
-    SDL_RenderFlush(r);
-    SDL_SetClipRect(dst, nullptr);
+    draw_turned(ra, k, rect_of(clip), 0, 0, 1, dst, r);
     return;
   }
   // Copies and full-alpha blends take the fast blits where they paint what SDL would.
@@ -323,17 +329,7 @@ void Composer::bar(Op& op, const Box& b, double scale, SDL_Surface* dst, SDL_Ren
   }
   Raster& ra = *op.raster;
   if (k.kind == Op::Turned) {
-    TexturePtr tex(SDL_CreateTextureFromSurface(r, ra.blended()));
-    if (!tex) return;
-    SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(tex.get(), k.alpha);
-    SDL_RenderSetClipRect(r, &clip);
-    const SDL_FRect box{float(cx + (k.fx - cx) * scale), float(cy + (k.fy - cy) * scale), float(k.fw * scale),
-                        float(k.fh * scale)};
-    const SDL_FPoint centre{float(k.cx * scale), float(k.cy * scale)};
-    SDL_RenderCopyExF(r, tex.get(), nullptr, &box, k.angle, &centre, SDL_RendererFlip(k.flip));
-    SDL_RenderFlush(r);
-    SDL_SetClipRect(dst, nullptr);
+    draw_turned(ra, k, clip, cx, cy, scale, dst, r);
     return;
   }
   paint_bar(ra.blended(), {k.x, k.y, ra.w(), ra.h()}, k.mode, k.alpha, display_, b, scale, dst);
