@@ -161,6 +161,24 @@ try {
   await waitFor(() => window.rebusan.state().globals.Gcatlvl[0] === 1);
   await waitRoom('lvl0');
   check(true, 'the next button opens level 2');
+  // A decoded picture is let go some seconds after its last raster was made; one wanted at a new size
+  // (here: every one, the window made smaller) decodes again, and stand-ins of its other rasters
+  // show meanwhile (the frame counts them missed, and is drawn again until none is).
+  await waitFor(() => window.rebusan.pictures().held < window.rebusan.pictures().sprites / 2, null, 15000).catch(() => {});
+  const idle = await page.evaluate(() => window.rebusan.pictures());
+  check(idle.held < idle.sprites / 2, `the decoded pictures are let go once drawn (${idle.held} of ${idle.sprites} held)`);
+  await page.evaluate(() => {
+    window.mostMissed = 0;
+    const look = () => { window.mostMissed = Math.max(window.mostMissed, window.rebusan.missed()); requestAnimationFrame(look); };
+    look();
+  });
+  await page.setViewportSize({width: 360, height: 640});
+  const redrawn = await waitFor(() => window.mostMissed > 0 && window.rebusan.missed() === 0 && window.rebusan.pictures(),
+                                null, 15000).then((h) => h.jsonValue()).catch(() => null);
+  check(redrawn && redrawn.held > idle.held, `at a new size they decode again and the level is drawn whole ` +
+        `(${redrawn ? redrawn.held : '?'} held, at most ${await page.evaluate(() => window.mostMissed)} missed a frame)`);
+  drawnAsWhole('the level at its new size', await againstWhole(10));
+  await page.setViewportSize({width: 390, height: 844});
   const file = await page.evaluate(() => localStorage.getItem('rebusan/data.ini'));
   check(/skor\s*=\s*55\b/.test(file || '') && /lv0\s*=\s*1\b/.test(file || ''),
         `data.ini in localStorage holds 55 coins and level 2 (${JSON.stringify(file)})`);

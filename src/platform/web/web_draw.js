@@ -454,8 +454,10 @@ var LibraryRebusanWebDraw = {
       rw = Math.max(1, Math.ceil(w * k - 1e-6));
       rh = Math.max(1, Math.ceil(h * k - 1e-6));
     }
+    entry.seen = true;  // drawn: from now on let go when idle
     var again = was && was.key === key && was.rw === rw && was.rh === rh;  // a raster of the same size
     var rkey = again ? was.rkey : key + ':' + rw + ':' + rh, img = RB.raster(key, entry, rw, rh, rkey);
+    if (!img) return;  // decoding again, with no raster to stand in yet: counted as missed
     if (own) {
       op = RB.copyOp(img, Math.round(v.a * (x - ox * xs) + v.b), Math.round(v.d * (y - oy * ys) + v.e), alpha, v);
     } else {
@@ -469,7 +471,7 @@ var LibraryRebusanWebDraw = {
     if (!was) was = RB.spriteMemo[n] = {bars: []};
     was.key = key; was.x = x; was.y = y; was.xs = xs; was.ys = ys; was.rot = rot; was.alpha = alpha;
     was.a = v.a; was.b = v.b; was.d = v.d; was.e = v.e; was.clipKey = v.clipKey; was.backdrop = backdrop;
-    was.barMatrix = RB.barMatrix; was.rw = rw; was.rh = rh; was.rkey = rkey; was.raster = RB.rasters.get(rkey);
+    was.barMatrix = RB.barMatrix; was.rw = rw; was.rh = rh; was.rkey = rkey; was.raster = RB.rasters.get(rkey) || null;
     was.r = op && op.r; was.op = op;
     was.bars.length = 0;
     if (!op) return;
@@ -492,6 +494,7 @@ var LibraryRebusanWebDraw = {
     if (!drawn) { ++RB.frames; return; }  // a game frame run to catch up, or while the page's splash stands
     RB.present();
     RebusanShell.handOver();
+    RB.letGoIdle();
     ++RB.frames;
     ++RB.framesDrawn;
     RB.lastMissed = RB.missed;

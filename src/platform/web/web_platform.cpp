@@ -29,7 +29,7 @@ void rbweb_begin_frame(uint32_t colour);
 void rbweb_begin_view(double rx, double ry, double rw, double rh, double px, double py, double pw, double ph);
 void rbweb_sprite_load(int sprite, int frame, const char* svg);
 void rbweb_sprite_prepare(int sprite, int frame, double w, double h);  // rasterise it at scale 1 once decoded
-void rbweb_prepare_some();                                             // a step of that, once a frame
+void rbweb_prepare_some(int loaded);  // a step of that, once a frame; loaded: nothing is loading, idle pictures may go
 // backdrop: the call is part of the screen's backdrop, which the bars outside the display carry on.
 void rbweb_draw_sprite(int sprite, int frame, double w, double h, double ox, double oy, double x, double y,
                        double xscale, double yscale, double rotation, double alpha, int backdrop);
@@ -127,7 +127,7 @@ void WebPlatform::pump_loading() {
     const SpriteDef& def = assets_.sprite_def(p.sprite);
     rbweb_sprite_prepare(p.sprite, p.frame, def.width, def.height);
   }
-  rbweb_prepare_some();
+  rbweb_prepare_some(load_progress() >= 1);
 }
 
 // Asked every frame: once all are ready it stays so, until another is waited for.

@@ -4,15 +4,61 @@
 Object.assign(LibraryManager.library.$RB, {
   MAX_RASTER_BYTES: 96 << 20,   // sprite rasters kept, least recently used dropped first
   PREPARE_MS: 8,                // rasterising ahead, a frame
+  KEEP_PICTURE_MS: 4000,        // a decoded picture no raster was made from for that long is let go
 
   // The maps are made in init (web_platform.js).
-  sprites: null,        // "sprite:frame" -> {img, ready, failed}
+  sprites: null,        // "sprite:frame" -> {blob, img, ready, failed, decoding, usedAt, rasters, standIns}
   rasters: null,        // "sprite:frame:w:h" -> {canvas, bytes, used: the frame it was last drawn in}
   rasterBytes: 0,
   preparing: [],        // "sprite:frame" of pictures to rasterise ahead of their first frame
+  lookedAt: 0,          // when the pictures were last looked over to let go the idle ones
+  loaded: false,        // nothing is loading (the game says so once a frame)
+
+  // A sprite's picture is kept as its SVG in a Blob (outside the JS heap) and decoded into an image
+  // while rasters are made of it: ready once it has decoded, img while a decoded image is held. Each
+  // decoded SVG image is a whole document in the browser (its own page, styles and layout) that every
+  // full collection of the heap walks through, so once its rasters are made it is let go
+  // (letGoIdle) and decoded again only if a raster of another size is asked for.
+  decodePicture: function(entry) {
+    if (entry.img || entry.decoding || !entry.blob) return;
+    var img = new Image(), url = URL.createObjectURL(entry.blob);
+    entry.decoding = img;
+    img.onload = function() {
+      URL.revokeObjectURL(url);
+      if (entry.decoding !== img) return;
+      entry.decoding = null;
+      entry.img = img;
+      entry.ready = true;
+      entry.usedAt = performance.now();
+      entry.standIns = null;
+    };
+    img.onerror = function() {
+      URL.revokeObjectURL(url);
+      entry.decoding = null;
+      entry.blob = null;  // no second try
+      if (!entry.ready) entry.failed = true;
+      console.warn('rebusan: bad SVG for a sprite');
+    };
+    img.src = url;
+  },
+
+  // At a frame's end: the decoded pictures no raster was made from for a while are let go. Not those
+  // not yet drawn, whose sizes are still to come; not those about to be rasterised; none while the
+  // game is loading (its bar grows as the bytes come, however slowly) or the page's splash stands
+  // (it shows one of them).
+  letGoIdle: function() {
+    var now = performance.now();
+    if (now - RB.lookedAt < 500 || !RebusanShell.over || !RB.loaded) return;
+    RB.lookedAt = now;
+    RB.sprites.forEach(function(e) {
+      if (e.seen && e.ready && e.img && e.blob && !e.prepare && now - e.usedAt > RB.KEEP_PICTURE_MS) e.img = null;
+    });
+  },
 
   // The sprite's picture at w x h pixels (rkey: "sprite:frame:w:h", where the caller has it), kept
-  // while there is room. One the page's first paint made (web/shell.js) is taken as it is.
+  // while there is room. One the page's first paint made (web/shell.js) is taken as it is. While a
+  // picture that was let go decodes again, a stand-in: its largest raster, scaled (and the frame
+  // counts as missing a picture, so it is drawn again); null where it has none.
   raster: function(key, entry, w, h, rkey) {
     if (rkey === undefined) rkey = key + ':' + w + ':' + h;
     var hit = RB.rasters.get(rkey);
@@ -20,10 +66,13 @@ Object.assign(LibraryManager.library.$RB, {
     var cv = entry.rasters && entry.rasters.get(w + ':' + h);
     if (cv) {
       entry.rasters.delete(w + ':' + h);
-    } else {
+    } else if (entry.img) {
       cv = document.createElement('canvas');
       cv.width = w; cv.height = h;
       cv.getContext('2d').drawImage(entry.img, 0, 0, w, h);
+      entry.usedAt = performance.now();
+    } else {
+      return RB.standIn(key, entry, w, h);
     }
     var bytes = w * h * 4;
     while (RB.rasters.size && RB.rasterBytes + bytes > RB.MAX_RASTER_BYTES) {  // the least recently drawn goes
@@ -36,26 +85,43 @@ Object.assign(LibraryManager.library.$RB, {
     RB.rasterBytes += bytes;
     return cv;
   },
+
+  standIn: function(key, entry, w, h) {
+    RB.decodePicture(entry);
+    RB.missed++;
+    var size = w + ':' + h, cv = entry.standIns && entry.standIns.get(size);
+    if (cv) return cv;
+    var best = null, prefix = key + ':';
+    RB.rasters.forEach(function(r, k) {
+      if (k.lastIndexOf(prefix, 0) === 0 && (!best || r.bytes > best.bytes)) best = r;
+    });
+    if (!best) return null;
+    cv = document.createElement('canvas');
+    cv.width = w; cv.height = h;
+    cv.getContext('2d').drawImage(best.canvas, 0, 0, w, h);
+    if (!entry.standIns) entry.standIns = new Map();
+    entry.standIns.set(size, cv);
+    return cv;
+  },
 });
 
 var LibraryRebusanWebTextures = {
   rbweb_sprite_load__deps: ['$RB'],
   rbweb_sprite_load: function(sprite, frame, svgPtr) {
     var key = sprite + ':' + frame, svg = UTF8ToString(svgPtr);
+    var blob = svg ? new Blob([svg], {type: 'image/svg+xml'}) : null;
     var shown = RebusanShell.pictures.get(svg);
-    if (shown) {  // the page's first paint decoded it already
+    if (shown) {  // the page's first paint decoded it (or is decoding it) already
       RebusanShell.pictures.delete(svg);
+      shown.blob = blob;
+      shown.usedAt = performance.now();
       RB.sprites.set(key, shown);
       return;
     }
-    var entry = {img: null, ready: false, failed: !svg};
+    var entry = {blob: blob, img: null, ready: false, failed: !svg, decoding: null, usedAt: 0};
     RB.sprites.set(key, entry);
     if (!svg) { console.warn('rebusan: no picture for sprite ' + key); return; }
-    var img = new Image(), url = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
-    img.onload = function() { entry.ready = true; URL.revokeObjectURL(url); };
-    img.onerror = function() { entry.failed = true; URL.revokeObjectURL(url); console.warn('rebusan: bad SVG for sprite ' + key); };
-    img.src = url;
-    entry.img = img;
+    RB.decodePicture(entry);
   },
 
   rbweb_pictures_ready__deps: ['$RB'],
@@ -83,14 +149,20 @@ var LibraryRebusanWebTextures = {
 
   // Once a frame: rasters for a few milliseconds (one at least), so the loading dots keep moving.
   rbweb_prepare_some__deps: ['$RB'],
-  rbweb_prepare_some: function() {
+  rbweb_prepare_some: function(loaded) {
+    RB.loaded = !!loaded;
     var start = performance.now();
     for (var i = 0; i < RB.preparing.length && performance.now() - start < RB.PREPARE_MS;) {
       var key = RB.preparing[i], e = RB.sprites.get(key);
       if (e && !e.ready && !e.failed) { ++i; continue; }  // still decoding
+      var size = e && !e.failed && e.prepare && RebusanShell.ownSize(e.prepare[0], e.prepare[1], RB.box.s, RB.box.s, RB.box.s);
+      if (size && !e.img && e.blob && !RB.rasters.has(key + ':' + size[0] + ':' + size[1])) {
+        RB.decodePicture(e);  // let go before: decoding again
+        ++i;
+        continue;
+      }
       RB.preparing.splice(i, 1);
-      if (!e || e.failed || !e.prepare) continue;
-      var size = RebusanShell.ownSize(e.prepare[0], e.prepare[1], RB.box.s, RB.box.s, RB.box.s);
+      if (!e) continue;
       e.prepare = null;
       if (size) RB.raster(key, e, size[0], size[1]);
     }
@@ -103,6 +175,8 @@ var LibraryRebusanWebTextures = {
     var e = RB.sprites.get(sprite + ':' + frame);
     if (!e || !e.ready) return 0;
     if (e.opaque === undefined) {
+      if (!e.img) { RB.decodePicture(e); return 0; }
+      e.usedAt = performance.now();
       var w = e.img.naturalWidth || e.img.width, h = e.img.naturalHeight || e.img.height, k = 128 / Math.max(w, h, 1);
       var cv = document.createElement('canvas');
       cv.width = Math.max(1, Math.round(w * k));
