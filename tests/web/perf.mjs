@@ -211,8 +211,10 @@ function pageTools(level) {
       cv.style.cssText = 'position:fixed;left:0;top:0;width:100vw;height:100vh;z-index:1;display:block';
       document.body.appendChild(cv);
     }
-    cv.width = game.width;
-    cv.height = game.height;
+    // Set only when it differs: setting a canvas's size makes its pixels anew, which the engine counts
+    // as memory outside its heap, and that brings on a full collection of its own every few runs.
+    if (cv.width !== game.width) cv.width = game.width;
+    if (cv.height !== game.height) cv.height = game.height;
     cv.style.display = 'block';
     const ctx = cv.getContext('2d', game.getContext('2d').getContextAttributes());  // made as the game's
     let drawn = 0, last = -1, owed = 0;
