@@ -166,7 +166,7 @@ try {
   // show meanwhile (the frame counts them missed, and is drawn again until none is).
   await waitFor(() => window.rebusan.pictures().held < window.rebusan.pictures().sprites / 2, null, 15000).catch(() => {});
   const idle = await page.evaluate(() => window.rebusan.pictures());
-  check(idle.held < idle.sprites / 2, `the decoded pictures are let go once drawn (${idle.held} of ${idle.sprites} held)`);
+  check(idle.held < idle.sprites / 2, `the decoded pictures are let go once their rasters are made (${idle.held} of ${idle.sprites} held)`);
   await page.evaluate(() => {
     window.mostMissed = 0;
     const look = () => { window.mostMissed = Math.max(window.mostMissed, window.rebusan.missed()); requestAnimationFrame(look); };

@@ -454,7 +454,6 @@ var LibraryRebusanWebDraw = {
       rw = Math.max(1, Math.ceil(w * k - 1e-6));
       rh = Math.max(1, Math.ceil(h * k - 1e-6));
     }
-    entry.seen = true;  // drawn: from now on let go when idle
     var again = was && was.key === key && was.rw === rw && was.rh === rh;  // a raster of the same size
     var rkey = again ? was.rkey : key + ':' + rw + ':' + rh, img = RB.raster(key, entry, rw, rh, rkey);
     if (!img) return;  // decoding again, with no raster to stand in yet: counted as missed
@@ -491,10 +490,10 @@ var LibraryRebusanWebDraw = {
       try { performance.mark(RB.GAME_MARK); } catch (err) {}
       setTimeout(RB.loadLater, 0);
     }
+    RB.letGoIdle();
     if (!drawn) { ++RB.frames; return; }  // a game frame run to catch up, or while the page's splash stands
     RB.present();
     RebusanShell.handOver();
-    RB.letGoIdle();
     ++RB.frames;
     ++RB.framesDrawn;
     RB.lastMissed = RB.missed;

@@ -150,12 +150,12 @@ var LibraryRebusanWebOverlays = {
   rbweb_ad_mascot: function(sprite, frame, x, y, w, h) {
     var ad = RB.ad;
     if (!ad) return;
-    var entry = RB.sprites.get(sprite + ':' + frame), shown = !!(entry && entry.ready && entry.img);
-    if (entry && entry.ready && !entry.img) RB.decodePicture(entry);  // let go before: drawn once it is back
+    var entry = RB.sprites.get(sprite + ':' + frame), shown = !!(entry && entry.ready);
     var key = sprite < 0 ? 'none' : sprite + ':' + frame + ':' + shown;
     var cv = ad.mascot, dpr = window.devicePixelRatio || 1, u = RB.cssBox.s;
     var pw = Math.max(1, Math.round(w * u * dpr)), ph = Math.max(1, Math.round(h * u * dpr));
     if (ad.key === key && cv.width === pw && cv.height === ph) return;
+    if (shown && !entry.img) { RB.decodePicture(entry); return; }  // let go before: drawn anew once it is back
     ad.key = key;
     cv.width = pw; cv.height = ph;
     cv.style.left = 'calc(' + x + ' * var(--u))';
@@ -167,7 +167,6 @@ var LibraryRebusanWebOverlays = {
     if (shown) {
       ctx.drawImage(entry.img, 0, 0, pw, ph);
       entry.usedAt = performance.now();
-      entry.seen = true;
     }
   },
   rbweb_ad_close: function() { RB.adClose(); },

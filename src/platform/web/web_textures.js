@@ -7,7 +7,7 @@ Object.assign(LibraryManager.library.$RB, {
   KEEP_PICTURE_MS: 4000,        // a decoded picture no raster was made from for that long is let go
 
   // The maps are made in init (web_platform.js).
-  sprites: null,        // "sprite:frame" -> {blob, img, ready, failed, decoding, usedAt, rasters, standIns}
+  sprites: null,        // "sprite:frame" -> {blob, img, ready, failed, decoding, usedAt, rastered, rasters, standIns}
   rasters: null,        // "sprite:frame:w:h" -> {canvas, bytes, used: the frame it was last drawn in}
   rasterBytes: 0,
   preparing: [],        // "sprite:frame" of pictures to rasterise ahead of their first frame
@@ -42,16 +42,24 @@ Object.assign(LibraryManager.library.$RB, {
     img.src = url;
   },
 
-  // At a frame's end: the decoded pictures no raster was made from for a while are let go. Not those
-  // not yet drawn, whose sizes are still to come; not those about to be rasterised; none while the
-  // game is loading (its bar grows as the bytes come, however slowly) or the page's splash stands
-  // (it shows one of them).
+  // At a frame's end: the decoded pictures no raster was made from for a while are let go, those with
+  // a raster, which stands in while they decode again. One decoded ahead and not drawn yet is first
+  // rasterised as it is drawn at scale 1 (as the first screens' pictures are), a few milliseconds a
+  // frame: its screen opens with it. None while the game is loading (its bar grows as the bytes
+  // come, however slowly) or the page's splash stands (it shows one of them).
   letGoIdle: function() {
     var now = performance.now();
     if (now - RB.lookedAt < 500 || !RebusanShell.over || !RB.loaded) return;
     RB.lookedAt = now;
-    RB.sprites.forEach(function(e) {
-      if (e.seen && e.ready && e.img && e.blob && !e.prepare && now - e.usedAt > RB.KEEP_PICTURE_MS) e.img = null;
+    RB.sprites.forEach(function(e, key) {
+      if (!e.ready || !e.img || !e.blob || e.prepare || now - e.usedAt <= RB.KEEP_PICTURE_MS) return;
+      if (e.rastered) {
+        e.img = null;
+      } else if (!e.preparedIdle) {
+        e.preparedIdle = true;
+        e.prepare = [e.img.naturalWidth || e.img.width, e.img.naturalHeight || e.img.height];
+        RB.preparing.push(key);
+      }
     });
   },
 
@@ -66,11 +74,13 @@ Object.assign(LibraryManager.library.$RB, {
     var cv = entry.rasters && entry.rasters.get(w + ':' + h);
     if (cv) {
       entry.rasters.delete(w + ':' + h);
+      entry.rastered = true;
     } else if (entry.img) {
       cv = document.createElement('canvas');
       cv.width = w; cv.height = h;
       cv.getContext('2d').drawImage(entry.img, 0, 0, w, h);
       entry.usedAt = performance.now();
+      entry.rastered = true;
     } else {
       return RB.standIn(key, entry, w, h);
     }
