@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "bonus/bonus_round.h"
 #include "content/house_ads.h"
 #include "content/sprites.h"
 #include "core/globals.h"
@@ -40,6 +41,7 @@ struct App {
   bool left = false;           // the game ended and the page was asked to leave
   bool splash_stands = false;  // the page drew the splash before the game came: it stands for the game's own
   bool level_sent = false;     // the current level's picture went to the page to decode while loading
+  double bonus_sent = -1;      // the bonus round whose question pictures went to the page ahead
 };
 
 App* app = nullptr;  // the page's one game; the browser calls back into it
@@ -91,6 +93,21 @@ void send_first_pictures(App& a) {
   for (const char* name : kLevelPictures) send(name, false);
 }
 
+// A bonus round's four question pictures are composed from emoji, large: decoded and rasterised as
+// they are drawn while its cover card stands, rather than each in the frame its question opens.
+void send_bonus_pictures(App& a) {
+  if (a.world->room_name() != "rm1" || !a.platform->later_ready()) return;
+  const rebusan::Globals& g = rebusan::G(*a.world);
+  if (g.Gtgcat < 0 || size_t(g.Gtgcat) >= g.Gcatlvl.size() || g.Gcatlvl[size_t(g.Gtgcat)] == a.bonus_sent) return;
+  a.bonus_sent = g.Gcatlvl[size_t(g.Gtgcat)];
+  const int strip = a.assets.sprite("spbonus_strip");
+  const double scale = rebusan::kPictureScale * double(rb::kDisplayW) / a.world->room_width();
+  for (int q = 1; q <= 4; ++q) {
+    const int frame = rebusan::bonus_frame(a.bonus_sent, q);
+    if (frame >= 0) a.platform->preload(strip, frame, false, true, scale);
+  }
+}
+
 void send_level_picture(App& a) {
   if (a.level_sent || !a.platform->later_ready()) return;
   a.level_sent = true;
@@ -113,6 +130,7 @@ void tick() {
   if (!a.world) new_game(a);
   const double now = emscripten_get_now();
   send_level_picture(a);
+  send_bonus_pictures(a);
   a.platform->pump_loading();
   const bool boot = boot_screen(a.world->room_name());
   const bool waiting = a.platform->load_progress() < 1 && !boot;

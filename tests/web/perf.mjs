@@ -29,7 +29,10 @@
 // compared with the same frame drawn whole, pixel by pixel (where the build can: window.rebusan.checkWhole).
 // Then, still unthrottled, the JS heap's allocation a frame over a period (Chromium's heap sampling,
 // collected objects counted), with the functions that made the most: the garbage that brings the
-// engine's collections. REBUSAN_PERF_SCENES=text measures only the scenes whose name holds it;
+// engine's collections. Before all that, the scene's pictures settle as they have for a player who
+// came this far (rasterised and let go; nothing changes for 5 s); after the runs, still slowed, the
+// page's heaps and the time of a forced collection of all the engine can free are printed, with the
+// rasters made during the runs. REBUSAN_PERF_SCENES=text measures only the scenes whose name holds it;
 // REBUSAN_PERF_WHY=1 shows the longest parts of each frame over 33 ms (the engine's work traced too).
 import path from 'node:path';
 import { launch_chromium, serve } from './serve.mjs';
@@ -321,6 +324,19 @@ async function sceneCost(scene, turns) {
   await page.waitForFunction((r) => window.rebusan && window.rebusan.room && window.rebusan.room() === r &&
                                     window.rebusan.later(), scene.room, {timeout: 60000, polling: 50});
   await page.evaluate(() => afterFrames(120));  // the picture has slid in
+  // The pictures settle as they have for a player who came this far: those decoded ahead for other
+  // screens are rasterised and let go, and so are the screen's own, some seconds after their last
+  // raster. Settled: nothing held or made for 5 s (at most 40 s). Then the scene is set up.
+  const settle = await page.evaluate(async () => {
+    const start = performance.now();
+    let last = JSON.stringify(window.rebusan.pictures()), since = start;
+    while (performance.now() - since < 5000 && performance.now() - start < 40000) {
+      await new Promise((r) => setTimeout(r, 250));
+      const now = JSON.stringify(window.rebusan.pictures());
+      if (now !== last) { last = now; since = performance.now(); }
+    }
+    return {...window.rebusan.pictures(), seconds: (since - start) / 1000};
+  });
   await page.evaluate(scene.setup);
   if ((await page.evaluate(() => window.rebusan.room())) !== scene.room) throw new Error(`${scene.name}: left its screen`);
   // Every frame of a period against the same frame drawn whole; some frames for the floor.
@@ -366,6 +382,7 @@ async function sceneCost(scene, turns) {
   await new Promise((r) => setTimeout(r, Number(process.env.REBUSAN_PERF_SETTLE_MS || 0)));
   await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
   await page.evaluate(() => afterFrames(30));
+  const before = await page.evaluate(() => window.rebusan.pictures());
   const events = [];
   cdp.on('Tracing.dataCollected', (e) => events.push(...e.value));
   const finished = new Promise((r) => cdp.once('Tracing.tracingComplete', r));
@@ -399,9 +416,15 @@ async function sceneCost(scene, turns) {
   await cdp.send('Tracing.end');
   await finished;
   const still = await page.evaluate(() => window.rebusan.room());
-  if (why) {
-    const heap = await cdp.send('Runtime.getHeapUsage').catch(() => null);
-    if (heap) console.log(`  ${scene.name}: JS heap ${(heap.usedSize / 1048576).toFixed(2)} MB used of ${(heap.totalSize / 1048576).toFixed(2)} MB`);
+  const after = await page.evaluate(() => window.rebusan.pictures());
+  // Still slowed: the page's heaps, and how long a forced collection of all the engine can free takes
+  // (full collections in a row; the median of 3): how much the heaps weigh on its collections.
+  const heap = await cdp.send('Runtime.getHeapUsage');
+  const collections = [];
+  for (let i = 0; i < 3; ++i) {
+    const t = performance.now();
+    await cdp.send('HeapProfiler.collectGarbage');
+    collections.push(performance.now() - t);
   }
   await context.close();
   if (still !== scene.room) throw new Error(`${scene.name}: left its screen during the runs (${still})`);
@@ -422,7 +445,7 @@ async function sceneCost(scene, turns) {
   });
   for (let i = 0; i < game.length; ++i) ratios.push(game[i] / floor[i]);
   return {game, floor, ratios, longest: Math.max(...all), over: all.filter((t) => t > BUDGET_MS).length,
-          frames: all.length, pictures, garbage};
+          frames: all.length, pictures, garbage, settle, made: after.made - before.made, heap, collection: median(collections)};
 }
 
 try {
@@ -469,6 +492,10 @@ try {
                 `over ${BUDGET_MS.toFixed(0)} ms; ` + (p.frames ? `against the frame drawn whole: largest difference ` +
                 `${p.max} in a channel, at most ${(p.differ * 100).toFixed(3)} % of pixels differ (${p.frames} frames)`
                                                           : 'no whole-frame check in this build'));
+    console.log(`  pictures: ${r.settle.held} of ${r.settle.sprites} held decoded once settled (${r.settle.seconds.toFixed(1)} s after the screen opened), ` +
+                `${r.made} rasters made during the runs; the page's heaps ` +
+                `${(r.heap.usedSize / 1048576).toFixed(2)} MB (JS) and ${(r.heap.embedderHeapUsedSize / 1048576).toFixed(2)} MB ` +
+                `(the browser's objects), a forced collection of all it can free ${r.collection.toFixed(0)} ms (slowed)`);
     console.log(`  JS heap allocated a frame drawn (unthrottled, ${r.garbage.frames} frames): ` +
                 `${(r.garbage.perFrame / 1024).toFixed(1)} KB; most by ${r.garbage.top.join(', ')}`);
   }

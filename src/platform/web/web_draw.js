@@ -449,10 +449,9 @@ var LibraryRebusanWebDraw = {
       rw = own[0];
       rh = own[1];
     } else {
-      var k = RebusanShell.rasterStep(Math.max(sx, sy));
-      k = Math.min(k, RebusanShell.MAX_RASTER / Math.max(w, h));
-      rw = Math.max(1, Math.ceil(w * k - 1e-6));
-      rh = Math.max(1, Math.ceil(h * k - 1e-6));
+      var size = RB.stepSize(w, h, Math.max(sx, sy));
+      rw = size[0];
+      rh = size[1];
     }
     var again = was && was.key === key && was.rw === rw && was.rh === rh;  // a raster of the same size
     var rkey = again ? was.rkey : key + ':' + rw + ':' + rh, img = RB.raster(key, entry, rw, rh, rkey);

@@ -28,7 +28,7 @@ void rbweb_sound_load(int sound, const char* path);
 void rbweb_begin_frame(uint32_t colour);
 void rbweb_begin_view(double rx, double ry, double rw, double rh, double px, double py, double pw, double ph);
 void rbweb_sprite_load(int sprite, int frame, const char* svg);
-void rbweb_sprite_prepare(int sprite, int frame, double w, double h);  // rasterise it at scale 1 once decoded
+void rbweb_sprite_prepare(int sprite, int frame, double w, double h, double scale);  // rasterise it as drawn at scale on the display, once decoded
 void rbweb_prepare_some(int loaded);  // a step of that, once a frame; loaded: nothing is loading, idle pictures may go
 // backdrop: the call is part of the screen's backdrop, which the bars outside the display carry on.
 void rbweb_draw_sprite(int sprite, int frame, double w, double h, double ox, double oy, double x, double y,
@@ -105,10 +105,10 @@ bool WebPlatform::later_ready() {
 
 bool WebPlatform::pictures_ready() const { return rbweb_pictures_ready() != 0; }
 
-void WebPlatform::preload(int sprite, int frame, bool wait, bool raster) {
+void WebPlatform::preload(int sprite, int frame, bool wait, bool raster, double scale) {
   if (sprite >= 0 && sprite < assets_.sprite_count() && frame >= 0 && frame < assets_.sprite_def(sprite).frames)
   {
-    preloads_.push_back({sprite, frame, wait, raster});
+    preloads_.push_back({sprite, frame, wait, raster, scale});
     waited_ready_ = waited_ready_ && !wait;
   }
 }
@@ -125,7 +125,7 @@ void WebPlatform::pump_loading() {
     const bool drawn = size_t(p.frame) < sent_[p.sprite].size() && sent_[p.sprite][p.frame];  // rasterised, then
     if (!send_sprite(p.sprite, p.frame) || drawn || !p.raster) continue;
     const SpriteDef& def = assets_.sprite_def(p.sprite);
-    rbweb_sprite_prepare(p.sprite, p.frame, def.width, def.height);
+    rbweb_sprite_prepare(p.sprite, p.frame, def.width, def.height, p.scale);
   }
   rbweb_prepare_some(load_progress() >= 1);
 }

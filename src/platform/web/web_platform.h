@@ -26,8 +26,8 @@ class WebPlatform final : public Platform {
   bool hidden() const;          // the page is not shown: run no frames
   // Pictures the first screens draw: they decode a few each frame (pump_loading, once a frame) once the
   // later package is in. With wait, the loading screen waits for them (load_progress); with raster, the
-  // picture is rasterised too, as drawn at scale 1, which its first frame then need not.
-  void preload(int sprite, int frame, bool wait, bool raster);  // a valid frame only
+  // picture is rasterised too, as drawn at `scale` on the display, which its first frame then need not.
+  void preload(int sprite, int frame, bool wait, bool raster, double scale = 1);  // a valid frame only
   void pump_loading();
   // Off: the frames that follow run without being drawn (a slow device catching up draws only its last).
   void set_drawing(bool on) { drawing_ = on; }
@@ -99,6 +99,7 @@ class WebPlatform final : public Platform {
   struct Preload {
     int sprite, frame;
     bool wait, raster;
+    double scale;
   };
   std::vector<Preload> preloads_;
   size_t preload_at_ = 0;  // preloads_ before this one are sent

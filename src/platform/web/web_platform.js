@@ -72,11 +72,12 @@ var LibraryRebusanWeb = {
         checkWhole: function() { return RB.shown.length ? RB.checkWhole() : null; },
         drawWhole: function(on) { RB.alwaysWhole = !!on; },
         painted: function() { return RB.painted; },
-        // Tests: the sprites' pictures sent, and how many of them are held decoded.
+        // Tests and the benchmark: the sprites' pictures sent, how many of them are held decoded, and
+        // the rasters made of them since the start.
         pictures: function() {
           var held = 0;
           RB.sprites.forEach(function(e) { if (e.img) held++; });
-          return {held: held, sprites: RB.sprites.size};
+          return {held: held, sprites: RB.sprites.size, made: RB.rastersMade};
         },
       };
       window['rebusan'] = hook;  // shadows the canvas's id on window, which nothing here uses

@@ -10,6 +10,7 @@ Object.assign(LibraryManager.library.$RB, {
   sprites: null,        // "sprite:frame" -> {blob, img, ready, failed, decoding, usedAt, rastered, rasters, standIns}
   rasters: null,        // "sprite:frame:w:h" -> {canvas, bytes, used: the frame it was last drawn in}
   rasterBytes: 0,
+  rastersMade: 0,       // from a decoded picture, since the start
   preparing: [],        // "sprite:frame" of pictures to rasterise ahead of their first frame
   lookedAt: 0,          // when the pictures were last looked over to let go the idle ones
   loaded: false,        // nothing is loading (the game says so once a frame)
@@ -57,7 +58,7 @@ Object.assign(LibraryManager.library.$RB, {
         e.img = null;
       } else if (!e.preparedIdle) {
         e.preparedIdle = true;
-        e.prepare = [e.img.naturalWidth || e.img.width, e.img.naturalHeight || e.img.height];
+        e.prepare = [e.img.naturalWidth || e.img.width, e.img.naturalHeight || e.img.height, 1];
         RB.preparing.push(key);
       }
     });
@@ -81,6 +82,7 @@ Object.assign(LibraryManager.library.$RB, {
       cv.getContext('2d').drawImage(entry.img, 0, 0, w, h);
       entry.usedAt = performance.now();
       entry.rastered = true;
+      RB.rastersMade++;
     } else {
       return RB.standIn(key, entry, w, h);
     }
@@ -94,6 +96,20 @@ Object.assign(LibraryManager.library.$RB, {
     RB.rasters.set(rkey, {canvas: cv, bytes: bytes, used: RB.frames});
     RB.rasterBytes += bytes;
     return cv;
+  },
+
+  // The raster a prepared picture gets ([w, h, scale]), as drawn upright at that scale on the display:
+  // at scale 1 of exactly its size, else a step (as rbweb_draw_sprite has them); null if too large.
+  preparedSize: function(p) {
+    var s = RB.box.s;
+    return p[2] === 1 ? RebusanShell.ownSize(p[0], p[1], s, s, s) : RB.stepSize(p[0], p[1], p[2] * s);
+  },
+
+  // The raster of a w x h sprite drawn scaled (k device pixels a unit, at most): a quarter-octave
+  // step of scale, so one that grows smoothly is rasterised a few times, not every frame.
+  stepSize: function(w, h, k) {
+    k = Math.min(RebusanShell.rasterStep(k), RebusanShell.MAX_RASTER / Math.max(w, h));
+    return [Math.max(1, Math.ceil(w * k - 1e-6)), Math.max(1, Math.ceil(h * k - 1e-6))];
   },
 
   standIn: function(key, entry, w, h) {
@@ -147,13 +163,13 @@ var LibraryRebusanWebTextures = {
     return e && (e.ready || e.failed) && !e.prepare ? 1 : 0;
   },
 
-  // The picture, once decoded, is rasterised as a w x h sprite drawn at scale 1 on the display, before
+  // The picture, once decoded, is rasterised as a w x h sprite drawn at `scale` on the display, before
   // the screen that shows it first: a slow phone takes a tenth of a second for a full-screen one.
   rbweb_sprite_prepare__deps: ['$RB'],
-  rbweb_sprite_prepare: function(sprite, frame, w, h) {
+  rbweb_sprite_prepare: function(sprite, frame, w, h, scale) {
     var key = sprite + ':' + frame, entry = RB.sprites.get(key);
     if (!entry || entry.failed) return;
-    entry.prepare = [w, h];
+    entry.prepare = [w, h, scale];
     RB.preparing.push(key);
   },
 
@@ -165,7 +181,7 @@ var LibraryRebusanWebTextures = {
     for (var i = 0; i < RB.preparing.length && performance.now() - start < RB.PREPARE_MS;) {
       var key = RB.preparing[i], e = RB.sprites.get(key);
       if (e && !e.ready && !e.failed) { ++i; continue; }  // still decoding
-      var size = e && !e.failed && e.prepare && RebusanShell.ownSize(e.prepare[0], e.prepare[1], RB.box.s, RB.box.s, RB.box.s);
+      var size = e && !e.failed && e.prepare && RB.preparedSize(e.prepare);
       if (size && !e.img && e.blob && !RB.rasters.has(key + ':' + size[0] + ':' + size[1])) {
         RB.decodePicture(e);  // let go before: decoding again
         ++i;
