@@ -44,23 +44,16 @@ Object.assign(LibraryManager.library.$RB, {
   },
 
   // At a frame's end: the decoded pictures no raster was made from for a while are let go, those with
-  // a raster, which stands in while they decode again. One decoded ahead and not drawn yet is first
-  // rasterised as it is drawn at scale 1 (as the first screens' pictures are), a few milliseconds a
-  // frame: its screen opens with it. None while the game is loading (its bar grows as the bytes
-  // come, however slowly) or the page's splash stands (it shows one of them).
+  // a raster, which stands in while they decode again. One decoded ahead and not drawn yet is kept
+  // (rasterising it unasked would cost a slow phone long frames where nothing needs it). None while
+  // the game is loading (its bar grows as the bytes come, however slowly) or the page's splash
+  // stands (it shows one of them).
   letGoIdle: function() {
     var now = performance.now();
     if (now - RB.lookedAt < 500 || !RebusanShell.over || !RB.loaded) return;
     RB.lookedAt = now;
-    RB.sprites.forEach(function(e, key) {
-      if (!e.ready || !e.img || !e.blob || e.prepare || now - e.usedAt <= RB.KEEP_PICTURE_MS) return;
-      if (e.rastered) {
-        e.img = null;
-      } else if (!e.preparedIdle) {
-        e.preparedIdle = true;
-        e.prepare = [e.img.naturalWidth || e.img.width, e.img.naturalHeight || e.img.height, 1];
-        RB.preparing.push(key);
-      }
+    RB.sprites.forEach(function(e) {
+      if (e.rastered && e.ready && e.img && e.blob && !e.prepare && now - e.usedAt > RB.KEEP_PICTURE_MS) e.img = null;
     });
   },
 
