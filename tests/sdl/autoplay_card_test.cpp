@@ -10,26 +10,18 @@
 
 #include "app/autoplay.h"
 #include "app/game.h"
-#include "content/house_ads.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/recorder.h"
+#include "sdl/offscreen_game.h"
 #include "support/sim.h"
 
 namespace rebusan {
 namespace {
 
 TEST(AutoplayOnTheDesktop, ClosesTheHouseCardWithItsCross) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
   test::TempDir dir;
   std::ofstream(dir.file("data.ini")) << "[dat]\nlv0=5\nskor=50\n";  // the card comes after level 7
-  rb::SdlOptions opt;
-  opt.assets = &test::game_assets();
-  opt.data_dir = dir.path();
-  opt.offscreen = true;
-  opt.audio = false;
-  opt.seed = 1;
-  opt.house_ads = house_ads();
-  rb::SdlPlatform platform(opt);
+  rb::SdlPlatform platform(test::offscreen_game(dir.path()));
   std::string error;
   ASSERT_TRUE(platform.init(&error)) << error;
   rb::Recorder rec(platform);

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "app/game.h"
-#include "content/house_ads.h"
 #include "picture/help.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/recorder.h"
+#include "sdl/offscreen_game.h"
 #include "support/sim.h"
 
 namespace rebusan {
@@ -23,15 +23,7 @@ namespace {
 class HelpAfterTheCard : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    rb::SdlOptions opt;
-    opt.assets = &test::game_assets();
-    opt.data_dir = dir.path();
-    opt.offscreen = true;
-    opt.audio = false;
-    opt.seed = 1;
-    opt.house_ads = house_ads();
-    platform = std::make_unique<rb::SdlPlatform>(opt);
+    platform = std::make_unique<rb::SdlPlatform>(test::offscreen_game(dir.path()));
     std::string error;
     ASSERT_TRUE(platform->init(&error)) << error;
     rec = std::make_unique<rb::Recorder>(*platform);

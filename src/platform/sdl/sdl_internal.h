@@ -164,6 +164,7 @@ class Raster {
 
  private:
   std::shared_ptr<SDL_Surface> memory_;  // holds the pixels when pixels_ only shows them
+  SDL_Surface* seen_as(SurfacePtr& slot, uint32_t format, SDL_BlendMode mode);
   SurfacePtr pixels_, copy_, constant_;
   Shape shape_;
   bool opaque_ = false;

@@ -300,23 +300,18 @@ SurfacePtr Raster::view(std::shared_ptr<SDL_Surface>* keep) const {
   return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(p->pixels, p->w, p->h, 32, p->pitch, kPictureFormat));
 }
 
-SDL_Surface* Raster::copied() {
-  if (!copy_) {
+// The raster's pixels seen through another format and blend mode, made on first use and kept.
+SDL_Surface* Raster::seen_as(SurfacePtr& slot, uint32_t format, SDL_BlendMode mode) {
+  if (!slot) {
     SDL_Surface* p = pixels_.get();
-    copy_.reset(SDL_CreateRGBSurfaceWithFormatFrom(p->pixels, p->w, p->h, 32, p->pitch, kPictureFormat));
-    if (copy_) SDL_SetSurfaceBlendMode(copy_.get(), SDL_BLENDMODE_NONE);
+    slot.reset(SDL_CreateRGBSurfaceWithFormatFrom(p->pixels, p->w, p->h, 32, p->pitch, format));
+    if (slot) SDL_SetSurfaceBlendMode(slot.get(), mode);
   }
-  return copy_ ? copy_.get() : pixels_.get();
+  return slot ? slot.get() : pixels_.get();
 }
 
-SDL_Surface* Raster::constant() {
-  if (!constant_) {
-    SDL_Surface* p = pixels_.get();
-    constant_.reset(SDL_CreateRGBSurfaceWithFormatFrom(p->pixels, p->w, p->h, 32, p->pitch, kOpaqueFormat));
-    if (constant_) SDL_SetSurfaceBlendMode(constant_.get(), SDL_BLENDMODE_BLEND);
-  }
-  return constant_ ? constant_.get() : pixels_.get();
-}
+SDL_Surface* Raster::copied() { return seen_as(copy_, kPictureFormat, SDL_BLENDMODE_NONE); }
+SDL_Surface* Raster::constant() { return seen_as(constant_, kOpaqueFormat, SDL_BLENDMODE_BLEND); }
 
 std::unique_ptr<Raster> stretched(const Raster& from, int w, int h, uint64_t serial) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPictureFormat);
