@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <sstream>
 #include <string_view>
+#include <unordered_map>
+
+#include "content/bonus_words.h"
 
 namespace rebusan {
 
@@ -669,17 +672,61 @@ const BonusTable* bonus_table(double level) {
   return nullptr;
 }
 
-std::optional<double> bonus_score(const BonusQuestion& q, const std::string& answer) {
+namespace {
+
+// Every text a question takes, with what it is taken as: the listed answers first, in tier order, so a
+// listed answer is never taken as another; then their other forms, the first tier's first.
+using TakenAs = std::unordered_map<std::string, BonusMatch>;
+
+TakenAs taken_as(const BonusQuestion& q) {
+  TakenAs out;
   for (const BonusTier& tier : q.tiers)
-    if (std::find(tier.answers.begin(), tier.answers.end(), answer) != tier.answers.end()) return tier.score;
-  return std::nullopt;
+    for (const std::string& a : tier.answers) out.emplace(a, BonusMatch{double(tier.score), a});
+  for (const BonusTier& tier : q.tiers)
+    for (const std::string& a : tier.answers)
+      visit_typed_forms(a, [&](const std::string& text) { out.emplace(text, BonusMatch{double(tier.score), a}); });
+  return out;
 }
 
-std::optional<double> bonus_lookup(double cat, double level, int q, const std::string& answer) {
+std::optional<BonusMatch> found(const TakenAs& all, const std::string& typed) {
+  const auto it = all.find(typed);
+  if (it == all.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace
+
+std::optional<BonusMatch> bonus_match(const BonusQuestion& q, const std::string& typed) {
+  return found(taken_as(q), typed);
+}
+
+std::optional<double> bonus_score(const BonusQuestion& q, const std::string& typed) {
+  const auto m = bonus_match(q, typed);
+  return m ? std::optional<double>(m->score) : std::nullopt;
+}
+
+std::optional<BonusMatch> bonus_take(double cat, double level, int q, const std::string& typed) {
   if (cat != 0) return std::nullopt;
   const BonusQuestion* bq = question(level, q);
   if (!bq) return std::nullopt;
-  return bonus_score(*bq, answer);
+  // The round asks every frame: each question's forms are laid out once, on first use.
+  static std::unordered_map<const BonusQuestion*, TakenAs> cache;
+  auto it = cache.find(bq);
+  if (it == cache.end()) it = cache.emplace(bq, taken_as(*bq)).first;
+  return found(it->second, typed);
+}
+
+std::optional<double> bonus_lookup(double cat, double level, int q, const std::string& typed) {
+  const auto m = bonus_take(cat, level, q, typed);
+  return m ? std::optional<double>(m->score) : std::nullopt;
+}
+
+std::string bonus_seen(const std::string& typed) {
+  std::string out;
+  for (char c : typed)
+    if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
 }
 
 const std::string& bonus_question(double level, int q) {
