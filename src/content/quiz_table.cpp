@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/bonus_words.h"
+
 namespace rebusan {
 
 namespace {
@@ -723,7 +725,26 @@ std::string quiz_group_question(double step) {
   return g ? g->question : "";
 }
 
-bool quiz_same_thing(double step, const std::string& a, const std::string& b) {
+const std::string* quiz_named(const std::vector<std::string>& answers, const std::string& text) {
+  for (const std::string& a : answers)
+    if (a == text) return &a;
+  for (const std::string& a : answers) {
+    bool hit = false;
+    visit_typed_forms(a, [&](const std::string& form) { hit = hit || form == text; });
+    if (hit) return &a;
+  }
+  return nullptr;
+}
+
+bool quiz_same_thing(double step, const std::string& typed_a, const std::string& typed_b) {
+  // Another form of an answer is that answer (LOR is UTARA).
+  auto listed = [&](const std::string& t) {
+    if (const GroupStep* g = group_step(step))
+      for (const auto& group : g->groups)
+        if (const std::string* name = quiz_named(group, t)) return *name;
+    return t;
+  };
+  const std::string a = listed(typed_a), b = listed(typed_b);
   if (a == b || without_spaces(a) == without_spaces(b)) return true;
   const int n = whole(step);
   for (const SameThings& s : same_things()) {

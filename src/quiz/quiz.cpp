@@ -21,8 +21,9 @@ constexpr uint32_t kWhite = 16777215, kShadow = 4194304;
 
 std::string whole(double v) { return std::to_string(std::llround(v)); }
 
+// The answers take the text itself and its other forms (the answer dictionary's, run together).
 bool holds(const std::vector<std::string>& answers, const std::string& text) {
-  return std::find(answers.begin(), answers.end(), text) != answers.end();
+  return quiz_named(answers, text) != nullptr;
 }
 
 template <class Marker>
@@ -56,6 +57,8 @@ void oTimer::on_timer(int n) {
 void oTimer::on_step() {
   rb::World& w = world();
   Globals& g = G(w);
+  // While the player is asked whether to leave, the clock holds: the count undoes the frame's tick.
+  if (w.exists<oquiz_leave>()) timer[0] += 1;
   if (rb::req(g.time, 0)) {
     w.remove(*this);
     w.create<ohabis>(1, 1);

@@ -152,7 +152,7 @@ TEST(BonusTable, TypingOnPastAListedAnswerNeverLowersTheScore) {
 }
 
 // Players run words together (SIKATGIGI, MAINHP, KAOSKAKI): every answer of several words is also
-// listed without its spaces, in its own tier, at every level.
+// taken without its spaces, at its own tier, at every level.
 TEST(BonusTable, EveryAnswerOfSeveralWordsIsAlsoTakenAsOneWord) {
   for (int level : table_levels()) {
     for (int q = 1; q <= 4; ++q) {
@@ -161,8 +161,7 @@ TEST(BonusTable, EveryAnswerOfSeveralWordsIsAlsoTakenAsOneWord) {
           if (a.find(' ') == std::string::npos) continue;
           std::string joined = a;
           joined.erase(std::remove(joined.begin(), joined.end(), ' '), joined.end());
-          EXPECT_NE(std::find(tier.answers.begin(), tier.answers.end(), joined), tier.answers.end())
-              << level << " question " << q << ": " << a << " without " << joined;
+          EXPECT_EQ(bonus_lookup(0, level, q, joined), tier.score) << level << " question " << q << ": " << joined;
         }
     }
   }

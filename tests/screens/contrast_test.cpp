@@ -86,9 +86,14 @@ void bonus_verdict(Sim& s) {
   for (int k = 0; k < 5; ++k) bonus_check(s);
   s.frames(240);
 }
-void quiz(Sim& s) {
+// The quiz's rules card, then the run it starts.
+void quiz_rules(Sim& s) {
   s.world.goto_room(kQuizRoom);
   s.frames(2);
+}
+void quiz(Sim& s) {
+  quiz_rules(s);
+  s.key(13);
 }
 void quiz_over(Sim& s) {
   quiz(s);
@@ -277,6 +282,45 @@ const Case kCases[] = {
        return ink(s, "Rekor 0 soal");
      },
      "spquiz_over.svg", "#3B3F8F"},
+    {"the quiz's rules",
+     [](Sim& s) {
+       quiz_rules(s);
+       return ink(s, "Jawab benar sebanyak mungkin dalam 10 menit.");
+     },
+     "spquiz_over.svg", "#3B3F8F"},
+    {"the quiz's start button",
+     [](Sim& s) {
+       quiz_rules(s);
+       return ink(s, "Mulai");
+     },
+     "spquiz_start.svg", "#2B7F34"},
+    {"the quiz's way past a question",
+     [](Sim& s) {
+       quiz(s);
+       return ink(s, "Lewati");
+     },
+     "spquiz_skip.svg", "#286ECC"},
+    {"the question of the quiz's leave card",
+     [](Sim& s) {
+       quiz(s);
+       s.key(8);
+       return ink(s, "Keluar dari kuis?");
+     },
+     "spquiz_over.svg", "#3B3F8F"},
+    {"the quiz's leave button",
+     [](Sim& s) {
+       quiz(s);
+       s.key(8);
+       return ink(s, "Keluar");
+     },
+     "spquiz_leave.svg", "#C44D1C"},
+    {"the quiz's stay button",
+     [](Sim& s) {
+       quiz(s);
+       s.key(8);
+       return ink(s, "Lanjut");
+     },
+     "spquiz_stay.svg", "#2B7F34"},
     {"the quiz's try-again button",
      [](Sim& s) {
        quiz_over(s);
