@@ -288,6 +288,21 @@ TEST(QuizScreen, ANameFoundBeforeIsToldAndCountsOnce) {
   EXPECT_DOUBLE_EQ(q.g().y1 + q.g().y2 + q.g().y3 + q.g().y4, 2);
 }
 
+// A regional word finds the group of the answer it means, says what it was taken as, and that answer
+// is then found already.
+TEST(QuizScreen, AWordOfTheDictionaryFindsItsGroup) {
+  Quiz q;
+  q.at(13);
+  q.g().text = "LOR";
+  q.press_check();
+  EXPECT_DOUBLE_EQ(q.g().y1, 1);
+  EXPECT_TRUE(q.drew("LOR = UTARA"));
+  q.g().text = "UTARA";
+  q.press_check();
+  EXPECT_TRUE(q.drew("Sudah dijawab"));
+  EXPECT_DOUBLE_EQ(q.g().y1 + q.g().y2 + q.g().y3 + q.g().y4, 1);
+}
+
 TEST(QuizScreen, FoundGroupsShowUntilTheStepMovesOn) {
   Quiz q;
   q.at(13);
