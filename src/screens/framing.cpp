@@ -8,12 +8,13 @@
 
 #include "content/settings.h"
 #include "core/globals.h"
-#include "core/settings_file.h"
 #include "quiz/quiz.h"
 #include "runtime/real.h"
 #include "runtime/world.h"
 #include "screens/back_keys.h"
 #include "screens/views.h"
+#include "settings/settings.h"
+#include "settings/settings_page.h"
 
 namespace rebusan {
 
@@ -453,6 +454,7 @@ rb::RoomDef room_title() {
       .place<oprivas>(110, 1810)
       .place<oshare>(970, 1810)
       .place<osound>(970, 110)  // top right, where players look for a game's sound switch
+      .place<btn_settings>(110, 110)
       .place<oexit>(0, 0);
   return room;
 }

@@ -5,6 +5,7 @@
 #include "quiz/quiz.h"
 #include "screens/framing.h"
 #include "screens/layouts.h"
+#include "settings/settings_page.h"
 
 namespace rebusan {
 
@@ -44,6 +45,7 @@ void register_types(rb::World& w) {
   register_list_types(w);
   register_framing_types(w);
   register_quiz_types(w);
+  register_settings_types(w);
 }
 
 }  // namespace rebusan
