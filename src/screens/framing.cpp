@@ -116,9 +116,25 @@ void okakek::on_create() {
   frame_speed = 0.07;
 }
 
+namespace {
+// A picture that moves by itself stands at its first frame while the player wants less motion.
+void still_with_less_motion(rb::Entity& e, double speed) {
+  const bool still = reduced_motion(e.world());
+  if (still) e.frame = 0;
+  e.frame_speed = still ? 0 : speed;
+}
+}  // namespace
+
+void okakek::on_step() { still_with_less_motion(*this, 0.07); }
+
 // ---------------------------------------------------------------- how to play
 
 void oketerangan::on_step() {
+  // Less motion: the whole text at once, not typed out.
+  while (reduced_motion(world()) && at <= double(teks.size())) {
+    tek += teks[size_t(at) - 1];
+    at += 1;
+  }
   if (at <= double(teks.size())) {
     tek += teks[size_t(at) - 1];
     at += 1;
@@ -162,8 +178,8 @@ void ocara::on_draw() {
 void olanjutan::on_hold_any() { world().goto_next(); }
 
 void olanjutan::on_draw() {
-  // A gentle blink, so a new player knows the screen waits for a touch.
-  if ((world().frame_number() / 20) % 3 == 2) return;
+  // A gentle blink, so a new player knows the screen waits for a touch; steady with less motion.
+  if ((world().frame_number() / 20) % 3 == 2 && !reduced_motion(world())) return;
   rb::World& w = world();
   w.set_font("fen_01");
   w.draw_state().halign = rb::HAlign::Center;
@@ -254,6 +270,8 @@ void oiklan::on_create() {
   frame = 0;
   frame_speed = 0.007;
 }
+
+void oiklan::on_step() { still_with_less_motion(*this, 0.007); }
 
 void oiklan::on_touch_release() {
   world().platform().show_message(st::kOtherGameTitle);
