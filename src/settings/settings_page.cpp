@@ -7,6 +7,7 @@
 #include "runtime/real.h"
 #include "screens/back_keys.h"
 #include "settings/settings.h"
+#include "ui/pressables.h"
 
 namespace rebusan {
 
@@ -78,8 +79,9 @@ bool settings_open(rb::World& w) { return w.exists<osettings>(); }
 
 void osettings::on_create() {
   rb::World& w = world();
+  // The keys (Enter, Space) and the pointer's shape serve the page as they serve every screen.
   for (rb::Entity* e : w.live_entities())
-    if (e != this && !e->frozen) {
+    if (e != this && !e->frozen && !e->is<oui_keys>()) {
       e->frozen = true;
       held.push_back(e->handle());
     }
@@ -142,6 +144,15 @@ void osettings::on_draw() {
 }
 
 // ---------------------------------------------------------------- choices
+
+std::string osetting_choice::press_name() const {
+  std::string name = label;
+  for (char& c : name)
+    if (c == '#') c = ' ';
+  for (const Row& r : rows())
+    if (int(r.row) == int(row)) name = std::string(r.name) + ": " + name;
+  return chosen() ? name + ", dipilih" : name;
+}
 
 bool osetting_choice::chosen() const { return current(world(), SettingRow(int(row))) == int(value); }
 

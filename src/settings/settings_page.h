@@ -14,6 +14,7 @@ namespace rebusan {
 // The gear: opens the page while the screen is in play.
 class btn_settings : public btn_play_PAPA {
   RB_ENTITY(btn_settings, btn_play_PAPA)
+  std::string press_name() const override { return "Pengaturan"; }
 
  protected:
   void act() override;
@@ -46,6 +47,7 @@ class osetting_choice : public rb::Entity {
   void on_touch_release() override;
   void on_release_any() override;
   void on_draw() override;
+  std::string press_name() const override;  // "Ukuran teks: Besar", and whether it is the one chosen
   RB_FIELDS(row, value, label, bdown)
 
   bool chosen() const;
@@ -63,6 +65,7 @@ class osettings_back : public rb::Entity {
   void on_touch_press() override;
   void on_touch_release() override;
   void on_release_any() override;
+  std::string press_name() const override { return "Kembali"; }
   RB_FIELDS(bdown)
 
   double bdown = 0;

@@ -12,6 +12,7 @@
 #include "screens/framing.h"
 #include "settings/settings_page.h"
 #include "support/sim.h"
+#include "ui/pressables.h"
 
 namespace rebusan {
 namespace {
@@ -147,6 +148,32 @@ TEST(SettingsPage, TheLevelUnderItGoesOnWhereItStood) {
   EXPECT_LT(hint->timer[8], offer);
   ASSERT_TRUE(s.tap_letter('A'));  // play goes on
   EXPECT_EQ(s.world.get<btn_input_done>(s.g().Gmat[1])->csel, "A");
+}
+
+// The keyboard and a screen reader find the page's buttons in reading order, and nothing of the screen under it.
+TEST(SettingsPage, ItsButtonsAreFoundInReadingOrder) {
+  Sim s;
+  s.start();
+  s.level(0);
+  open_page(s);
+  std::vector<std::string> names;
+  for (const Pressable& p : pressables(s.world)) names.push_back(p.name);
+  const std::vector<std::string> want = {"Kembali",
+                                         "Suara: Nyala, dipilih",
+                                         "Suara: Mati",
+                                         "Ukuran teks: Normal, dipilih",
+                                         "Ukuran teks: Besar",
+                                         "Gerakan: Ikuti perangkat, dipilih",
+                                         "Gerakan: Dikurangi",
+                                         "Gerakan: Penuh",
+                                         "Waktu santai: Biasa, dipilih",
+                                         "Waktu santai: 2x lebih lama",
+                                         "Waktu santai: Tanpa batas"};
+  EXPECT_EQ(names, want);
+  s.world.set_focus(pressables(s.world)[4].entity);  // "Ukuran teks: Besar"
+  s.key(kSpaceKey);
+  s.frames(2);
+  EXPECT_EQ(player_settings(s.world).text_size, TextSize::Large);
 }
 
 // The back key closes the page and nothing more: the title does not take it as a wish to leave.
