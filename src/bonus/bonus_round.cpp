@@ -14,6 +14,7 @@
 #include "runtime/real.h"
 #include "screens/back_keys.h"
 #include "screens/layouts.h"
+#include "settings/settings.h"
 
 namespace rebusan {
 
@@ -220,6 +221,8 @@ void ocek2::on_key_release(int key) {
 
 void ocek2::on_release_any() { frame = 0; }
 
+std::string ocek2::press_name() const { return rb::req(frame, 2) ? "Lihat skor" : "Jawab"; }
+
 const rb::TypeInfo* ocek2::contact_type() const { return &ob_point::static_type(); }
 
 // The button breathes; a press counts within its resting size, so a near miss never becomes a press
@@ -284,13 +287,7 @@ void ocek2::on_draw() {
 
 void ook::on_touch_press() { press_look(*this); }
 
-void ook::on_touch_release() { start(); }
-
-void ook::on_key_press(int key) {
-  if (key == kEnter) start();
-}
-
-void ook::start() {
+void ook::on_touch_release() {
   world().create<oTimer2>(0, 0);
   world().remove(*this);
 }
@@ -574,8 +571,9 @@ void oimage41::on_draw() {
   if (world().exists<ohasil>()) return;  // the result card stands in the picture's place
   if (swap <= 0) return draw_face(shown, shown_q, 0, 1);
   const double e = ease_out(1 - swap / kSwapFrames);
-  draw_face(old, old_q, -e * kSlide, 1 - e);
-  draw_face(shown, shown_q, (1 - e) * kSlide, e);
+  const double slide = reduced_motion(world()) ? 0 : kSlide;  // less motion: a cross-fade in place
+  draw_face(old, old_q, -e * slide, 1 - e);
+  draw_face(shown, shown_q, (1 - e) * slide, e);
 }
 
 // ---------------------------------------------------------------- screen

@@ -24,6 +24,7 @@ int bonus_frame(double level, double q);
 class ocek2 : public rb::Entity {
   RB_ENTITY(ocek2, rb::Entity)
   rb::Box touch_area() const override;
+  std::string press_name() const override;
   void on_create() override;
   void on_room_start() override;
   void on_step() override;
@@ -47,15 +48,14 @@ class ocek2 : public rb::Entity {
   static constexpr double kPopFrames = 9;
 };
 
-// Start button: its release starts the clock. Enter on a desktop keyboard starts it too.
+// Start button: its release starts the clock. It is the cover's main button: Enter starts the round.
 class ook : public rb::Entity {
   RB_ENTITY(ook, rb::Entity)
+  std::string press_name() const override { return "Mulai"; }
+  bool press_main() const override { return true; }
   void on_touch_press() override;
   void on_touch_release() override;
   void on_release_any() override;
-  void on_key_press(int key) override;
-
-  void start();
 };
 
 // One answer row's art; created at the round's own points, drawn on the score board's rows: the
@@ -83,6 +83,7 @@ class oTimer2b : public rb::Entity {
 // Pass button: back to the level screen, where the next level opens.
 class oyes : public rb::Entity {
   RB_ENTITY(oyes, rb::Entity)
+  std::string press_name() const override { return "Lanjut"; }
   void on_create() override;
   void on_touch_press() override;
   void on_touch_release() override;
@@ -93,6 +94,7 @@ class oyes : public rb::Entity {
 // Retry button: the round again from the start.
 class otdk : public rb::Entity {
   RB_ENTITY(otdk, rb::Entity)
+  std::string press_name() const override { return "Ulangi"; }
   void on_touch_press() override;
   void on_touch_release() override;
   void on_release_any() override;
@@ -102,6 +104,7 @@ class otdk : public rb::Entity {
 // on it opens the survey's answers.
 class ohasil : public rb::Entity {
   RB_ENTITY(ohasil, rb::Entity)
+  std::string press_name() const override { return "Lihat jawaban survei"; }
   void on_create() override;
   void on_touch_press() override;
   void on_touch_release() override;
@@ -137,6 +140,7 @@ class osurvei : public rb::Entity {
 // Closes the survey's page.
 class osurvei_close : public rb::Entity {
   RB_ENTITY(osurvei_close, rb::Entity)
+  std::string press_name() const override { return "Tutup"; }
   void on_touch_press() override;
   void on_touch_release() override;
   void on_release_any() override;

@@ -139,6 +139,7 @@ class oquiz : public rb::Entity {
 // Check button: applies the lookups at once while the clock runs. Enter does the same.
 class ocekquiz : public rb::Entity {
   RB_ENTITY(ocekquiz, rb::Entity)
+  std::string press_name() const override { return "Jawab"; }
   void on_create() override;
   void on_touch_press() override;
   void on_release_any() override;
@@ -151,6 +152,7 @@ class ocekquiz : public rb::Entity {
 // Once the time is up: the quiz again from its first question. Its label is drawn on it.
 class oquiz_again : public rb::Entity {
   RB_ENTITY(oquiz_again, rb::Entity)
+  std::string press_name() const override { return "Main lagi"; }
   void on_create() override;
   void on_touch_press() override;
   void on_touch_release() override;
@@ -163,19 +165,20 @@ class oquiz_again : public rb::Entity {
 // Whether a run is on: the clock runs (its rules card has been left, its time is not up).
 bool quiz_running(rb::World& w);
 
-// The rules, once, before the first question: what counts and the clock. Its button, or Enter,
-// starts the clock; until then the keys type nothing.
+// The rules, once, before the first question: what counts and the clock. Its button (the screen's
+// main one: Enter) starts the clock; until then the keys type nothing.
 class oquiz_rules : public rb::Entity {
   RB_ENTITY(oquiz_rules, rb::Entity)
   void on_create() override;
   void on_room_start() override;
-  void on_key_press(int key) override;
   void on_draw() override;
 
   void start();
 };
 class oquiz_start : public rb::Entity {
   RB_ENTITY(oquiz_start, rb::Entity)
+  std::string press_name() const override { return "Mulai"; }
+  bool press_main() const override { return true; }
   void on_touch_press() override;
   void on_touch_release() override;
   void on_release_any() override;
@@ -185,6 +188,7 @@ class oquiz_start : public rb::Entity {
 // Past the open question ("Lewati"): shown while a run can pass over it.
 class oquiz_skip : public rb::Entity {
   RB_ENTITY(oquiz_skip, rb::Entity)
+  std::string press_name() const override { return "Lewati"; }
   void on_create() override;
   void on_step() override;
   void on_touch_press() override;
@@ -210,11 +214,15 @@ class oquiz_choice : public rb::Entity {
 };
 class oquiz_leave_go : public oquiz_choice {
   RB_ENTITY(oquiz_leave_go, oquiz_choice)
+  std::string press_name() const override { return "Keluar"; }
   void on_touch_release() override;
   void on_draw() override;
 };
+// The safe answer is the main one: Enter goes on with the run.
 class oquiz_leave_stay : public oquiz_choice {
   RB_ENTITY(oquiz_leave_stay, oquiz_choice)
+  std::string press_name() const override { return "Lanjut"; }
+  bool press_main() const override { return true; }
   void on_touch_release() override;
   void on_draw() override;
 };

@@ -14,7 +14,6 @@ namespace rebusan {
 namespace {
 
 constexpr uint32_t kWhite = 16777215, kPale = 0xF0D8D0, kGold = 0x40D8FF;
-constexpr int kEnter = 13;
 // The rules card stands in the question's place, its button where "Main lagi" comes at time-over.
 constexpr double kStartY = 468;
 constexpr double kThumb = 66;  // 44 CSS px on a 360 px wide phone
@@ -55,10 +54,6 @@ void oquiz_rules::on_room_start() {
   if (!rb::truthy(g.bquiz_again)) return;
   g.bquiz_again = 0;
   start();
-}
-
-void oquiz_rules::on_key_press(int key) {
-  if (key == kEnter) start();
 }
 
 void oquiz_rules::start() {

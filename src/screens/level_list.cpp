@@ -13,6 +13,7 @@
 #include "screens/back_keys.h"
 #include "screens/layouts.h"
 #include "screens/views.h"
+#include "settings/settings.h"
 
 namespace rebusan {
 
@@ -180,7 +181,7 @@ bool olv_PAPA::locked() const {
 // The level to finish first is the last one before this row opens, counted from 1 as the rows are.
 void olv_PAPA::say_locked() {
   rb::World& w = world();
-  shake = kShakeSeconds * w.frame_rate();
+  shake = reduced_motion(w) ? 0 : kShakeSeconds * w.frame_rate();  // the note says it, with less motion
   w.play_sound("snFalse", 10, false);
   olocked_note* note = w.first<olocked_note>();
   if (!note) note = &w.create<olocked_note>(w.room_width() / 2, 0);
@@ -216,6 +217,33 @@ void olv_PAPA::on_draw() {
   const double total = kShakeSeconds * w.frame_rate(), left = shake / total;
   const double swing = left > 0 ? std::sin((1 - left) * 3 * 2 * kPi) * left : 0;
   w.draw_sprite(w.assets().sprite("spgembok"), 0, kPadlockX + kShakePixels * swing, y, 1, 1, kShakeDegrees * swing);
+}
+
+std::string olv_PAPA::press_name() const {
+  const Globals& g = G(*this);
+  const LevelRowRule& rule = level_row_rule(row());
+  const double lvl = first_category(g) ? g.Gcatlvl.at(0) : 0;
+  std::string name = "Level " + rb::real_text(rule.open + 1) + " - " + rb::real_text(rule.done);
+  if (locked()) return name + ", terkunci";
+  if (first_category(g) && lvl >= rule.done) return name + ", selesai";
+  return name;
+}
+
+bool olv_PAPA::press_main() const {
+  const Globals& g = G(*this);
+  const LevelRowRule& rule = level_row_rule(row());
+  const double lvl = first_category(g) ? g.Gcatlvl.at(0) : 0;
+  return !locked() && lvl >= rule.open && lvl < rule.done;
+}
+
+// A press from the keyboard must land on the row, not on the header or the foot band over it.
+rb::Box olv_PAPA::press_box() const {
+  rb::Box b = touch_area();
+  if (const omenu* header = world().first<omenu>()) {
+    while (b.t < b.b && header->covers((b.l + b.r) / 2, b.t)) b.t += 10;
+    while (b.b > b.t && header->covers((b.l + b.r) / 2, b.b - 1)) b.b -= 10;
+  }
+  return b;
 }
 
 void olv_PAPA::on_touch_release() {

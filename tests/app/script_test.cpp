@@ -137,6 +137,35 @@ TEST(CommandLine, RefusesAnEmptyDataFolderAndAScriptThatIsAFolder) {
 #endif
 }
 
+// Asked what it is, the program says so and starts nothing; with no display it stops at once with
+// a reason, and leaves no save behind (nor a lock on the folder while it would have run).
+TEST(CommandLine, HelpVersionAndNoDisplay) {
+#ifndef REBUSAN_EXE
+  GTEST_SKIP() << "needs the rebusan program (a desktop build)";
+#else
+  test::TempDir dir;
+  const std::string out = dir.file("out");
+  auto said = [&] {
+    std::ifstream in(out);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(std::system((REBUSAN_EXE " --help >" + out).c_str()), 0);
+  for (const char* option : {"--data-dir DIR", "--window WxH", "--headless", "--script FILE", "--version"})
+    EXPECT_NE(said().find(option), std::string::npos) << option;
+  EXPECT_EQ(std::system((REBUSAN_EXE " --version >" + out).c_str()), 0);
+  EXPECT_EQ(said().rfind("rebusan ", 0), 0u) << said();
+  std::string err;
+  EXPECT_EQ(exit_status("--version --no-such-option", &err), 2) << "a bad option is still one";
+  const int rc = std::system(("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+                              "timeout 20 " REBUSAN_EXE " --data-dir " +
+                              dir.file("saves") + " 2>" + out)
+                                 .c_str());
+  EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 1);
+  EXPECT_NE(said().find("rebusan: no display"), std::string::npos) << said();
+  EXPECT_TRUE(std::filesystem::is_empty(dir.file("saves")));
+#endif
+}
+
 // A screenshot onto a full device says it failed; the next one, onto a disk with room, is written.
 TEST(CommandLine, AScreenshotThatCannotBeWrittenIsAnError) {
 #ifndef REBUSAN_EXE
@@ -185,6 +214,14 @@ TEST(Script, EntitiesListTheirEngineFieldsAndGotoChangesScreen) {
   EXPECT_NE(out[0].find("\"type\":\"obawall2\",\"x\":0,\"y\":0,\"depth\":100,\"scale\":1,\"alpha\":1,\"frame\":0"),
             std::string::npos);
   EXPECT_NE(out[1].find("\"type\":\"controller_op_setscreen\""), std::string::npos);
+}
+
+TEST(Script, PressablesListTheScreensButtonsOnTheDisplay) {
+  auto out = lines(run("frames 1\ngoto lvlTitle\nframes 1\npressables\n"));
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].rfind("{\"pressables\":[{\"name\":\"Pengaturan\",\"type\":\"btn_settings\"", 0), 0u) << out[0];
+  EXPECT_NE(out[0].find("{\"name\":\"Main\",\"type\":\"btn_play_title\",\"id\":"), std::string::npos);
+  EXPECT_NE(out[0].find("\"main\":true,\"x\":540,\"y\":1130,\"w\":360,\"h\":140}"), std::string::npos);
 }
 
 TEST(Script, TheSameScriptAndSeedPrintTheSame) {

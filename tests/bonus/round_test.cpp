@@ -161,7 +161,8 @@ TEST(BonusRound, BeforeTheFirstQuestionShowsNothingIsClosedOrTyped) {
   };
   untouched("on the cover");
   EXPECT_LT(r.sim.world.first<oAa>()->alpha, 1);  // the keys look switched off
-  r.sim.key(13);
+  r.sim.key(13);  // the cover's main button, pressed as a finger would
+  r.sim.frames(1);
   EXPECT_FALSE(r.sim.world.exists<ook>());
   EXPECT_TRUE(r.sim.world.exists<oTimer2>());
   r.sim.clear_records();

@@ -24,14 +24,12 @@ struct Quiz {
     }
     enter(run);
   }
-  // The screen is entered, and its rules card left with Enter: the clock's frame 0.
+  // The screen is entered, and its rules card left: the clock's frame 0.
   void enter(bool run = true) {
     sim.world.goto_room(kQuizRoom);
     sim.frames(1);
-    if (run) {
-      sim.rec.inject_input({rb::InputEvent::KeyDown, 0, 0, 13});
-      sim.frames(1);
-      sim.rec.inject_input({rb::InputEvent::KeyUp, 0, 0, 13});
+    if (run) {  // as its button does, at the end of the frame the screen was entered in
+      sim.world.first<oquiz_rules>()->start();
     }
     sim.clear_records();
   }

@@ -93,7 +93,8 @@ void quiz_rules(Sim& s) {
 }
 void quiz(Sim& s) {
   quiz_rules(s);
-  s.key(13);
+  s.key(13);  // its main button, "Mulai"
+  s.frames(2);
 }
 void quiz_over(Sim& s) {
   quiz(s);

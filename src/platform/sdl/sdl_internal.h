@@ -55,6 +55,9 @@ using RendererPtr = std::unique_ptr<SDL_Renderer, RendererFree>;
 using FontPtr = std::unique_ptr<TTF_Font, FontFree>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
+// SDL's video driver draws into nothing (dummy, offscreen): no screen, no window manager.
+bool stand_in_driver();
+
 // The PNG file's bytes of picture, with its alpha or without; false when it could not be made.
 bool encode_png(const SDL_Surface* picture, bool alpha, std::string* png);
 // Writes picture as a PNG file; false unless every byte reached it (a full disk, /dev/full).
@@ -300,6 +303,7 @@ class RasterIndex {
 // A raster that lands within a pixel of its own size is copied at its size to whole pixels.
 SDL_Rect snapped_rect(double x, double y, double w, double h, int raster_w, int raster_h);
 int key_code(const SDL_Keysym& k);          // SDL key -> the game's key code (0: none)
+InputEvent pointer_event(InputEvent::Kind kind, double x, double y, InputEvent::Device device);
 double raster_step(double scale);           // scales snapped to quarter octaves
 std::string hash_breaks(std::string text);  // '#' -> '\n'
 

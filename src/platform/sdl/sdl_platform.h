@@ -9,7 +9,9 @@
 
 #include "platform/sdl/damage.h"
 #include "platform/sdl/house_ad.h"
+#include "platform/sdl/window_place.h"
 #include "runtime/dir_store.h"
+#include "runtime/overlay_keys.h"
 #include "runtime/platform.h"
 
 struct SDL_Window;
@@ -38,6 +40,9 @@ struct SdlOptions {
   const Assets* assets = nullptr;  // sprites, fonts, sounds; must outlive the platform
   std::string data_dir;            // DirStore folder for the save files
   int window_w = 540, window_h = 960;
+  // A player's window: fitted to the screen's usable area, and opened where the player left it
+  // last (window.ini beside the saves, written when the game ends). Never under a stand-in driver.
+  bool place_window = false;
   bool offscreen = false;          // no window: dummy video driver, software renderer on a surface
   bool audio = true;               // false: no audio device, sound calls do nothing
   std::optional<uint64_t> seed;    // fixed random seed (--seed)
@@ -102,6 +107,7 @@ class SdlPlatform final : public Platform {
   void open_link(const std::string& url) override;
   void vibrate(int) override {}                  // a desktop has nothing to buzz
   double load_progress() override { return 1; }  // everything is on the disk
+  void set_text_scale(double scale) override { text_scale_ = scale; }
 
   void poll_input(std::vector<InputEvent>& out) override;
   void set_cursor(Cursor cursor) override;
@@ -116,6 +122,10 @@ class SdlPlatform final : public Platform {
     int w = 1, h = 1;                // the display's size in output pixels
   };
 
+  SDL_Window* open_window(int w, int h);  // placed, with its icon, shown
+  void settle_window();                   // placed again once the window manager tells its frame
+  void note_window_place();               // the window's place while it is neither full screen nor maximised
+  void remember_window_place();
   void update_letterbox();
   void output_size(int* w, int* h) const;  // the window's pixels (offscreen: the surface's)
   bool ensure_picture();                   // the window's pixels to draw on, as big as the window
@@ -127,9 +137,10 @@ class SdlPlatform final : public Platform {
   void pointer_press(double wx, double wy);
   void pointer_move(double wx, double wy);
   void pointer_release(double wx, double wy);
-  void press_at(double x, double y);  // display coordinates
-  void move_to(double x, double y);
-  void release_at(double x, double y);
+  void press_at(double x, double y, InputEvent::Device device);  // display coordinates
+  void move_to(double x, double y, InputEvent::Device device);
+  void release_at(double x, double y, InputEvent::Device device);
+  InputEvent::Device pointer_device() const;  // the mouse, or the finger that is the pointer
   void wheel(const SDL_Event& e);  // the mouse wheel or a touchpad, as the game's wheel input
   void right_button(bool down, double wx, double wy);
   Letterbox current_letterbox() const;
@@ -164,6 +175,13 @@ class SdlPlatform final : public Platform {
   SdlOptions opt_;
   DirStore store_;
   SDL_Window* window_ = nullptr;
+  bool placing_ = false;     // the window's place is fitted and remembered
+  std::string window_file_;  // window.ini as read, so a write keeps what it does not own
+  int normal_x_ = 0, normal_y_ = 0, normal_w_ = 0, normal_h_ = 0;
+  sdl::Rect placed_;       // where the window was put
+  sdl::Borders wm_frame_;  // the window manager's frame, as last known
+  bool frame_known_ = false, from_file_ = false;
+  int want_w_ = 0, want_h_ = 0, settle_frames_ = 0;
   SDL_Renderer* renderer_ = nullptr;  // windowed: presents the picture (offscreen: none)
   SDL_Surface* surface_ = nullptr;    // offscreen: the window's pixels
   struct Frame;                       // the picture, the frame's draw operations, the compositor
@@ -197,20 +215,20 @@ class SdlPlatform final : public Platform {
   std::vector<std::string> messages_;               // newest last
   uint64_t frame_serial_ = 0, message_serial_ = 0;  // frames polled; the frame the newest message came in
   std::string balanced_from_, balanced_;            // the last message laid out, and its lines
-  double balanced_scale_ = 0;
+  double balanced_scale_ = 0, balanced_size_ = 0;
+  double text_scale_ = 1;  // the messages' text, as the player's text size asks
 
   bool quit_ = false, paused_ = false;
   uint64_t clock_base_ = 0, clock_frames_ = 0;  // 30 Hz ticks counted from a base, so they never drift
 
-  SDL_Cursor* cursors_[2] = {nullptr, nullptr};
+  SDL_Cursor* cursors_[3] = {nullptr, nullptr, nullptr};  // by Cursor
   Cursor cursor_ = Cursor::Default;
 
   std::string ad_game_id_;
   bool ad_test_mode_ = false;
   HouseAdOverlay ad_;
   size_t ad_under_ = 0;            // messages already open when the card opened: they stay beneath it
-  bool back_for_card_ = false;     // the back key's press went to the card, so its release does too
-  bool back_for_message_ = false;  // the back key's press closed a message, so its release is the message's
+  OverlayKeys overlay_keys_;       // keys that went down on a message or the card, not the game
   std::vector<std::string> warned_;
 };
 
