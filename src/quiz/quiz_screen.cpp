@@ -15,7 +15,7 @@ namespace rebusan {
 namespace {
 
 constexpr uint32_t kWhite = 16777215, kPale = 0xF0D8D0, kFound = 0x90F0A0, kGold = 0x40D8FF, kDim = 0xC8A8B0;
-constexpr double kStepY = 92, kQuestionY = 140, kGroupsY = 212, kRowTop = 252, kRowPitch = 33;
+constexpr double kStepY = 92, kQuestionY = 150, kGroupsY = 212, kRowTop = 252, kRowPitch = 33;
 constexpr double kNoteY = 396;  // just above the markers
 // The run's count and the record, in the top band either side of the clock.
 constexpr double kCountX = 140, kRecordX = 460, kBadgeY = 34;
@@ -26,6 +26,8 @@ constexpr double kWrap = 480;
 constexpr double kBannerFrames = 75, kNoteFrames = 45, kFlashFrames = 12;
 constexpr double kCheckX = 456, kCheckY = 555, kKeyboardTop = 640;
 constexpr int kEnter = 13;
+// The smallest scales at which the two faces read at 14 CSS px on a phone 360 px wide (21 room pixels).
+constexpr double kReadSoall = 0.82, kReadKb = 0.88;
 
 std::string whole(double v) { return std::to_string(std::llround(v)); }
 
@@ -147,12 +149,12 @@ void oquiz::on_draw() {
   w.draw_sprite("spquiz_badge", 0, kCountX, kBadgeY);
   w.draw_sprite("spquiz_badge", 0, kRecordX, kBadgeY);
   font(w, "soall", rb::HAlign::Center, kWhite);
-  w.draw_text(kCountX, kBadgeY, quiz_count(g), 0.8, 0.8);
+  w.draw_text(kCountX, kBadgeY, quiz_count(g), kReadSoall, kReadSoall);
   w.draw_state().colour = kGold;
-  w.draw_text(kRecordX, kBadgeY, "Rekor " + whole(quiz_answered(g.high)), 0.8, 0.8);
+  w.draw_text(kRecordX, kBadgeY, "Rekor " + whole(quiz_answered(g.high)), kReadSoall, kReadSoall);
 
   font(w, "soall", rb::HAlign::Center, kPale);
-  if (single || groups) w.draw_text(cx, kStepY, single ? "SOAL " + whole(n) : "SOAL TERAKHIR", 0.7, 0.7);
+  if (single || groups) w.draw_text(cx, kStepY, single ? "SOAL " + whole(n) : "SOAL TERAKHIR", kReadSoall, kReadSoall);
 
   font(w, "fnKb", rb::HAlign::Center, kWhite);
   if (single) w.draw_text(cx, kQuestionY, single->question, 1, 1, 30, kWrap);
@@ -163,17 +165,17 @@ void oquiz::on_draw() {
     const std::string head = quiz_group_question(n);
     font(w, "fnKb", rb::HAlign::Center, single ? kGold : kWhite);
     if (single)
-      w.draw_text(cx, kGroupsY, "Bonus: " + head, 0.8, 0.8, 26, kWrap / 0.8);
+      w.draw_text(cx, kGroupsY, "Bonus: " + head, kReadKb, kReadKb, 26, kWrap / kReadKb);
     else
       w.draw_text(cx, kQuestionY, head, 1, 1, 30, kWrap);
     int found = 0;
     for (int k = 0; k < 4; ++k) {
       const double y = kRowTop + kRowPitch * k;
       const bool hit = rb::truthy(*flags[k]);
-      const double sc = 0.85 * (rb::req(flash_group, k + 1) ? 1 + 0.3 * flash / kFlashFrames : 1);
+      const double sc = kReadKb * (rb::req(flash_group, k + 1) ? 1 + 0.3 * flash / kFlashFrames : 1);
       found += hit ? 1 : 0;
       font(w, "fnKb", rb::HAlign::Right, hit ? kFound : kDim);
-      w.draw_text(150, y, std::to_string(k + 1) + ".", 0.85, 0.85);
+      w.draw_text(150, y, std::to_string(k + 1) + ".", kReadKb, kReadKb);
       w.draw_state().halign = rb::HAlign::Left;
       const std::string& word = words[k]->empty() ? (*groups)[size_t(k)].front() : *words[k];
       w.draw_text(162, y, hit ? found_line((*groups)[size_t(k)], word) : "? ? ?", sc, sc);
@@ -188,7 +190,7 @@ void oquiz::on_draw() {
     w.draw_text(cx, kNoteY, "Jawaban: " + skip_answer, 0.9, 0.9);
   } else if (finished) {
     font(w, "soall", rb::HAlign::Center, kFound);
-    w.draw_text(cx, kNoteY, "Hebat, semua terjawab!", 0.8, 0.8);
+    w.draw_text(cx, kNoteY, "Hebat, semua terjawab!", kReadSoall, kReadSoall);
   } else if (banner > 0) {
     font(w, "soall", rb::HAlign::Center, kGold);
     w.draw_text(cx, kNoteY, "Rekor baru!", 1.1, 1.1);
@@ -288,7 +290,7 @@ rb::RoomDef room_quiz() {
   place_keyboard(room, kKeyboardTop);
   room.place<ocekquiz>(kCheckX, kCheckY);
   room.place<oquiz_rules>(270, 290);  // it starts the clock
-  room.place<oquiz_skip>(455, 92);
+  room.place<oquiz_skip>(455, 88);
   room.place<oquiz_back>(34, 34);
   room.place<oquiz_back_key>(0, 0);
   return room;

@@ -966,7 +966,7 @@ SPRITES = [
     ('spquiz_over', 1, 'center', "oquiz: the time-over card", quiz_over),
     ('spquiz_again', 1, 'center', 'oquiz_again: the quiz again', label_btn('orange', 'retry', 240, 80)),
     ('spquiz_start', 1, 'center', "oquiz_rules: the quiz's first question", label_btn('green', 'play', 240, 80)),
-    ('spquiz_skip', 1, 'center', 'oquiz_skip: past the open question', label_btn('blue', None, 150, 54)),
+    ('spquiz_skip', 1, 'center', 'oquiz_skip: past the open question', label_btn('blue', None, 150, 50)),
     ('spquiz_leave', 1, 'center', "oquiz_leave_go: leave the quiz's run", label_btn('orange', None, 180, 76)),
     ('spquiz_stay', 1, 'center', "oquiz_leave_stay: back to the quiz's run", label_btn('green', None, 180, 76)),
     ('spdim', 1, 'topleft', 'a dark veil over a 540-wide screen behind its question', dim),
