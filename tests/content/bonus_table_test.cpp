@@ -134,19 +134,21 @@ TEST(BonusTable, QuestionsAndAnswersAreTypeableAndTheirOwn) {
   EXPECT_EQ(bonus_question(4, 5), "");
 }
 
-// The score follows every text the player passes through while typing, so a listed answer that
-// extends another listed one (JAM, JAM TANGAN) must not score less than it: typing on never costs.
+// A question scores the text it holds, so a listed answer that extends another listed one (JAM, JAM
+// TANGAN) must not score less than it: typing on past an answer never costs points. (Another word
+// that begins the same way, PEN before PENGHAPUS, is another answer.)
 TEST(BonusTable, TypingOnPastAListedAnswerNeverLowersTheScore) {
   for (int level : table_levels()) {
     for (int q = 1; q <= 4; ++q) {
       const rebusan::BonusQuestion& question = bonus_table(level)->questions[q - 1];
       for (const rebusan::BonusTier& tier : question.tiers)
         for (const std::string& longer : tier.answers)
-          for (size_t n = 1; n < longer.size(); ++n) {
-            if (const auto shorter = rebusan::bonus_score(question, longer.substr(0, n))) {
-              EXPECT_GE(tier.score, *shorter) << level << " question " << q << ": " << longer;
+          for (const rebusan::BonusTier& other : question.tiers)
+            for (const std::string& shorter : other.answers) {
+              if (shorter.size() < longer.size() && longer.rfind(shorter, 0) == 0) {
+                EXPECT_GE(tier.score, other.score) << level << " question " << q << ": " << longer;
+              }
             }
-          }
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <regex>
 #include <set>
@@ -54,7 +55,8 @@ TEST(AnswerDictionary, EveryFormNamesAListedAnswerAndCanBeTyped) {
     EXPECT_TRUE(listed.count(answer)) << "no question or step lists " << answer;
     EXPECT_TRUE(std::regex_match(f, form));
     EXPECT_LE(f.size(), 18u);
-    EXPECT_NE(run_together(f), run_together(answer));
+    EXPECT_NE(f, answer);
+    EXPECT_NE(f, run_together(answer)) << "taken run together already";
     EXPECT_TRUE(seen.insert({answer, f}).second) << "given twice";
   });
   EXPECT_GT(forms, 0);
@@ -79,20 +81,25 @@ TEST(AnswerDictionary, NoFormNamesTwoTiersOfOneQuestion) {
       for (size_t t = 0; t < question.tiers.size(); ++t)
         for (const std::string& a : question.tiers[t].answers)
           visit_typed_forms(a, [&](const std::string& typed) {
-            const auto m = bonus_match(question, typed);
+            const auto m = bonus_take(0, level, q, typed);
             ASSERT_TRUE(m) << typed;
             EXPECT_EQ(tier_listing(question, m->answer), int(t))
                 << level << " question " << q << ": " << typed << " (" << a << ") is taken as " << m->answer;
           });
     }
-  // In a quiz step of four groups, a form finds one group.
+  // In a quiz step of four groups, a form the step does not list itself finds one group.
   for (int step = 1; step <= kQuizLastStep; ++step) {
     const auto* groups = quiz_groups(step);
     if (!groups) continue;
     for (const std::string& f : forms) {
-      int found = 0;
-      for (const auto& g : *groups) found += quiz_named(g, f) ? 1 : 0;
-      EXPECT_LE(found, 1) << "step " << step << ": " << f;
+      int found = 0, listed = 0;
+      for (const auto& g : *groups) {
+        found += quiz_named(g, f) ? 1 : 0;
+        listed += std::find(g.begin(), g.end(), f) != g.end() ? 1 : 0;
+      }
+      if (!listed) {
+        EXPECT_LE(found, 1) << "step " << step << ": " << f;
+      }
     }
   }
 }
