@@ -27,7 +27,7 @@ cmake -S "$SRC" -B "$BUILD/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DREBUSAN_
   exit 1
 }
 JOBS=$(($(nproc) < 4 ? $(nproc) : 4))
-ninja -C "$BUILD/build" -j"$JOBS" rebusan frame_bench desktop_bench plain_sdl_start rebusan_assets rebusan_first_raster \
+ninja -C "$BUILD/build" -j"$JOBS" rebusan frame_bench desktop_bench idle_floor plain_sdl_start rebusan_assets rebusan_first_raster \
   >"$BUILD/ninja.log" 2>&1 || {
   tail -30 "$BUILD/ninja.log"
   exit 1
@@ -62,6 +62,16 @@ echo "== 2. desktop frames, software renderer, dummy driver, 540 x 960 (goal <= 
 REPS=15 SECS=0.2
 [[ $QUICK == 1 ]] && REPS=5 SECS=0.1
 taskset -c "$CPU" "$B/desktop_bench" --reps "$REPS" --seconds "$SECS" | sed 's/^/  /'
+
+# ---------------------------------------------------------------- 2b. a standing screen in a window
+echo
+echo "== 2b. a standing screen in an X window without a GPU (Xvfb; goal <= 10 x a plain SDL window polling at 30 Hz)"
+echo "       the game on its window path (surface: the window's own pixels, the changed boxes sent), on the"
+echo "       texture path (GL, llvmpipe here) and on SDL's (its texture behind the window's pixels)"
+IDLE_RUNS=3 IDLE_SECS=20
+[[ $QUICK == 1 ]] && IDLE_RUNS=1 IDLE_SECS=5
+( unset SDL_VIDEODRIVER SDL_RENDER_DRIVER
+  IDLE_PATHS=surface,texture,sdl python3 "$SRC/bench/idle_times.py" "$IDLE_RUNS" "$IDLE_SECS" "$CPU" "$GAME" "$B/idle_floor" )
 
 # ---------------------------------------------------------------- 3. start-up
 echo

@@ -236,6 +236,8 @@ void SdlPlatform::present() {
   f.shown = true;
 }
 
+const SDL_Surface* SdlPlatform::picture() const { return frame_ ? frame_->picture : nullptr; }
+
 bool SdlPlatform::save_screenshot(const std::string& png_path) {
   if (!frame_ || !frame_->picture) return false;
   return write_png(frame_->picture, false, png_path);

@@ -1,6 +1,7 @@
 // sdl_platform.h: the desktop Platform on SDL2: a letterboxed portrait window (or an offscreen surface).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -66,6 +67,7 @@ class SdlPlatform final : public Platform {
   bool paused() const;            // minimised or hidden: run no frames (audio is paused meanwhile)
   void wait_next_frame();         // sleeps to the next tick of a steady 30 Hz clock
   bool save_screenshot(const std::string& png_path);        // PNG of the last finished frame, bars too
+  const SDL_Surface* picture() const;                       // the last finished frame's pixels (benchmarks)
   bool message_open() const { return !messages_.empty(); }  // a player message is on screen
   bool house_ad_open() const { return ad_.open(); }         // the house advertisement is on screen
   // A touch at a display point, as the window's own pointer would deliver it: a message or the card
@@ -214,7 +216,8 @@ class SdlPlatform final : public Platform {
   double balanced_scale_ = 0;
 
   bool quit_ = false, paused_ = false;
-  uint64_t clock_base_ = 0, clock_frames_ = 0;  // 30 Hz ticks counted from a base, so they never drift
+  std::chrono::steady_clock::time_point clock_base_;  // 30 Hz ticks counted from a base, so they never drift
+  uint64_t clock_frames_ = 0;
 
   SDL_Cursor* cursors_[2] = {nullptr, nullptr};
   Cursor cursor_ = Cursor::Default;
