@@ -201,7 +201,10 @@ void SdlPlatform::end_frame() {
   caches_->trim();  // what the frame's operations pointed at may go now
   // What the frame did not need comes after it: the raster cache's files, then audio.
   if (!caches_->unsaved.empty()) save_rasters();
-  if (audio_wanted_) open_audio();
+  if (audio_wanted_)
+    open_audio();
+  else
+    decode_next_sound();
   if (++frames_drawn_ % 30 == 0) drop_idle_textures();
 }
 

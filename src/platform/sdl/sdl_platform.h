@@ -20,6 +20,7 @@ struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Cursor;
 struct _TTF_Font;
+struct Mix_Chunk;
 union SDL_Event;
 struct SDL_Rect;
 
@@ -157,6 +158,8 @@ class SdlPlatform final : public Platform {
   _TTF_Font* font_face(int font, int px);  // the font file's one face, at px
   bool ensure_ttf();
   void open_audio();
+  Mix_Chunk* sound_chunk(int sound);  // decoded once, on first use or ahead of it
+  void decode_next_sound();           // one sound not decoded yet, a frame
   void draw_text_sized(const TextCall& call, double font_size);
   bool card_on_top() const { return ad_.open() && messages_.size() <= ad_under_; }
   bool overlay_open() const { return !messages_.empty() || ad_.open(); }
@@ -198,6 +201,7 @@ class SdlPlatform final : public Platform {
     bool loop;
   };
   std::vector<PendingSound> pending_sounds_;  // asked for before audio opened
+  int next_decoded_ = 0;                      // sounds before it are decoded
   std::unique_ptr<Caches> caches_;
 
   Letterbox box_;
