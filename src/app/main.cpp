@@ -135,6 +135,7 @@ int run_desktop(const Options& o, const rb::Assets& assets) {
   so.data_dir = o.data_dir.empty() ? rb::DirStore::default_dir() : o.data_dir;
   so.window_w = o.window_w;
   so.window_h = o.window_h;
+  so.place_window = !o.window_given && o.screenshot.empty() && o.script.empty() && !o.autoplay;
   so.offscreen = !o.screenshot.empty();
   so.audio = o.screenshot.empty() && o.script.empty();  // the bot plays with sound, as a player would
   so.seed = o.seed;
@@ -199,6 +200,10 @@ int main(int argc, char** argv) {
   if (!rebusan::parse_options(argc, argv, &o, &error)) {
     std::cerr << "rebusan: " << error << "\n" << rebusan::usage();
     return 2;
+  }
+  if (o.help || o.version) {
+    std::cout << (o.help ? rebusan::help_text() : rebusan::version_text());
+    return 0;
   }
   if (!o.screenshot.empty() && o.frames < 0) o.frames = 1;
   rb::Assets assets(asset_dir(o));

@@ -3,6 +3,10 @@
 
 #include <cstdlib>
 
+#ifndef REBUSAN_VERSION
+#define REBUSAN_VERSION "unknown"
+#endif
+
 namespace rebusan {
 
 namespace {
@@ -26,6 +30,36 @@ std::string usage() {
          "       rebusan --screenshot FILE.png --style-sheet\n";
 }
 
+std::string help_text() {
+  return "Rebusan: tebak gambar kata, an emoji word-puzzle game in Indonesian.\n\n" + usage() +
+         "\n"
+         "  --data-dir DIR      keep the save files in DIR (default $XDG_DATA_HOME/rebusan,\n"
+         "                      else ~/.local/share/rebusan); DIR is made when missing\n"
+         "  --seed N            seed the random generator (shuffles, fillers) instead of the clock\n"
+         "  --debug             the debug switch is on from start-up (debug keys and messages)\n"
+         "  --screenshot FILE --frames N\n"
+         "                      run N frames with no display and write a PNG of the last one\n"
+         "  --window WxH        the window size (default: fitted to the screen, or as last left)\n"
+         "  --headless          run without a window on the recording platform\n"
+         "  --script FILE       obey the script in FILE (- reads standard input)\n"
+         "  --assets DIR        use another asset folder\n"
+         "  --autoplay          a bot plays the whole game\n"
+         "  --headless --monkey FRAMES --seed S\n"
+         "                      a random-touch soak with invariant checks\n"
+         "  --contact-sheet FILE, --bonus-sheet FILE\n"
+         "                      every level's, or bonus question's, picture in one PNG\n"
+         "  --screenshot FILE --style-sheet\n"
+         "                      every sprite and font in one PNG\n"
+         "  --list-sounds       every sound with its number and length\n"
+         "  --help, --version   print this, or the version, and exit\n"
+         "\n"
+         "Play with the mouse or a touch screen; the wheel scrolls the level list. Escape is the\n"
+         "phone's back key, F11 toggles full screen; in the bonus round and the quiz the letter\n"
+         "keys type and Backspace deletes. See rebusan(6).\n";
+}
+
+std::string version_text() { return "rebusan " REBUSAN_VERSION "\n"; }
+
 bool parse_options(int argc, char** argv, Options* o, std::string* error) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -39,7 +73,11 @@ bool parse_options(int argc, char** argv, Options* o, std::string* error) {
     };
     std::string v;
     long long n;
-    if (arg == "--headless") {
+    if (arg == "--help" || arg == "-h") {
+      o->help = true;
+    } else if (arg == "--version") {
+      o->version = true;
+    } else if (arg == "--headless") {
       o->headless = true;
     } else if (arg == "--debug") {
       o->debug = true;
@@ -83,11 +121,13 @@ bool parse_options(int argc, char** argv, Options* o, std::string* error) {
         return (*error = "--window needs WIDTHxHEIGHT, e.g. 540x960", false);
       o->window_w = int(w);
       o->window_h = int(h);
+      o->window_given = true;
     } else {
       *error = "unknown option " + arg;
       return false;
     }
   }
+  if (o->help || o->version) return true;  // asked what the program is: nothing else matters
   if (o->monkey >= 0 && !o->headless) return (*error = "--monkey needs --headless", false);
   if (o->autoplay && o->monkey >= 0) return (*error = "--autoplay and --monkey exclude each other", false);
   if (o->style_sheet && o->screenshot.empty()) return (*error = "--style-sheet needs --screenshot FILE", false);

@@ -23,10 +23,15 @@ struct Options {
   bool list_sounds = false;   // print the sounds and stop
   bool autoplay = false;      // the bot plays the whole game (with --headless: headless)
   long long monkey = -1;      // with --headless: this many frames of random input (-1: none)
+  bool window_given = false;  // --window: that size, not the remembered or fitted one
+  bool help = false;          // print the options and stop
+  bool version = false;       // print the version and stop
 };
 
 // Fills options from argv; false with a message for the player on a bad command line.
 bool parse_options(int argc, char** argv, Options* options, std::string* error);
 std::string usage();
+std::string help_text();  // every option with what it does, for --help
+std::string version_text();
 
 }  // namespace rebusan

@@ -144,6 +144,35 @@ TEST(CommandLine, RefusesAnEmptyDataFolderAndAScriptThatIsAFolder) {
 #endif
 }
 
+// Asked what it is, the program says so and starts nothing; with no display it stops at once with
+// a reason, and leaves no save behind (nor a lock on the folder while it would have run).
+TEST(CommandLine, HelpVersionAndNoDisplay) {
+#ifndef REBUSAN_EXE
+  GTEST_SKIP() << "needs the rebusan program (a desktop build)";
+#else
+  test::TempDir dir;
+  const std::string out = dir.file("out");
+  auto said = [&] {
+    std::ifstream in(out);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(std::system((REBUSAN_EXE " --help >" + out).c_str()), 0);
+  for (const char* option : {"--data-dir DIR", "--window WxH", "--headless", "--script FILE", "--version"})
+    EXPECT_NE(said().find(option), std::string::npos) << option;
+  EXPECT_EQ(std::system((REBUSAN_EXE " --version >" + out).c_str()), 0);
+  EXPECT_EQ(said().rfind("rebusan ", 0), 0u) << said();
+  std::string err;
+  EXPECT_EQ(exit_status("--version --no-such-option", &err), 2) << "a bad option is still one";
+  const int rc = std::system(("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+                              "timeout 20 " REBUSAN_EXE " --data-dir " +
+                              dir.file("saves") + " 2>" + out)
+                                 .c_str());
+  EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 1);
+  EXPECT_NE(said().find("rebusan: no display"), std::string::npos) << said();
+  EXPECT_TRUE(std::filesystem::is_empty(dir.file("saves")));
+#endif
+}
+
 // A screenshot onto a full device says it failed; the next one, onto a disk with room, is written.
 TEST(CommandLine, AScreenshotThatCannotBeWrittenIsAnError) {
 #ifndef REBUSAN_EXE

@@ -62,6 +62,7 @@ int key_code(const SDL_Keysym& k) {
 bool SdlPlatform::pump() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle_event(e);
+  settle_window();
   const bool hidden = window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
   if (hidden != paused_) {
     paused_ = hidden;
@@ -133,6 +134,7 @@ void SdlPlatform::handle_event(const SDL_Event& e) {
 
 void SdlPlatform::handle_window_event(const SDL_Event& e) {
   if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+  if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) note_window_place();
   // A still frame is not presented again, so a window uncovered is given its picture anew.
   if ((e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) && frame_)
     frame_->shown = false;

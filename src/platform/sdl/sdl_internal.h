@@ -55,6 +55,9 @@ using RendererPtr = std::unique_ptr<SDL_Renderer, RendererFree>;
 using FontPtr = std::unique_ptr<TTF_Font, FontFree>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
+// SDL's video driver draws into nothing (dummy, offscreen): no screen, no window manager.
+bool stand_in_driver();
+
 // The PNG file's bytes of picture, with its alpha or without; false when it could not be made.
 bool encode_png(const SDL_Surface* picture, bool alpha, std::string* png);
 // Writes picture as a PNG file; false unless every byte reached it (a full disk, /dev/full).

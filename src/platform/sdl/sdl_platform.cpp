@@ -24,11 +24,23 @@ std::string hash_breaks(std::string text) {
 
 // ---------------------------------------------------------------- life cycle
 
+namespace {
+
+// SDL's stand-in drivers draw into nothing; they count as a display only when asked for by name.
+bool display_asked_for() {
+  if (!sdl::stand_in_driver()) return true;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked && SDL_strcasestr(asked, SDL_GetCurrentVideoDriver());
+}
+
+}  // namespace
+
 SdlPlatform::SdlPlatform(SdlOptions opt) : opt_(std::move(opt)), store_(opt_.data_dir), ad_(opt_.house_ads) {}
 
 SdlPlatform::~SdlPlatform() {
   if (audio_ready_) mix_lib()->HaltChannel(-1);
   if (caches_) save_rasters();
+  remember_window_place();
   frame_.reset();   // the picture and its textures go before the renderer
   caches_.reset();  // rasters, fonts and chunks go before their libraries; the cache's files are written first
   if (audio_ready_) mix_lib()->CloseAudio();
@@ -61,15 +73,19 @@ bool SdlPlatform::init(std::string* error) {
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL video");
   sdl_systems_ |= SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+  // With no session to show a window in (over SSH, say), SDL falls back to drawing into nothing:
+  // a game nobody sees would hold the saves. Only a caller that asked for such a driver gets one.
+  if (!opt_.offscreen && !display_asked_for()) {
+    SDL_ClearError();
+    return fail("no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
+  }
   const int w = std::max(1, opt_.window_w), h = std::max(1, opt_.window_h);
   if (opt_.offscreen) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPictureFormat);
     if (!surface_) return fail("cannot make the offscreen surface");
   } else {
-    window_ = SDL_CreateWindow("Rebusan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = open_window(w, h);
     if (!window_) return fail("cannot open a window");
-    SDL_SetWindowMinimumSize(window_, 135, 240);
     // With a GPU the picture goes up as a texture. Without one (or asked for software) the picture
     // is drawn on the window's own pixels, which SDL's software renderer would only copy it onto.
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);

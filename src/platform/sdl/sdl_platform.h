@@ -9,6 +9,7 @@
 
 #include "platform/sdl/damage.h"
 #include "platform/sdl/house_ad.h"
+#include "platform/sdl/window_place.h"
 #include "runtime/dir_store.h"
 #include "runtime/platform.h"
 
@@ -38,6 +39,9 @@ struct SdlOptions {
   const Assets* assets = nullptr;  // sprites, fonts, sounds; must outlive the platform
   std::string data_dir;            // DirStore folder for the save files
   int window_w = 540, window_h = 960;
+  // A player's window: fitted to the screen's usable area, and opened where the player left it
+  // last (window.ini beside the saves, written when the game ends). Never under a stand-in driver.
+  bool place_window = false;
   bool offscreen = false;          // no window: dummy video driver, software renderer on a surface
   bool audio = true;               // false: no audio device, sound calls do nothing
   std::optional<uint64_t> seed;    // fixed random seed (--seed)
@@ -115,6 +119,10 @@ class SdlPlatform final : public Platform {
     int w = 1, h = 1;                // the display's size in output pixels
   };
 
+  SDL_Window* open_window(int w, int h);  // placed, with its icon, shown
+  void settle_window();                   // placed again once the window manager tells its frame
+  void note_window_place();               // the window's place while it is neither full screen nor maximised
+  void remember_window_place();
   void update_letterbox();
   void output_size(int* w, int* h) const;  // the window's pixels (offscreen: the surface's)
   bool ensure_picture();                   // the window's pixels to draw on, as big as the window
@@ -163,6 +171,13 @@ class SdlPlatform final : public Platform {
   SdlOptions opt_;
   DirStore store_;
   SDL_Window* window_ = nullptr;
+  bool placing_ = false;     // the window's place is fitted and remembered
+  std::string window_file_;  // window.ini as read, so a write keeps what it does not own
+  int normal_x_ = 0, normal_y_ = 0, normal_w_ = 0, normal_h_ = 0;
+  sdl::Rect placed_;       // where the window was put
+  sdl::Borders wm_frame_;  // the window manager's frame, as last known
+  bool frame_known_ = false, from_file_ = false;
+  int want_w_ = 0, want_h_ = 0, settle_frames_ = 0;
   SDL_Renderer* renderer_ = nullptr;  // windowed: presents the picture (offscreen: none)
   SDL_Surface* surface_ = nullptr;    // offscreen: the window's pixels
   struct Frame;                       // the picture, the frame's draw operations, the compositor
