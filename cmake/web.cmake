@@ -126,7 +126,7 @@ set(WEB_SPLASH sprites/spobawall2.svg)
 file(GLOB WEB_SRC CONFIGURE_DEPENDS
   ${WEB_ROOT}/src/runtime/*.cpp
   ${WEB_ROOT}/src/core/*.cpp ${WEB_ROOT}/src/content/*.cpp ${WEB_ROOT}/src/picture/*.cpp
-  ${WEB_ROOT}/src/bonus/*.cpp ${WEB_ROOT}/src/screens/*.cpp ${WEB_ROOT}/src/quiz/*.cpp
+  ${WEB_ROOT}/src/bonus/*.cpp ${WEB_ROOT}/src/screens/*.cpp ${WEB_ROOT}/src/quiz/*.cpp ${WEB_ROOT}/src/ui/*.cpp
   ${WEB_ROOT}/src/platform/web/*.cpp)
 # Of the app folder only what the page runs (no command line, script driver or tools); the house
 # advertisement's cards and taps are the desktop's, drawn here as HTML.
@@ -161,7 +161,7 @@ target_link_options(rebusan_web PRIVATE
   -sSUPPORT_LONGJMP=0
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=16777216
-  -sEXPORTED_FUNCTIONS=_main,_rbweb_state_json,_rbweb_entities_json,_rbweb_room,_rbweb_restart
+  -sEXPORTED_FUNCTIONS=_main,_rbweb_state_json,_rbweb_entities_json,_rbweb_pressables_json,_rbweb_room,_rbweb_restart
   -sEXPORTED_RUNTIME_METHODS=ccall)
 
 # Sounds: the synthesiser runs on the build machine, so it is built with the host's compiler.

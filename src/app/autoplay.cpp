@@ -182,10 +182,10 @@ AutoplayResult Bot::run() {
 // ---------------------------------------------------------------- screens around play
 
 void Bot::title() {
-  btn_play_PAPA* play = nullptr;
+  btn_play_title* play = nullptr;
   wait(
       [&] {
-        play = exact<btn_play_PAPA>();
+        play = exact<btn_play_title>();
         return play && rb::truthy(play->enable);
       },
       "the play button");

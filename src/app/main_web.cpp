@@ -17,6 +17,7 @@
 #include "platform/web/web_platform.h"
 #include "runtime/json.h"
 #include "runtime/world.h"
+#include "ui/pressables.h"
 
 extern "C" int rbweb_query_flag(const char* name);
 extern "C" int rbweb_query_value(const char* name, char* out, int size);
@@ -204,6 +205,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rbweb_entities_json(const char* type
     }
   }
   out += "]";
+  return out.c_str();
+}
+
+// For window.rebusan.pressables(): the screen's buttons as the keyboard reaches them, in reading order.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rbweb_pressables_json() {
+  static std::string out;
+  out = app && app->world ? rebusan::pressables_json(*app->world) : "[]";
   return out.c_str();
 }
 

@@ -19,6 +19,7 @@
 #include "runtime/real.h"
 #include "runtime/recorder.h"
 #include "runtime/world.h"
+#include "screens/framing.h"
 #include "screens/level_list.h"
 
 namespace rebusan {
@@ -116,7 +117,7 @@ bool Monkey::guided(Point* p) {
     }
   } else if (w.room_name() == "lvlTitle") {
     w.each<btn_play_PAPA>([&](btn_play_PAPA& b) {
-      if (&b.type() == &btn_play_PAPA::static_type()) target = &b;
+      if (&b.type() == &btn_play_title::static_type()) target = &b;
     });
   } else if (w.room_name() == "lvlMap") {
     w.each<olv_PAPA>([&](olv_PAPA& r) {

@@ -12,6 +12,7 @@
 
 #include "runtime/json.h"
 #include "runtime/real.h"
+#include "ui/pressables.h"
 
 namespace rebusan {
 
@@ -135,6 +136,8 @@ void Driver::line(int number, const std::string& text) {
   } else if (cmd == "entities") {
     if (a.size() > 2) return error("entities takes at most one type");
     entities(a);
+  } else if (cmd == "pressables") {
+    if (numbers(a, 0, &v)) out_ << "{\"pressables\":" << pressables_json(host_.world) << "}\n";
   } else if (cmd == "sounds") {
     sounds();
   } else if (cmd == "messages") {

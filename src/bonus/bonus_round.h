@@ -22,6 +22,7 @@ int bonus_frame(double level, double q);
 // Controller, check button and score board. Enter on a desktop keyboard presses it too.
 class ocek2 : public rb::Entity {
   RB_ENTITY(ocek2, rb::Entity)
+  std::string press_name() const override { return "Jawab"; }
   void on_create() override;
   void on_room_start() override;
   void on_step() override;
@@ -47,6 +48,7 @@ class ocek2 : public rb::Entity {
 // there is nothing left to start.
 class ook : public rb::Entity {
   RB_ENTITY(ook, rb::Entity)
+  std::string press_name() const override { return "Mulai"; }
   void on_touch_press() override;
   void on_touch_release() override;
   void on_release_any() override;
@@ -77,6 +79,7 @@ class oTimer2b : public rb::Entity {
 // Pass button: back to the level screen, where the next level opens.
 class oyes : public rb::Entity {
   RB_ENTITY(oyes, rb::Entity)
+  std::string press_name() const override { return "Lanjut"; }
   void on_create() override;
   void on_touch_press() override;
   void on_touch_release() override;
@@ -87,6 +90,7 @@ class oyes : public rb::Entity {
 // Retry button: the round again from the start.
 class otdk : public rb::Entity {
   RB_ENTITY(otdk, rb::Entity)
+  std::string press_name() const override { return "Ulangi"; }
   void on_touch_press() override;
   void on_touch_release() override;
   void on_release_any() override;
@@ -96,6 +100,7 @@ class otdk : public rb::Entity {
 // on it opens the survey's answers.
 class ohasil : public rb::Entity {
   RB_ENTITY(ohasil, rb::Entity)
+  std::string press_name() const override { return "Lihat jawaban survei"; }
   void on_create() override;
   void on_touch_press() override;
   void on_touch_release() override;
@@ -131,6 +136,7 @@ class osurvei : public rb::Entity {
 // Closes the survey's page.
 class osurvei_close : public rb::Entity {
   RB_ENTITY(osurvei_close, rb::Entity)
+  std::string press_name() const override { return "Tutup"; }
   void on_touch_press() override;
   void on_touch_release() override;
   void on_release_any() override;

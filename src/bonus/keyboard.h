@@ -35,6 +35,7 @@ class key_base : public rb::Entity {
 class letter_key : public key_base {
   RB_ENTITY(letter_key, key_base)
   void on_draw() override;
+  std::string press_name() const override { return std::string(1, letter()); }
   virtual char letter() const = 0;
   virtual double caption_dx() const { return 23; }
   static constexpr double kCaptionDy = 8;
@@ -45,6 +46,7 @@ class letter_key : public key_base {
 
 class oHAPUS : public key_base {
   RB_ENTITY(oHAPUS, key_base)
+  std::string press_name() const override { return "Hapus semua"; }
 
  protected:
   const char* sound() const override { return "snclear"; }
@@ -53,6 +55,7 @@ class oHAPUS : public key_base {
 
 class oDEL : public key_base {
   RB_ENTITY(oDEL, key_base)
+  std::string press_name() const override { return "Hapus"; }
 
  protected:
   const char* sound() const override { return "snDel"; }
@@ -63,6 +66,7 @@ class oDEL : public key_base {
 
 class oSPASI : public key_base {
   RB_ENTITY(oSPASI, key_base)
+  std::string press_name() const override { return "Spasi"; }
 
  protected:
   void edit(std::string& text) const override {

@@ -5,6 +5,7 @@
 
 #include "content/level_table.h"
 #include "picture/dancer.h"
+#include "runtime/real.h"
 
 namespace rebusan {
 
@@ -19,6 +20,10 @@ class btn_input_done : public btn_dancer_cross {
   void on_touch_press() override;
   void on_draw() override;
   rb::Box touch_area() const override;
+  // A letter placed by the player can be taken back; an empty or revealed slot is no button.
+  std::string press_name() const override {
+    return csel.empty() || rb::truthy(bdone) ? "" : "Kembalikan huruf " + csel;
+  }
   RB_FIELDS(c, csel, bdone, cd, cn, btntx, btnty)
 
   std::string c = "*", csel;
@@ -34,6 +39,7 @@ class btn_input : public rb::Entity {
   void on_create() override;
   void on_touch_press() override;
   void on_draw() override;
+  std::string press_name() const override { return "Huruf " + c; }
   RB_FIELDS(c, bdone, cd, cn, sc)
 
   std::string c;

@@ -38,6 +38,7 @@ class obantuan2 : public rb::Entity {
   void on_ad_event(const rb::AdEvent& event) override;
   void on_draw() override;
   void fields(rb::FieldSink& s) const override;
+  std::string press_name() const override { return "Bantuan"; }
 
   double enable = 0, a = 0, internet = 0;
   double bcard = 0;  // an advert covers the screen: the help text waits until it has closed

@@ -116,6 +116,8 @@ int btn_call::look() const {
   return rb::req(frame, 1) && rb::req(calling, 0) ? kLookSell : kLookWait;
 }
 
+std::string btn_call::press_name() const { return "Petunjuk, " + std::to_string(kHintPrice) + " koin"; }
+
 // Its frame keeps the button's state (1 ready, 0 cooling down); the picture shows what a press does.
 void btn_call::on_draw() { world().draw_sprite(sprite, look(), x, y, scale, scale, rotation, alpha); }
 

@@ -23,6 +23,7 @@ class btn_call : public btn_dancer_PAPA {
   void on_ad_event(const rb::AdEvent& event) override;
   void on_draw() override;
   rb::Box touch_area() const override;
+  std::string press_name() const override;
   RB_FIELDS(helpt, calling, offer_held)
 
   // What a press does now, which is what the button looks like: kLookWait while it cools down after a

@@ -74,6 +74,8 @@ class btn_next : public btn_play_PAPA {
   void on_touch_hold() override;
   void on_touch_press() override;
   void fields(rb::FieldSink& s) const override;
+  std::string press_name() const override { return "Lanjut"; }
+  bool press_main() const override { return true; }
 
   LevelRecord rec;
 

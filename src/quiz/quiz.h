@@ -127,6 +127,7 @@ class oquiz : public rb::Entity {
 // Check button: applies the lookups at once while the clock runs. Enter does the same.
 class ocekquiz : public rb::Entity {
   RB_ENTITY(ocekquiz, rb::Entity)
+  std::string press_name() const override { return "Jawab"; }
   void on_create() override;
   void on_touch_press() override;
   void on_release_any() override;
@@ -139,6 +140,7 @@ class ocekquiz : public rb::Entity {
 // Once the time is up: the quiz again from its first question. Its label is drawn on it.
 class oquiz_again : public rb::Entity {
   RB_ENTITY(oquiz_again, rb::Entity)
+  std::string press_name() const override { return "Main lagi"; }
   void on_create() override;
   void on_touch_press() override;
   void on_touch_release() override;

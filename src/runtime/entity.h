@@ -91,6 +91,14 @@ class Entity {
   virtual Box touch_area() const;
   Box sprite_box() const;  // the sprite's box around the origin at the entity's scale
 
+  // A button says so itself, so the keyboard and a screen reader reach it as a finger does. Its name
+  // in Indonesian ("Main", "Kembali", "Petunjuk, 10 koin"), empty when it is no button, or none just
+  // now; whether it is the screen's main button, which Enter and Space press; and where a press from
+  // the keyboard lands, in room coordinates (its hit area unless it says otherwise).
+  virtual std::string press_name() const { return {}; }
+  virtual bool press_main() const { return false; }
+  virtual Box press_box() const { return touch_area(); }
+
   // Instance variables of the engine.
   double x = 0, y = 0;
   double depth = 0;

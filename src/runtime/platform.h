@@ -14,7 +14,7 @@ class Assets;
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle };
-enum class Cursor { Default, Move };
+enum class Cursor { Default, Move, Hand };  // Hand: over what can be pressed
 
 // A rectangle of the room shown on a rectangle of the logical 1080 x 1920 display.
 struct ViewXform {
@@ -71,6 +71,8 @@ struct InputEvent {
   double x = 0, y = 0;  // pointer kinds and the wheel: where the pointer is
   int key = 0;          // key kinds: 8 back, 32 space, 'A'..'Z' as 65..90, numpad 96..111, 46 delete
   double wheel = 0;     // Wheel: display pixels a mouse wheel or touchpad scrolls, positive towards the end
+  // Pointer kinds: what moves the pointer, when the platform knows (a press from the keyboard does not say).
+  enum class Device : uint8_t { Unknown, Touch, Mouse } device = Device::Unknown;
 };
 
 class Platform {

@@ -109,6 +109,7 @@ void World::leave_room() {
 void World::enter_room(int index) {
   room_index_ = index;
   ++room_visit_;
+  focus_ = {};
   const RoomDef& def = rooms_[index];
   views_ = def.views;
   if (!views_[0].enabled && !views_[1].enabled)
@@ -204,8 +205,13 @@ void World::read_input() {
   keys_pressed_.clear();
   keys_released_.clear();
   // Take events in order until one would give the finger or a key a second edge in this
-  // frame: that one and the rest wait for the next frame, so every edge is seen.
+  // frame: that one and the rest wait for the next frame, so every edge is seen. A move after the
+  // finger's edge waits too: a press or a release acts where it happened, not where the pointer went
+  // on to within the same frame.
   bool pointer_edge = false;
+  auto note_device = [&](const InputEvent& ev) {
+    if (ev.device != InputEvent::Device::Unknown) pointer_.mouse = ev.device == InputEvent::Device::Mouse;
+  };
   auto has_edge = [&](int k) {  // keys with an edge this frame stand in pressed or released
     return std::find(keys_pressed_.begin(), keys_pressed_.end(), k) != keys_pressed_.end() ||
            std::find(keys_released_.begin(), keys_released_.end(), k) != keys_released_.end();
@@ -224,6 +230,7 @@ void World::read_input() {
         }
         pointer_.display_x = ev.x;
         pointer_.display_y = ev.y;
+        note_device(ev);
         if (finger_down_ != down) {
           finger_down_ = down;
           (down ? pointer_.pressed : finger_up) = true;
@@ -233,13 +240,22 @@ void World::read_input() {
         break;
       }
       case InputEvent::Wheel:
+        if (pointer_edge) {
+          stop = true;
+          break;
+        }
         pointer_.display_x = ev.x;
         pointer_.display_y = ev.y;
         if (std::isfinite(ev.wheel)) pointer_.wheel += ev.wheel;
         break;
       case InputEvent::PointerMove:
+        if (pointer_edge) {
+          stop = true;
+          break;
+        }
         pointer_.display_x = ev.x;
         pointer_.display_y = ev.y;
+        note_device(ev);
         break;
       case InputEvent::RightDown:
         pointer_.right_pressed = true;

@@ -69,6 +69,7 @@ struct Pointer {
   bool down = false, pressed = false, released = false;  // held now; went down / came up this frame
   bool right_pressed = false;
   double wheel = 0;  // display pixels scrolled by a wheel or touchpad this frame, positive towards the end
+  bool mouse = false;  // the pointer last moved was a mouse (texts say "Klik" rather than "Sentuh")
 };
 
 class World {
@@ -140,6 +141,10 @@ class World {
 
   // Input state of this frame.
   const Pointer& pointer() const { return pointer_; }
+  // The button the keyboard has reached (Tab), if any: Enter and Space press it rather than the screen's
+  // main button. Every entry to a screen clears it.
+  Handle focus() const { return focus_; }
+  void set_focus(Handle h) { focus_ = h; }
   bool key_down(int key) const;
   // Whether the key now held or just released went down during this visit of the current room,
   // so a press made on the screen before does not act here.
@@ -220,6 +225,7 @@ class World {
   std::vector<InputEvent> input_queue_, platform_events_;
   std::vector<AdEvent> ad_events_;
   Pointer pointer_;
+  Handle focus_;
   bool finger_down_ = false;  // the finger is down, on whichever screen it went down
   uint64_t press_visit_ = 0;  // the room visit in which it last went down
   std::vector<int> keys_down_, keys_pressed_, keys_released_;

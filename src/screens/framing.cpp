@@ -28,6 +28,7 @@ constexpr uint32_t kCreamClear = 0xDAF2FF;             // the how-to and privacy
 constexpr uint32_t kSunsetClear = 0x4675F8;            // the studio splash, #F87546
 constexpr double kBarButtonX = 80, kBarButtonY = 100;  // the back button in a top bar, from the view's corner
 constexpr double kFootH = 72;                          // the band at the display's foot, over the text
+constexpr double kContinueY = 1770;                    // the how-to's line that says to go on
 // The statement starts just under the top bar (196 tall); its lines stand a fixed distance apart, the
 // same on every platform, and its parts half a line apart, so the whole of it fits above the foot band.
 constexpr double kPrivacyX = 60, kPrivacyTop = 236, kPrivacyLine = 56, kPrivacyGap = 24, kPrivacyMargin = 24;
@@ -160,6 +161,11 @@ void ocara::on_draw() {
 
 void olanjutan::on_hold_any() { world().goto_next(); }
 
+rb::Box olanjutan::press_box() const {
+  const double cx = world().room_width() / 2;
+  return {cx - 400, kContinueY - 50, cx + 400, kContinueY + 50};
+}
+
 void olanjutan::on_draw() {
   // A gentle blink, so a new player knows the screen waits for a touch.
   if ((world().frame_number() / 20) % 3 == 2) return;
@@ -167,7 +173,7 @@ void olanjutan::on_draw() {
   w.set_font("fen_01");
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;
-  w.draw_text_colour(w.room_width() / 2, 1770, st::kContinueHint, 0x7a3b1d, 1, 0.7, 0.7);
+  w.draw_text_colour(w.room_width() / 2, kContinueY, st::kContinueHint, 0x7a3b1d, 1, 0.7, 0.7);
 }
 
 template <int K>
@@ -274,6 +280,9 @@ void caption(rb::Entity& e, const char* text) {
 void oiklan::on_draw() { caption(*this, st::kOtherGameCaption); }
 void ogame::on_draw() { caption(*this, st::kOtherGamesCaption1); }
 void ogame2::on_draw() { caption(*this, st::kOtherGamesCaption2); }
+std::string oiklan::press_name() const { return st::kOtherGameCaption; }
+std::string ogame::press_name() const { return st::kOtherGamesCaption1; }
+std::string ogame2::press_name() const { return st::kOtherGamesCaption2; }
 
 void ogame::on_touch_press() {
   frame = 0;
@@ -323,6 +332,8 @@ void btn_quiz::on_draw() {
     w.draw_text_colour(x + 36 * s, y + 28 * s, "Rekor: " + rb::real_text(best), 0xfff2d8, 1, 0.4 * s, 0.4 * s);
 }
 
+std::string btn_quiz::press_name() const { return st::kQuizButton; }
+
 void btn_quiz::act() {
   if (rb::truthy(G(*this).Gcanplay)) world().goto_room("rmQuiz");
 }
@@ -333,6 +344,8 @@ void osound::on_create() {
 }
 
 void osound::on_step() { frame = world().sound_on() ? 0 : 1; }  // frame 0 on, 1 off
+
+std::string osound::press_name() const { return world().sound_on() ? "Suara: nyala" : "Suara: mati"; }
 
 void osound::act() {
   rb::World& w = world();
@@ -445,7 +458,7 @@ rb::RoomDef room_title() {
       .place<objudulnya>(540, 545)
       .place<okakek>(440, 860)
       .place<okw>(760, 760)
-      .place<btn_play_PAPA>(540, 1130)
+      .place<btn_play_title>(540, 1130)
       .place<btn_quiz>(540, 1300)
       .place<ogame>(300, 1470)
       .place<ogame2>(780, 1470)

@@ -73,6 +73,7 @@ class oketerangan : public rb::Entity {
 
 class oprivas : public btn_play_PAPA {
   RB_ENTITY(oprivas, btn_play_PAPA)
+  std::string press_name() const override { return "Kebijakan Privasi"; }
 
  protected:
   void act() override;
@@ -99,6 +100,7 @@ class oshare : public rb::Entity {
   void on_touch_hold() override;
   void on_touch_release() override;
   void on_release_any() override { scale = 1; }
+  std::string press_name() const override { return "Bagikan"; }
   RB_FIELDS(enable)
 
   double enable = 0;
@@ -109,6 +111,7 @@ class oiklan : public rb::Entity {
   void on_create() override;
   void on_touch_release() override;
   void on_draw() override;
+  std::string press_name() const override;
 };
 
 class ogame : public rb::Entity {
@@ -119,6 +122,7 @@ class ogame : public rb::Entity {
   }
   void on_touch_press() override;
   void on_draw() override;
+  std::string press_name() const override;
 };
 
 class ogame2 : public rb::Entity {
@@ -129,6 +133,7 @@ class ogame2 : public rb::Entity {
   }
   void on_touch_press() override;
   void on_draw() override;
+  std::string press_name() const override;
 };
 
 class okakek : public rb::Entity {
@@ -147,6 +152,9 @@ class olanjutan : public rb::Entity {
   RB_ENTITY(olanjutan, rb::Entity)
   void on_hold_any() override;
   void on_draw() override;
+  std::string press_name() const override { return "Lanjut"; }
+  bool press_main() const override { return true; }
+  rb::Box press_box() const override;  // the line that says to go on: any press there does
 };
 
 // Sets the credits' text state; the full stop it once drew was a speck between two rows of the list.
@@ -174,11 +182,19 @@ class omenutile : public rb::Entity {
   void on_create() override;
 };
 
+// The title's play button: the how-to-play screen comes next.
+class btn_play_title : public btn_play_PAPA {
+  RB_ENTITY(btn_play_title, btn_play_PAPA)
+  std::string press_name() const override { return "Main"; }
+  bool press_main() const override { return true; }
+};
+
 // The way into the timed quiz, with the best step reached so far.
 class btn_quiz : public btn_play_PAPA {
   RB_ENTITY(btn_quiz, btn_play_PAPA)
   void on_create() override;
   void on_draw() override;
+  std::string press_name() const override;
   RB_FIELDS(best)
 
   double best = 0;
@@ -192,6 +208,7 @@ class osound : public btn_play_PAPA {
   RB_ENTITY(osound, btn_play_PAPA)
   void on_create() override;
   void on_step() override;
+  std::string press_name() const override;
 
  protected:
   void act() override;
@@ -200,6 +217,7 @@ class osound : public btn_play_PAPA {
 // A back button for the screens reached from the title.
 class btn_back_title : public btn_play_PAPA {
   RB_ENTITY(btn_back_title, btn_play_PAPA)
+  std::string press_name() const override { return "Kembali"; }
 
  protected:
   void act() override;

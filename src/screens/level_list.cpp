@@ -218,6 +218,33 @@ void olv_PAPA::on_draw() {
   w.draw_sprite(w.assets().sprite("spgembok"), 0, kPadlockX + kShakePixels * swing, y, 1, 1, kShakeDegrees * swing);
 }
 
+std::string olv_PAPA::press_name() const {
+  const Globals& g = G(*this);
+  const LevelRowRule& rule = level_row_rule(row());
+  const double lvl = first_category(g) ? g.Gcatlvl.at(0) : 0;
+  std::string name = "Level " + rb::real_text(rule.open + 1) + " - " + rb::real_text(rule.done);
+  if (locked()) return name + ", terkunci";
+  if (first_category(g) && lvl >= rule.done) return name + ", selesai";
+  return name;
+}
+
+bool olv_PAPA::press_main() const {
+  const Globals& g = G(*this);
+  const LevelRowRule& rule = level_row_rule(row());
+  const double lvl = first_category(g) ? g.Gcatlvl.at(0) : 0;
+  return !locked() && lvl >= rule.open && lvl < rule.done;
+}
+
+// A press from the keyboard must land on the row, not on the header or the foot band over it.
+rb::Box olv_PAPA::press_box() const {
+  rb::Box b = touch_area();
+  if (const omenu* header = world().first<omenu>()) {
+    while (b.t < b.b && header->covers((b.l + b.r) / 2, b.t)) b.t += 10;
+    while (b.b > b.t && header->covers((b.l + b.r) / 2, b.b - 1)) b.b -= 10;
+  }
+  return b;
+}
+
 void olv_PAPA::on_touch_release() {
   rb::World& w = world();
   // The header and the foot band take the touches that land on them: a row scrolled under does not open.

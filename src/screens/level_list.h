@@ -5,6 +5,7 @@
 
 #include "picture/dancer.h"
 #include "runtime/entity.h"
+#include "runtime/real.h"
 
 namespace rebusan {
 
@@ -27,6 +28,7 @@ class img_catagory : public btn_play_PAPA {
   RB_ENTITY(img_catagory, btn_play_PAPA)
   void on_create() override;
   void on_draw() override;
+  std::string press_name() const override { return rb::truthy(bdone) ? "" : "Kategori"; }
   RB_FIELDS(catno, bdone)
 
   double catno = 0, bdone = 0;
@@ -41,6 +43,7 @@ class btn_back : public btn_play_PAPA {
   RB_ENTITY(btn_back, btn_play_PAPA)
   void on_create() override;
   void on_draw() override;
+  std::string press_name() const override { return "Kembali"; }
   RB_FIELDS(home_x, home_y)
 
   double home_x = 0, home_y = 0;  // where it stands from view 0's corner
@@ -65,6 +68,10 @@ class olv_PAPA : public rb::Entity {
   void on_touch_release() override;
   void on_release_any() override { bpress = 0; }
   void on_draw() override;
+  // Its levels and where the player stands in them; the row of the current level is the main button.
+  std::string press_name() const override;
+  bool press_main() const override;
+  rb::Box press_box() const override;  // the part of the row that the header and the foot band leave
   RB_FIELDS(bpress, shake)
 
   virtual int row() const = 0;  // 1 to 30

@@ -5,16 +5,19 @@
 #include "quiz/quiz.h"
 #include "screens/framing.h"
 #include "screens/layouts.h"
+#include "ui/pressables.h"
 
 namespace rebusan {
 
 namespace {
 
-// The device controller stands first in every screen.
+// The device controller stands first in every screen; the keys and the pointer's shape last, so they
+// see the screen after everything else has stepped.
 rb::RoomDef with_controller(rb::RoomDef room) {
   room.items.insert(
       room.items.begin(),
       {[](rb::World& w, double x, double y) -> rb::Entity& { return w.create<controller_op_setscreen>(x, y); }, 0, 0});
+  room.place<oui_keys>(0, 0);
   return room;
 }
 
@@ -44,6 +47,7 @@ void register_types(rb::World& w) {
   register_list_types(w);
   register_framing_types(w);
   register_quiz_types(w);
+  register_ui_types(w);
 }
 
 }  // namespace rebusan

@@ -223,6 +223,14 @@ TEST(Script, EntitiesListTheirEngineFieldsAndGotoChangesScreen) {
   EXPECT_NE(out[1].find("\"type\":\"controller_op_setscreen\""), std::string::npos);
 }
 
+TEST(Script, PressablesListTheScreensButtonsOnTheDisplay) {
+  auto out = lines(run("frames 1\ngoto lvlTitle\nframes 1\npressables\n"));
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].rfind("{\"pressables\":[{\"name\":\"Suara: nyala\",\"type\":\"osound\"", 0), 0u) << out[0];
+  EXPECT_NE(out[0].find("{\"name\":\"Main\",\"type\":\"btn_play_title\",\"id\":"), std::string::npos);
+  EXPECT_NE(out[0].find("\"main\":true,\"x\":540,\"y\":1130,\"w\":360,\"h\":140}"), std::string::npos);
+}
+
 TEST(Script, TheSameScriptAndSeedPrintTheSame) {
   const std::string script = "frames 3\ntap 540 960\nstate\nentities\n";
   EXPECT_EQ(run(script, 42), run(script, 42));

@@ -172,6 +172,24 @@ TEST_F(WorldTest, ATouchActsOnlyOnTheScreenWhereItWentDown) {
   EXPECT_NE(std::find(log.begin(), log.end(), "p:touch_release"), log.end()) << "a touch begun here acts";
 }
 
+// A mouse let go on one button and moved on at once, within a frame, must not release over the next one.
+TEST_F(WorldTest, AReleaseCountsWhereTheButtonWentUp) {
+  world.add_room(rb::RoomDef{"a"});
+  world.start("a");
+  probe_at(100, 100, "here");
+  probe_at(500, 500, "there");
+  rec.inject_input({rb::InputEvent::PointerDown, 100, 100, 0});
+  world.frame();
+  log.clear();
+  rec.inject_input({rb::InputEvent::PointerUp, 100, 100, 0});
+  rec.inject_input({rb::InputEvent::PointerMove, 500, 500, 0});
+  world.frame();
+  EXPECT_NE(std::find(log.begin(), log.end(), "here:touch_release"), log.end());
+  EXPECT_EQ(std::find(log.begin(), log.end(), "there:touch_release"), log.end());
+  world.frame();
+  EXPECT_DOUBLE_EQ(world.pointer().x, 500) << "the move follows in the next frame";
+}
+
 TEST_F(WorldTest, WheelStepsAddUpWithinAFrame) {
   world.add_room(rb::RoomDef{"a"});
   world.start("a");

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, TouchTargets,
     ::testing::Values(ScreenCase{"title",
                                  [](Sim& s) { go(s, kTitleRoom); },
-                                 {"osound", "oprivas", "oshare", "btn_play_PAPA", "btn_quiz", "ogame", "ogame2",
+                                 {"osound", "oprivas", "oshare", "btn_play_title", "btn_quiz", "ogame", "ogame2",
                                   "oiklan"}},
                       ScreenCase{"privacy", [](Sim& s) { go(s, "room7"); }, {"btn_back_fixed"}},
                       ScreenCase{"list_at_the_top", [](Sim& s) { go(s, "lvlMap"); }, {"olv1", "olvl8"}},

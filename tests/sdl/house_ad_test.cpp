@@ -189,7 +189,8 @@ TEST_F(HouseAdTest, ClosesOnlyOnceTheButtonShowsAfterTwoSeconds) {
   }
 }
 
-TEST_F(HouseAdTest, TheGameGetsNoPointerWhileTheCardShowsButKeepsItsKeys) {
+// Nor its keys: Enter behind the card would press the screen's main button unseen.
+TEST_F(HouseAdTest, TheGameGetsNoPointerNorKeysWhileTheCardShows) {
   platform_->ad_init("rebusan", false);
   play_until_a_card_may_show();
   EXPECT_EQ(push({button(SDL_MOUSEBUTTONDOWN, 100, 1700)}).size(), 1u);
@@ -205,13 +206,17 @@ TEST_F(HouseAdTest, TheGameGetsNoPointerWhileTheCardShowsButKeepsItsKeys) {
             button(SDL_MOUSEBUTTONUP, 100, 100, SDL_BUTTON_RIGHT)});
   EXPECT_TRUE(blocked.empty());
 
-  const auto keys = push({key(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q), key(SDL_KEYUP, SDLK_q, SDL_SCANCODE_Q)});
-  EXPECT_EQ(keys.size(), 2u) << "keys still reach the game";
+  const auto keys =
+      push({key(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q), key(SDL_KEYUP, SDLK_q, SDL_SCANCODE_Q),
+            key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN), key(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN)});
+  EXPECT_TRUE(keys.empty()) << "the keys are the card's";
   EXPECT_TRUE(escape().empty()) << "the back key is the card's, even before it can close";
   EXPECT_TRUE(platform_->house_ad_open());
 
   frames(HouseAdOverlay::kCloseDelayFrames);
-  escape();
+  EXPECT_TRUE(push({key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN)}).empty());
+  EXPECT_FALSE(platform_->house_ad_open()) << "Enter closes it once its button shows";
+  EXPECT_TRUE(push({key(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN)}).empty()) << "and takes its release";
   EXPECT_EQ(tap(kCardX, kCardY).size(), 2u) << "with the card gone, taps reach the game";
   EXPECT_EQ(escape().size(), 2u);
 }

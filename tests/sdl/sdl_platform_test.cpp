@@ -211,6 +211,29 @@ TEST_F(SdlPlatformTest, AMessageTakesTheTapThatClosesIt) {
   EXPECT_EQ(push_and_poll(tap).size(), 3u) << "with the message gone, taps reach the game";
 }
 
+// A message takes the keys: Enter or Space is its OK, other keys do nothing; the game sees none of them,
+// but a key it saw go down before the message came still gets its release.
+TEST_F(SdlPlatformTest, AMessageTakesTheKeysEnterOrSpaceClosesIt) {
+  auto up = [](SDL_Event e) {
+    e.type = SDL_KEYUP;
+    return e;
+  };
+  const SDL_Event q = key(SDLK_q, SDL_SCANCODE_Q), enter = key(SDLK_RETURN, SDL_SCANCODE_RETURN),
+                  space = key(SDLK_SPACE, SDL_SCANCODE_SPACE);
+  EXPECT_EQ(push_and_poll({q}).size(), 1u);
+  for (const SDL_Event& ok : {enter, space}) {
+    platform_->show_message("Benar!");
+    EXPECT_TRUE(push_and_poll({key(SDLK_a, SDL_SCANCODE_A), up(key(SDLK_a, SDL_SCANCODE_A))}).empty());
+    EXPECT_TRUE(platform_->message_open());
+    EXPECT_TRUE(push_and_poll({ok}).empty());
+    EXPECT_FALSE(platform_->message_open());
+    EXPECT_TRUE(push_and_poll({up(ok)}).empty()) << "its release is the message's too";
+  }
+  const auto released = push_and_poll({up(q)});
+  ASSERT_EQ(released.size(), 1u);
+  EXPECT_EQ(released[0].kind, InputEvent::KeyUp);
+}
+
 // A notch of the wheel towards the player scrolls towards the end; a touchpad's swipe comes in fractions.
 TEST_F(SdlPlatformTest, TheWheelArrivesInDisplayPixelsWhereThePointerIs) {
   auto wheel = [](float notches, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {

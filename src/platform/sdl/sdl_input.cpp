@@ -9,6 +9,12 @@ using namespace sdl;
 
 namespace sdl {
 
+InputEvent pointer_event(InputEvent::Kind kind, double x, double y, InputEvent::Device device) {
+  InputEvent e{kind, x, y, 0};
+  e.device = device;
+  return e;
+}
+
 // Windows virtual-key codes, which is what the game's key handlers compare against.
 int key_code(const SDL_Keysym& k) {
   const SDL_Scancode sc = k.scancode;
@@ -151,19 +157,22 @@ void SdlPlatform::handle_key(const SDL_Event& e) {
     return;
   }
   const int key = key_code(e.key.keysym);
-  // The back key belongs to whatever lies on top: a message closes, a card closes once its button
-  // shows; the game behind never sees that press or its release.
-  if (key == 8 && (down ? !messages_.empty() && !card_on_top() : back_for_message_)) {
-    back_for_message_ = down;
-    if (down) messages_.pop_back();
-    return;
+  if (!key) return;
+  // The keys belong to whatever lies on top: a message closes (its OK), a card closes once its button
+  // shows; the game behind never sees those presses or their releases.
+  switch (overlay_keys_.edge(key, down, overlay_open())) {
+    case OverlayKeys::Act::Game:
+      input_.push_back({down ? InputEvent::KeyDown : InputEvent::KeyUp, 0, 0, key});
+      break;
+    case OverlayKeys::Act::Close:
+      if (!messages_.empty() && !card_on_top())
+        messages_.pop_back();
+      else if (ad_.open())
+        ad_.back_key();
+      break;
+    case OverlayKeys::Act::Swallow:
+      break;
   }
-  if (key == 8 && (down ? ad_.open() : back_for_card_)) {
-    back_for_card_ = down;
-    if (down) ad_.back_key();
-    return;
-  }
-  if (key) input_.push_back({down ? InputEvent::KeyDown : InputEvent::KeyUp, 0, 0, key});
 }
 
 void SdlPlatform::window_to_display(double wx, double wy, double* dx, double* dy) const {
@@ -180,36 +189,40 @@ void SdlPlatform::window_to_display(double wx, double wy, double* dx, double* dy
 }
 
 // The topmost of the message boxes and the card takes the press; the game gets none while either shows.
+InputEvent::Device SdlPlatform::pointer_device() const {
+  return pointer_ == Source::Finger ? InputEvent::Device::Touch : InputEvent::Device::Mouse;
+}
+
 void SdlPlatform::pointer_press(double wx, double wy) {
   double x, y;
   window_to_display(wx, wy, &x, &y);
-  press_at(x, y);
+  press_at(x, y, pointer_device());
 }
 
 void SdlPlatform::pointer_move(double wx, double wy) {
   double x, y;
   window_to_display(wx, wy, &x, &y);
-  move_to(x, y);
+  move_to(x, y, pointer_device());
 }
 
 void SdlPlatform::pointer_release(double wx, double wy) {
   double x, y;
   window_to_display(wx, wy, &x, &y);
-  release_at(x, y);
+  release_at(x, y, pointer_device());
 }
 
-void SdlPlatform::press_at(double x, double y) {
+void SdlPlatform::press_at(double x, double y, InputEvent::Device device) {
   press_owner_ = card_on_top() ? Owner::Card : !messages_.empty() ? Owner::Message : Owner::Game;
   if (press_owner_ == Owner::Card) press_target_ = ad_.hit(x, y);
-  if (press_owner_ == Owner::Game) input_.push_back({InputEvent::PointerDown, x, y, 0});
+  if (press_owner_ == Owner::Game) input_.push_back(pointer_event(InputEvent::PointerDown, x, y, device));
 }
 
-void SdlPlatform::move_to(double x, double y) {
+void SdlPlatform::move_to(double x, double y, InputEvent::Device device) {
   if (press_owner_ != Owner::Game || overlay_open()) return;
-  input_.push_back({InputEvent::PointerMove, x, y, 0});
+  input_.push_back(pointer_event(InputEvent::PointerMove, x, y, device));
 }
 
-void SdlPlatform::release_at(double x, double y) {
+void SdlPlatform::release_at(double x, double y, InputEvent::Device device) {
   pointer_ = Source::None;
   const Owner owner = press_owner_;
   press_owner_ = Owner::Game;
@@ -219,17 +232,17 @@ void SdlPlatform::release_at(double x, double y) {
     if (card_on_top()) ad_.tap(press_target_, x, y);
   } else {
     // A press the game saw gets its release even if a message or the card opened meanwhile.
-    input_.push_back({InputEvent::PointerUp, x, y, 0});
+    input_.push_back(pointer_event(InputEvent::PointerUp, x, y, device));
   }
 }
 
 void SdlPlatform::touch(const InputEvent& e) {
   if (e.kind == InputEvent::PointerDown)
-    press_at(e.x, e.y);
+    press_at(e.x, e.y, e.device);
   else if (e.kind == InputEvent::PointerMove)
-    move_to(e.x, e.y);
+    move_to(e.x, e.y, e.device);
   else if (e.kind == InputEvent::PointerUp)
-    release_at(e.x, e.y);
+    release_at(e.x, e.y, e.device);
   else
     input_.push_back(e);
 }

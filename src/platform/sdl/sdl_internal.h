@@ -303,6 +303,7 @@ class RasterIndex {
 // A raster that lands within a pixel of its own size is copied at its size to whole pixels.
 SDL_Rect snapped_rect(double x, double y, double w, double h, int raster_w, int raster_h);
 int key_code(const SDL_Keysym& k);          // SDL key -> the game's key code (0: none)
+InputEvent pointer_event(InputEvent::Kind kind, double x, double y, InputEvent::Device device);
 double raster_step(double scale);           // scales snapped to quarter octaves
 std::string hash_breaks(std::string text);  // '#' -> '\n'
 

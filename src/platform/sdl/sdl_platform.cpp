@@ -177,8 +177,10 @@ void SdlPlatform::open_link(const std::string& url) {
 void SdlPlatform::set_cursor(Cursor cursor) {
   if (!window_ || cursor == cursor_) return;
   cursor_ = cursor;
-  const int i = cursor == Cursor::Move ? 1 : 0;
-  if (!cursors_[i]) cursors_[i] = SDL_CreateSystemCursor(i ? SDL_SYSTEM_CURSOR_SIZEALL : SDL_SYSTEM_CURSOR_ARROW);
+  const int i = int(cursor);
+  static constexpr SDL_SystemCursor kShapes[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_SIZEALL,
+                                                 SDL_SYSTEM_CURSOR_HAND};
+  if (!cursors_[i]) cursors_[i] = SDL_CreateSystemCursor(kShapes[i]);
   if (cursors_[i]) SDL_SetCursor(cursors_[i]);
 }
 

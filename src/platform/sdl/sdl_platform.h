@@ -11,6 +11,7 @@
 #include "platform/sdl/house_ad.h"
 #include "platform/sdl/window_place.h"
 #include "runtime/dir_store.h"
+#include "runtime/overlay_keys.h"
 #include "runtime/platform.h"
 
 struct SDL_Window;
@@ -134,9 +135,10 @@ class SdlPlatform final : public Platform {
   void pointer_press(double wx, double wy);
   void pointer_move(double wx, double wy);
   void pointer_release(double wx, double wy);
-  void press_at(double x, double y);  // display coordinates
-  void move_to(double x, double y);
-  void release_at(double x, double y);
+  void press_at(double x, double y, InputEvent::Device device);  // display coordinates
+  void move_to(double x, double y, InputEvent::Device device);
+  void release_at(double x, double y, InputEvent::Device device);
+  InputEvent::Device pointer_device() const;  // the mouse, or the finger that is the pointer
   void wheel(const SDL_Event& e);  // the mouse wheel or a touchpad, as the game's wheel input
   void right_button(bool down, double wx, double wy);
   Letterbox current_letterbox() const;
@@ -216,15 +218,14 @@ class SdlPlatform final : public Platform {
   bool quit_ = false, paused_ = false;
   uint64_t clock_base_ = 0, clock_frames_ = 0;  // 30 Hz ticks counted from a base, so they never drift
 
-  SDL_Cursor* cursors_[2] = {nullptr, nullptr};
+  SDL_Cursor* cursors_[3] = {nullptr, nullptr, nullptr};  // by Cursor
   Cursor cursor_ = Cursor::Default;
 
   std::string ad_game_id_;
   bool ad_test_mode_ = false;
   HouseAdOverlay ad_;
   size_t ad_under_ = 0;            // messages already open when the card opened: they stay beneath it
-  bool back_for_card_ = false;     // the back key's press went to the card, so its release does too
-  bool back_for_message_ = false;  // the back key's press closed a message, so its release is the message's
+  OverlayKeys overlay_keys_;       // keys that went down on a message or the card, not the game
   std::vector<std::string> warned_;
 };
 

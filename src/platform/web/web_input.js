@@ -15,9 +15,13 @@ Object.assign(LibraryManager.library.$RB, {
   },
 
   push: function(kind, x, y, key) { RB.events.push([kind, x, y, key]); },
+  device: function(e) { return e.pointerType === 'mouse' ? 2 : 1; },  // a pointer event's fourth number
 
+  // Letters follow the key's label (KeyboardEvent.key), as the desktop does: on an AZERTY keyboard the key
+  // labelled A types A. A layout whose letters are not Latin types the letter of the key's place.
   keyCode: function(e) {
-    var c = e.code || '';
+    var c = e.code || '', k = e.key || '';
+    if (/^[a-zA-Z]$/.test(k)) return k.toUpperCase().charCodeAt(0);
     if (/^Key[A-Z]$/.test(c)) return c.charCodeAt(3);
     if (/^Digit[0-9]$/.test(c)) return c.charCodeAt(5);
     if (/^Numpad[0-9]$/.test(c)) return 96 + (c.charCodeAt(6) - 48);
@@ -58,20 +62,20 @@ Object.assign(LibraryManager.library.$RB, {
       RB.pointerId = e.pointerId;
       try { c.setPointerCapture(e.pointerId); } catch (err) {}
       var p = RB.toDisplay(e);
-      RB.push(K.down, p[0], p[1], 0);
+      RB.push(K.down, p[0], p[1], RB.device(e));
       e.preventDefault();
     });
     c.addEventListener('pointermove', function(e) {
       if (e.pointerId !== RB.pointerId && !(RB.pointerId === null && e.pointerType === 'mouse')) return;
       if (RB.messages.length || RB.ad) return;
       var p = RB.toDisplay(e);
-      RB.push(K.move, p[0], p[1], 0);
+      RB.push(K.move, p[0], p[1], RB.device(e));
     });
     var up = function(e) {
       if (e.pointerId !== RB.pointerId) return;
       RB.pointerId = null;
       var p = RB.toDisplay(e);
-      RB.push(K.up, p[0], p[1], 0);  // a press the game saw gets its release, message or not
+      RB.push(K.up, p[0], p[1], RB.device(e));  // a press the game saw gets its release, message or not
     };
     c.addEventListener('pointerup', up);
     // The browser took the finger (Safari's edge swipe back, a system gesture): the game gets its
@@ -104,16 +108,20 @@ Object.assign(LibraryManager.library.$RB, {
       var p = RB.toDisplay(e);
       RB.push(K.wheel, p[0], p[1], css / RB.cssBox.s);
     }, {passive: false});
+    // A key's release is given the code its press had (the label can change between, with Shift or AltGr).
+    var byPlace = new Map();
     window.addEventListener('keydown', function(e) {
       var k = RB.keyCode(e);
       if (!k || e.ctrlKey || e.metaKey || e.altKey) return;
       e.preventDefault();  // no scrolling on Space, no leaving the page on Backspace
       if (e.repeat || RB.keysDown.has(k)) return;
       RB.keysDown.add(k);
+      if (e.code) byPlace.set(e.code, k);
       RB.push(K.keyDown, 0, 0, k);
     });
     window.addEventListener('keyup', function(e) {
-      var k = RB.keyCode(e);
+      var k = e.code && byPlace.has(e.code) ? byPlace.get(e.code) : RB.keyCode(e);
+      if (e.code) byPlace.delete(e.code);
       if (!k || !RB.keysDown.has(k)) return;
       RB.keysDown.delete(k);
       RB.push(K.keyUp, 0, 0, k);
@@ -145,7 +153,10 @@ var LibraryRebusanWebInput = {
   },
 
   rbweb_cursor__deps: ['$RB'],
-  rbweb_cursor: function(move) { RB.canvas.style.cursor = move ? 'move' : 'default'; },
+  rbweb_cursor: function(shape) {  // 0 the arrow, 1 the move shape of a drag, 2 the hand over a button
+    var want = shape === 1 ? 'move' : shape === 2 ? 'pointer' : 'default';
+    if (RB.cursor !== want) RB.canvas.style.cursor = RB.cursor = want;
+  },
 };
 
 autoAddDeps(LibraryRebusanWebInput, '$RB');

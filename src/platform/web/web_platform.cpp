@@ -55,7 +55,7 @@ void rbweb_share(const char* text);
 void rbweb_open(const char* url);
 void rbweb_vibrate(int ms);
 int rbweb_poll_input(double* out, int max_events);  // 4 numbers an event: kind, x, y, key
-void rbweb_cursor(int move);
+void rbweb_cursor(int shape);                       // 0 default, 1 move, 2 hand
 void rbweb_wake_lock();
 double rbweb_random32();
 }
@@ -422,16 +422,20 @@ void WebPlatform::poll_input(std::vector<InputEvent>& out) {
       } else if (kind == kAdUp) {
         if (key == 0) ad_.tap(ad_press_, e[1], e[2]);  // key 1: the browser cancelled the touch
         ad_press_ = HouseAdOverlay::Target::None;
-      } else if (key == 8 && (kind == InputEvent::KeyDown ? rbweb_message_back() != 0
-                                                          : kind == InputEvent::KeyUp && back_for_message_)) {
-        // A message on top takes the back key and closes; the game behind never sees it.
-        back_for_message_ = kind == InputEvent::KeyDown;
-      } else if (key == 8 && (kind == InputEvent::KeyDown ? ad_.open() : kind == InputEvent::KeyUp && back_for_card_)) {
-        // The back key belongs to an open card (it closes it once the button shows), never to the game behind.
-        back_for_card_ = kind == InputEvent::KeyDown;
-        if (back_for_card_) ad_.back_key();
+      } else if (kind == InputEvent::KeyDown || kind == InputEvent::KeyUp) {
+        // A message or the card on top takes the keys: the back key, Enter and Space close it (the card once
+        // its button shows); the game behind never sees them.
+        const bool down = kind == InputEvent::KeyDown;
+        const OverlayKeys::Act act = overlay_keys_.edge(key, down, rbweb_message_open() != 0 || ad_.open());
+        if (act == OverlayKeys::Act::Game) out.push_back({InputEvent::Kind(kind), e[1], e[2], key});
+        if (act == OverlayKeys::Act::Close && rbweb_message_back() == 0 && ad_.open()) ad_.back_key();
       } else {
-        out.push_back({InputEvent::Kind(kind), e[1], e[2], key});
+        // A pointer's fourth number says what moved it: 1 a finger (or a pen), 2 a mouse.
+        InputEvent ev{InputEvent::Kind(kind), e[1], e[2], 0};
+        ev.device = key == 2   ? InputEvent::Device::Mouse
+                    : key == 1 ? InputEvent::Device::Touch
+                               : InputEvent::Device::Unknown;
+        out.push_back(ev);
       }
     }
     if (n < kBatch) break;
@@ -439,7 +443,9 @@ void WebPlatform::poll_input(std::vector<InputEvent>& out) {
   if (ad_shown_ && !ad_.open()) show_ad();  // closed by a tap or the back key
 }
 
-void WebPlatform::set_cursor(Cursor cursor) { rbweb_cursor(cursor == Cursor::Move ? 1 : 0); }
+void WebPlatform::set_cursor(Cursor cursor) {
+  rbweb_cursor(cursor == Cursor::Move ? 1 : cursor == Cursor::Hand ? 2 : 0);
+}
 void WebPlatform::keep_screen_on() { rbweb_wake_lock(); }
 
 uint64_t WebPlatform::random_seed() { return (uint64_t(rbweb_random32()) << 32) | uint64_t(rbweb_random32()); }

@@ -7,6 +7,7 @@
 
 #include "platform/sdl/house_ad.h"  // the house advertisement's cards and taps: plain C++, drawn here as HTML
 #include "runtime/backdrop.h"
+#include "runtime/overlay_keys.h"
 #include "runtime/platform.h"
 
 namespace rb {
@@ -109,8 +110,7 @@ class WebPlatform final : public Platform {
   HouseAdOverlay ad_;
   HouseAdOverlay::Target ad_press_ = HouseAdOverlay::Target::None;
   bool ad_shown_ = false, ad_close_shown_ = false;  // what the page shows of the card
-  bool back_for_card_ = false;                      // the back key went down on the card: its release too
-  bool back_for_message_ = false;                   // the back key closed a message: its release is the message's
+  OverlayKeys overlay_keys_;                        // keys that went down on a message or the card, not the game
 };
 
 }  // namespace rb

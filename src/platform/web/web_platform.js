@@ -51,6 +51,7 @@ var LibraryRebusanWeb = {
       var hook = {
         state: function() { return call('rbweb_state_json'); },
         entities: function(type) { return call('rbweb_entities_json', type || ''); },
+        pressables: function() { return call('rbweb_pressables_json'); },  // centres and sizes in display units
         room: function() { return Module['calledRun'] ? UTF8ToString(Module['_rbweb_room']()) : null; },
         frames: function() { return RB.frames; },
         drawn: function() { return RB.framesDrawn; },  // frames drawn on the canvas (others ran to catch up)
