@@ -6,6 +6,7 @@
 
 #include "core/saves.h"
 #include "runtime/world.h"
+#include "settings/settings.h"
 
 namespace rebusan {
 
@@ -37,6 +38,9 @@ struct Globals : rb::GlobalsBase {
   // Where the level list was scrolled to when it was last left (-1: not yet shown), and in which room
   // visit; not saved.
   double map_view_y = -1, map_left_visit = -1;
+
+  // The player's settings in force (settings.ini); the sound switch is also the world's.
+  PlayerSettings prefs;
 
   // A developer build starts with the debug switch on (--debug); the game never sets it.
   bool debug_build = false;

@@ -126,6 +126,10 @@ class Platform {
   // Device set-up: keep the screen awake; the engine never turns a double tap into a right click.
   virtual void keep_screen_on() = 0;
 
+  // The player's wishes that the platform knows or shows itself.
+  virtual bool system_reduces_motion() { return false; }  // the device asks for less motion
+  virtual void set_text_scale(double /*scale*/) {}        // its own overlays' text (messages), 1 normal
+
   virtual uint64_t random_seed() = 0;  // a changing source, or the --seed value
 
   // Share, from 0 to 1, of what the title and the first level need that has arrived (a download on

@@ -13,6 +13,7 @@
 #include "screens/back_keys.h"
 #include "screens/layouts.h"
 #include "screens/views.h"
+#include "settings/settings.h"
 
 namespace rebusan {
 
@@ -180,7 +181,7 @@ bool olv_PAPA::locked() const {
 // The level to finish first is the last one before this row opens, counted from 1 as the rows are.
 void olv_PAPA::say_locked() {
   rb::World& w = world();
-  shake = kShakeSeconds * w.frame_rate();
+  shake = reduced_motion(w) ? 0 : kShakeSeconds * w.frame_rate();  // the note says it, with less motion
   w.play_sound("snFalse", 10, false);
   olocked_note* note = w.first<olocked_note>();
   if (!note) note = &w.create<olocked_note>(w.room_width() / 2, 0);

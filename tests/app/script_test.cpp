@@ -226,7 +226,7 @@ TEST(Script, EntitiesListTheirEngineFieldsAndGotoChangesScreen) {
 TEST(Script, PressablesListTheScreensButtonsOnTheDisplay) {
   auto out = lines(run("frames 1\ngoto lvlTitle\nframes 1\npressables\n"));
   ASSERT_EQ(out.size(), 1u);
-  EXPECT_EQ(out[0].rfind("{\"pressables\":[{\"name\":\"Suara: nyala\",\"type\":\"osound\"", 0), 0u) << out[0];
+  EXPECT_EQ(out[0].rfind("{\"pressables\":[{\"name\":\"Pengaturan\",\"type\":\"btn_settings\"", 0), 0u) << out[0];
   EXPECT_NE(out[0].find("{\"name\":\"Main\",\"type\":\"btn_play_title\",\"id\":"), std::string::npos);
   EXPECT_NE(out[0].find("\"main\":true,\"x\":540,\"y\":1130,\"w\":360,\"h\":140}"), std::string::npos);
 }

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "core/progress.h"
-#include "core/settings_file.h"
 #include "quiz/quiz.h"
+#include "settings/settings.h"
 #include "support/sim.h"
 
 namespace rebusan {

@@ -47,11 +47,11 @@ TEST(Pressables, EachScreenNamesItsButtonsInReadingOrder) {
   } cases[] = {
       {kTitleRoom,
        0,
-       {"Suara: nyala", "Main", "Kuis Lawan Waktu", "Game seru lain", "Lebih banyak game", "Coba juga!",
+       {"Pengaturan", "Suara: nyala", "Main", "Kuis Lawan Waktu", "Game seru lain", "Lebih banyak game", "Coba juga!",
         "Kebijakan Privasi", "Bagikan"},
        "Main"},
       {"lvlMap", 7, {"Level 1 - 5, selesai", "Level 6 - 10", "Level 11 - 15, terkunci"}, "Level 6 - 10"},
-      {"lvl0", 0, {"Kembali", "Huruf"}, ""},
+      {"lvl0", 0, {"Kembali", "Pengaturan", "Huruf"}, ""},
       {"room7", 0, {"Kembali"}, ""},
   };
   for (const Case& c : cases) {

@@ -106,6 +106,7 @@ class SdlPlatform final : public Platform {
   void open_link(const std::string& url) override;
   void vibrate(int) override {}                  // a desktop has nothing to buzz
   double load_progress() override { return 1; }  // everything is on the disk
+  void set_text_scale(double scale) override { text_scale_ = scale; }
 
   void poll_input(std::vector<InputEvent>& out) override;
   void set_cursor(Cursor cursor) override;
@@ -213,7 +214,8 @@ class SdlPlatform final : public Platform {
   std::vector<std::string> messages_;               // newest last
   uint64_t frame_serial_ = 0, message_serial_ = 0;  // frames polled; the frame the newest message came in
   std::string balanced_from_, balanced_;            // the last message laid out, and its lines
-  double balanced_scale_ = 0;
+  double balanced_scale_ = 0, balanced_size_ = 0;
+  double text_scale_ = 1;  // the messages' text, as the player's text size asks
 
   bool quit_ = false, paused_ = false;
   uint64_t clock_base_ = 0, clock_frames_ = 0;  // 30 Hz ticks counted from a base, so they never drift
