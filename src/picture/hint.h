@@ -9,6 +9,9 @@
 namespace rebusan {
 
 inline constexpr int kHintPrice = 10;  // coins for one letter
+// Too few coins for a letter: the words the game has always said, and how coins are earned.
+inline constexpr const char* kNotEnoughCoins =
+    "tidak cukup koin#Satu huruf petunjuk 10 koin. Setiap level yang selesai memberi 5 koin.";
 
 // Places one right letter in a random unsolved slot and returns it; "" when play is blocked or
 // every slot is solved.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "runtime/json.h"
+#include "ui/ask.h"
 
 namespace rebusan {
 
@@ -110,6 +111,9 @@ void oui_keys::on_step() {
   w.platform().set_cursor(hand ? rb::Cursor::Hand : rb::Cursor::Default);
 }
 
-void register_ui_types(rb::World& w) { w.set_type_defaults(oui_keys::static_type(), "", 0); }
+void register_ui_types(rb::World& w) {
+  w.set_type_defaults(oui_keys::static_type(), "", 0);
+  register_ask_types(w);
+}
 
 }  // namespace rebusan
