@@ -380,7 +380,7 @@ void bonus_back(rb::World& w) {
   if (!round || rb::truthy(round->bdone) || w.exists<ook>()) return w.goto_room("lvlMap");
   ui_ask& ask = w.create<ui_ask>(0, 0);
   ask.question = "Keluar dari babak bonus?";
-  ask.detail = "Skor babak ini tidak disimpan.";
+  ask.detail = "Waktu berhenti selama kamu memilih.#Jika keluar, skor babak ini hilang.";
   ask.leave = [](rb::World& world) { world.goto_room("lvlMap"); };
 }
 

@@ -123,15 +123,18 @@ std::string btn_call::press_name() const { return "Petunjuk, " + std::to_string(
 void btn_call::on_draw() {
   rb::World& w = world();
   w.draw_sprite(sprite, look(), x, y, scale, scale, rotation, alpha);
-  constexpr double kCoinDx = 50, kCoinDy = -50;  // the coin's centre from the button's, at its size
+  // Its number reads at 14 CSS px on a 360 px phone (42 of the display's pixels), so the coin is large.
+  constexpr double kCoinDx = 58, kCoinDy = -56;  // the coin's centre from the button's, at its size
   constexpr double kCoinOrigin = 30;             // the coin's art has its origin 30 right of its centre
-  constexpr uint32_t kInk = 0x5E2D2B;            // the art's outline colour
-  const double cx = x + kCoinDx * scale, cy = y + kCoinDy * scale;
-  w.draw_sprite(w.assets().sprite("spHUD_coin"), 0, cx + kCoinOrigin * scale, cy, scale, scale, 0, alpha);
+  constexpr double kCoinScale = 1.65, kPriceScale = 0.66;
+  constexpr uint32_t kInk = 0x5E2D2B;  // the art's outline colour
+  const double cx = x + kCoinDx * scale, cy = y + kCoinDy * scale, k = kCoinScale * scale;
+  w.draw_sprite(w.assets().sprite("spHUD_coin"), 0, cx + kCoinOrigin * k, cy, k, k, 0, alpha);
   w.set_font("fen_01");
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;
-  w.draw_text_colour(cx, cy, std::to_string(kHintPrice), kInk, alpha, 0.42 * scale, 0.42 * scale);
+  w.draw_text_colour(cx, cy - 2 * scale, std::to_string(kHintPrice), kInk, alpha, kPriceScale * scale,
+                     kPriceScale * scale);
 }
 
 // The button breathes; its touch keeps to its resting size, so it never reaches its balloon's.

@@ -22,6 +22,7 @@ namespace st = settings;
 
 namespace {
 constexpr uint32_t kHeadingInk = 0x1d3b7a;  // the headings' brown, 0xBBGGRR
+constexpr uint32_t kCaptionInk = 0x7a3b1d;  // the title's captions' dark blue, on the sky
 // Clear colours, 0xBBGGRR: each the middle of its screen's backdrop art, so whatever shows of the
 // clear (outside the display, where a frame has no backdrop to carry on) reads as that backdrop.
 constexpr uint32_t kSkyClear = 0xF0A23F;               // the title's and the splash's sky, #3FA2F0
@@ -312,7 +313,7 @@ void caption(rb::Entity& e, const char* text) {
   w.set_font("fen_01");
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;
-  w.draw_text_colour(e.x, e.y + 80, text, 0x7a3b1d, 1, 0.42, 0.42);
+  w.draw_text_colour(e.x, e.y + 80, text, kCaptionInk, 1, 0.42, 0.42);
 }
 }  // namespace
 
@@ -368,7 +369,7 @@ void btn_quiz::on_draw() {
   const double s = scale;
   w.draw_text_colour(x + 40 * s, y - (best > 0 ? 14 : 0) * s, st::kQuizButton, 0xffffff, 1, 0.5 * s, 0.5 * s);
   if (best > 0)
-    w.draw_text_colour(x + 36 * s, y + 28 * s, "Rekor: " + rb::real_text(best), 0xfff2d8, 1, 0.4 * s, 0.4 * s);
+    w.draw_text_colour(x + 36 * s, y + 28 * s, "Rekor " + rb::real_text(best), 0xfff2d8, 1, 0.4 * s, 0.4 * s);
 }
 
 std::string btn_quiz::press_name() const { return st::kQuizButton; }
@@ -398,7 +399,7 @@ void osound::act() {
 
 namespace {
 constexpr double kBadgeDx = 404, kBadgeDy = 98;  // the logo's "?" corner from the logo's centre
-constexpr double kPlayCaptionDy = -98;           // the returning player's line, over the play button
+constexpr double kPlayCaptionDy = -106;          // the returning player's line, over the play button
 }  // namespace
 
 // A player who has won a level, or has read the how-to in this run, knows the game.
@@ -435,8 +436,7 @@ void btn_play_title::on_draw() {
   w.set_font("fen_01");
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;
-  w.draw_text_colour(x, y + kPlayCaptionDy + 4, line, 0x5e1b24, 1, 0.62, 0.62);
-  w.draw_text_colour(x, y + kPlayCaptionDy, line, 0xffffff, 1, 0.62, 0.62);
+  w.draw_text_colour(x, y + kPlayCaptionDy, line, kCaptionInk, 1, 0.66, 0.66);  // 14 CSS px on a 360 px phone
 }
 
 void otitle_howto::on_step() {

@@ -9,9 +9,9 @@ namespace rebusan {
 
 namespace {
 constexpr double kDepth = -20000000;                    // in front of every overlay of the game
-constexpr double kArtW = 540;                           // the width the art is drawn for
+constexpr double kArtW = 540, kArtH = 960;              // the room the art is drawn for
 constexpr double kAnswerDx = 112, kAnswerDy = 66;       // the answers from the card's centre
-constexpr double kQuestionDy = -70, kDetailDy = -22;    // the lines from the card's centre
+constexpr double kQuestionDy = -76, kDetailDy = -18;    // the lines from the card's centre
 constexpr uint32_t kGold = 0x3FD2FF, kPale = 0xF0D8D0;  // on the card's dark face, 0xBBGGRR
 constexpr int kBack = 8;
 
@@ -62,14 +62,13 @@ void ui_ask::on_draw() {
   rb::World& w = world();
   const double k = unit();
   // The screen beneath goes dark, so the question is what the player reads.
-  w.draw_sprite(w.assets().sprite("sphud_bck_win"), 0, 0, 0, w.room_width() / rb::kDisplayW,
-                w.room_height() / rb::kDisplayH, 0, 0.8);
+  w.draw_sprite(w.assets().sprite("spask_dim"), 0, 0, 0, w.room_width() / kArtW, w.room_height() / kArtH, 0, 0.72);
   draw_self();
   w.set_font("fen_01");
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;
   w.draw_text_colour(x, y + kQuestionDy * k, question, kGold, 1, 0.44 * k, 0.44 * k);
-  w.draw_text_colour(x, y + kDetailDy * k, detail, kPale, 1, 0.3 * k, 0.3 * k, -1, 400 / 0.3);
+  w.draw_text_colour(x, y + kDetailDy * k, detail, kPale, 1, 0.34 * k, 0.34 * k);  // 14 CSS px on a small phone
 }
 
 // ---------------------------------------------------------------- answers

@@ -597,6 +597,13 @@ def ask_panel(f):
     return s
 
 
+def ask_dim(f):
+    """The dark veil over a screen that stands still under a question."""
+    s = Svg(540, 960)
+    s.add(rect(0, 0, 540, 960, 0, '#120E2A'))
+    return s
+
+
 def help_badge(f):
     """The logo's "?" corner, drawn again over it as the button it is (up, held)."""
     s = Svg(96, 96)
@@ -947,6 +954,7 @@ SPRITES = [
     ('spbtn_tutup', 1, 'center', 'osurvei_close: closes the survey page', label_btn('blue', None, 220, 80)),
     ('spquiz_over', 1, 'center', "oquiz: the time-over card", quiz_over),
     ('spask_panel', 1, 'center', 'ui_ask: the card of a question over a round', ask_panel),
+    ('spask_dim', 1, 'topleft', 'ui_ask: the veil over the screen beneath, drawn translucent', ask_dim),
     ('spask_leave', 1, 'center', 'ui_ask: the answer that leaves', label_btn('coral', None, 200, 70)),
     ('spask_stay', 1, 'center', 'ui_ask: the answer that stays', label_btn('green', None, 200, 70)),
     ('spquiz_again', 1, 'center', 'oquiz_again: the quiz again', label_btn('orange', 'retry', 240, 80)),
