@@ -128,11 +128,9 @@ void obantuan2::on_touch_hold() {
   scale = 0.95;
 }
 
+// Every tap asks as the first did; with the help already there, the panel pops to show where it stands.
 void obantuan2::on_touch_release() {
-  if (rb::truthy(bshown)) {
-    pop = kPopFrames;
-    return;
-  }
+  if (rb::truthy(bshown)) pop = kPopFrames;
   a += 1;
   world().platform().show_message("Nonton Iklan Untuk Dapat Bantuan");
   world().platform().ad_show();

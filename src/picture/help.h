@@ -29,7 +29,7 @@ inline constexpr int kAdDisplayed = 501, kAdDismissed = 504, kAdClosed = 505;  /
 void hold_under_card(const rb::AdEvent& event, double& timer, double& held);
 
 // Once the help text has shown for a level it stays for that level, whatever is tapped after (and on
-// the level's next visits in this run); a tap then points at it and asks for no advert again.
+// the level's next visits in this run).
 class obantuan2 : public rb::Entity {
   RB_ENTITY(obantuan2, rb::Entity)
   void on_step() override;

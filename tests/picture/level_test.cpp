@@ -266,8 +266,8 @@ TEST_F(Level, TheOfferBalloonComesAfterFiveSecondsOncePerRestPeriod) {
   EXPECT_EQ(sim.g().Ghint_c, 0);
 }
 
-// Once shown, the help stays for its level: after a second tap (which asks for nothing more), a click on
-// the advert's card, and a visit of the list; a new level starts without it.
+// Once shown, the help stays for its level: after a second tap, a click on the advert's card, and a visit
+// of the list; a new level starts without it.
 TEST_F(Level, TheHelpTextShowsAfterTheFirstTapAndStaysForItsLevel) {
   sim.level(0);
   auto* help = sim.world.first<obantuan2>();
@@ -280,10 +280,8 @@ TEST_F(Level, TheHelpTextShowsAfterTheFirstTapAndStaysForItsLevel) {
   EXPECT_EQ(help->a, 1);
   EXPECT_EQ(sim.rec.messages.back().text, "Nonton Iklan Untuk Dapat Bantuan");
   EXPECT_TRUE(shown());
-  const size_t messages = sim.rec.messages.size();
   sim.tap(help->x, help->y);
   EXPECT_TRUE(shown()) << "a second tap";
-  EXPECT_EQ(sim.rec.messages.size(), messages) << "and no second message";
   sim.ad_event({{"type", 506.0}});
   sim.frames(1);
   EXPECT_TRUE(shown()) << "a tap on the card's body";
