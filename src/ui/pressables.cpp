@@ -31,7 +31,7 @@ bool on_display(const rb::View& v, const rb::Box& room, rb::Box* out) {
 std::vector<Pressable> pressables(rb::World& w) {
   std::vector<Pressable> out;
   w.each<rb::Entity>([&](rb::Entity& e) {
-    if (!e.visible) return;
+    if (!e.visible || e.held) return;  // under a question, nothing beneath it is pressed
     std::string name = e.press_name();
     if (name.empty()) return;
     const rb::Box room = e.press_box();
@@ -91,7 +91,7 @@ std::string pressables_json(rb::World& w) {
 bool over_pressable(rb::World& w, double x, double y) {
   bool over = false;
   w.each<rb::Entity>([&](rb::Entity& e) {
-    if (!over && e.visible && e.press_box().holds(x, y)) over = !e.press_name().empty();
+    if (!over && e.visible && !e.held && e.press_box().holds(x, y)) over = !e.press_name().empty();
   });
   return over;
 }

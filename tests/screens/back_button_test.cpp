@@ -69,6 +69,7 @@ TEST(BackButton, ARoundUnderWayAsksFirstAndWaitsMeanwhile) {
   sim.frames(90);
   EXPECT_EQ(sim.g().waktu, clock) << "the clock waits for the answer";
   const auto list = pressables(sim.world);
+  ASSERT_EQ(list.size(), 2u) << "nothing beneath the question is a button now";
   const Pressable* main = main_pressable(list);
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->name, "Lanjut main") << "Enter stays";
