@@ -127,6 +127,7 @@ file(GLOB WEB_SRC CONFIGURE_DEPENDS
   ${WEB_ROOT}/src/runtime/*.cpp
   ${WEB_ROOT}/src/core/*.cpp ${WEB_ROOT}/src/content/*.cpp ${WEB_ROOT}/src/picture/*.cpp
   ${WEB_ROOT}/src/bonus/*.cpp ${WEB_ROOT}/src/screens/*.cpp ${WEB_ROOT}/src/quiz/*.cpp ${WEB_ROOT}/src/ui/*.cpp
+  ${WEB_ROOT}/src/settings/*.cpp
   ${WEB_ROOT}/src/platform/web/*.cpp)
 # Of the app folder only what the page runs (no command line, script driver or tools); the house
 # advertisement's cards and taps are the desktop's, drawn here as HTML.

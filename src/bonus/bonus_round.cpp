@@ -14,6 +14,7 @@
 #include "screens/back_keys.h"
 #include "screens/layouts.h"
 #include "ui/ask.h"
+#include "settings/settings.h"
 
 namespace rebusan {
 
@@ -544,8 +545,9 @@ void oimage41::on_draw() {
   if (world().exists<ohasil>()) return;  // the result card stands in the picture's place
   if (swap <= 0) return draw_face(shown, shown_q, 0, 1);
   const double e = ease_out(1 - swap / kSwapFrames);
-  draw_face(old, old_q, -e * kSlide, 1 - e);
-  draw_face(shown, shown_q, (1 - e) * kSlide, e);
+  const double slide = reduced_motion(world()) ? 0 : kSlide;  // less motion: a cross-fade in place
+  draw_face(old, old_q, -e * slide, 1 - e);
+  draw_face(shown, shown_q, (1 - e) * slide, e);
 }
 
 // ---------------------------------------------------------------- screen

@@ -6,6 +6,7 @@
 
 #include "core/saves.h"
 #include "runtime/world.h"
+#include "settings/settings.h"
 
 namespace rebusan {
 
@@ -40,6 +41,9 @@ struct Globals : rb::GlobalsBase {
   // The way through the game, not saved: the how-to has been shown in this run (the title's play then
   // goes straight to the level), and the level whose help text has been shown (-1: none), which keeps it.
   double howto_seen = 0, help_level = -1;
+
+  // The player's settings in force (settings.ini); the sound switch is also the world's.
+  PlayerSettings prefs;
 
   // A developer build starts with the debug switch on (--debug); the game never sets it.
   bool debug_build = false;

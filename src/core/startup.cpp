@@ -4,8 +4,8 @@
 #include "content/level_table.h"
 #include "core/globals.h"
 #include "core/progress.h"
-#include "core/settings_file.h"
 #include "runtime/world.h"
+#include "settings/settings.h"
 
 namespace rebusan {
 

@@ -11,6 +11,7 @@
 #include "picture/win.h"
 #include "runtime/real.h"
 #include "runtime/world.h"
+#include "settings/settings.h"
 
 namespace rebusan {
 
@@ -96,7 +97,7 @@ void mark_wrong_row(rb::World& w, int filled, int right, int length) {
     if (!slot) continue;
     if (wrong && !slot->wrong) {
       fresh = true;
-      slot->wobble = kWobbleSeconds * w.frame_rate();
+      slot->wobble = reduced_motion(w) ? 0 : kWobbleSeconds * w.frame_rate();
     }
     slot->wrong = wrong;
   }

@@ -1,11 +1,13 @@
 // dancer.cpp: the motions that make the screens feel alive; every rate is per frame.
 #include "picture/dancer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/globals.h"
 #include "runtime/real.h"
 #include "runtime/world.h"
+#include "settings/settings.h"
 
 namespace rebusan {
 
@@ -19,7 +21,10 @@ double thumb_size(const rb::World& w) {
 void btn_dancer_PAPA::on_create() {}
 
 void btn_dancer_PAPA::on_step() {
-  if (rb::truthy(bdance)) {
+  // Less motion: no pulse; a pop still answers the finger, and the entity rests at its own size.
+  const bool still = reduced_motion(world());
+  if (still && rb::truthy(bdance) && !rb::truthy(binflate) && !rb::truthy(bflate)) scale = sc;
+  if (rb::truthy(bdance) && !still) {
     if (scale > scmax)
       dsc = 1 - epsi;
     else if (scale < scmin)
@@ -92,6 +97,10 @@ void btn_play_PAPA::act() { world().goto_next(); }
 // ---------------------------------------------------------------- breathing and slide-in
 
 void breathe(rb::Entity& e, double& a) {
+  if (reduced_motion(e.world())) {
+    e.scale = 1;
+    return;
+  }
   a += 0.001;
   if (rb::req(a, 1.1)) a = 1;
   if (a >= 1 - rb::kEpsilon && a <= 1.05 + rb::kEpsilon)
@@ -109,9 +118,18 @@ void SlideIn::begin(rb::Entity& e, double speed, bool from_left) {
     e.x = -e.sprite_width();
   else
     e.y = -e.sprite_height();
+  if (!reduced_motion(e.world())) return;
+  // Less motion: no slide, a short fade in where the slide would have come to rest.
+  const double d0 = std::hypot(tx - e.x, ty - e.y);
+  if (d0 <= spd + 1) return;
+  const double moves = std::ceil((d0 - (spd + 1)) / spd), left = d0 - moves * spd;
+  e.x = tx + (e.x - tx) * left / d0;
+  e.y = ty + (e.y - ty) * left / d0;
+  e.alpha = 0;
 }
 
 void SlideIn::step(rb::Entity& e) const {
+  if (e.alpha < 1) e.alpha = std::min(1.0, e.alpha + 1 / kFadeFrames);
   if (std::hypot(tx - e.x, ty - e.y) > spd + 1)
     e.move_towards(tx, ty, spd);
   else

@@ -54,7 +54,9 @@ class btn_play_PAPA : public rb::Entity {
 void breathe(rb::Entity& e, double& a);
 
 // Slide-in towards (tx, ty) at spd pixels a frame; stops once within spd + 1.
+// With less motion it fades in at its resting place instead.
 struct SlideIn {
+  static constexpr double kFadeFrames = 6;
   double tx = 0, ty = 0, spd = 0;
   void begin(rb::Entity& e, double speed, bool from_left);  // target = placed position, then off screen
   void step(rb::Entity& e) const;

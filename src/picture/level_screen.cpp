@@ -12,6 +12,7 @@
 #include "screens/back_keys.h"
 #include "screens/layouts.h"
 #include "screens/level_list.h"
+#include "settings/settings_page.h"
 
 namespace rebusan {
 
@@ -130,13 +131,14 @@ rb::RoomDef room_lvl0() {
       .place<odecor>(0, 0)
       .place<img_lvl>(620, 610)  // the slide-in rests 80 px short of this: centred
       .place<hud_lvlno>(240, 80)
-      .place<hud_coin_red>(890, 80)
+      .place<hud_coin_red>(790, 80)  // its badge ends at 890, clear of the gear
       .place<ob_soal>(0, 0)
       .place<hud_input_bck_MAMA>(0, 1100)
       .place<obantuan2>(300, 1680)
       .place<btn_call>(780, 1680)
       .place<controller_log>(540, 1840)
       .place<btn_back>(80, 80)
+      .place<btn_settings>(995, 80)
       .place<oback2>(0, 0)
       .place<okeys_board>(0, 0);
   return room;

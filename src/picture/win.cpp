@@ -8,6 +8,7 @@
 #include "picture/board.h"
 #include "runtime/real.h"
 #include "runtime/world.h"
+#include "settings/settings.h"
 
 namespace rebusan {
 
@@ -164,7 +165,7 @@ void smith_win::on_create() {
 }
 
 void smith_win::on_timer(int n) {
-  if (n >= 1 && n <= 9) frame = (n - 1) % 3;
+  if (n >= 1 && n <= 9) frame = reduced_motion(world()) ? 0 : (n - 1) % 3;  // it dances only with full motion
 }
 
 void smith_win::on_step() {

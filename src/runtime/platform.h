@@ -56,10 +56,13 @@ struct HouseAd {
 // A file larger than kMaxFileBytes is no save of ours (they are a few hundred bytes) and is not read
 // into memory: it counts as unreadable.
 inline constexpr size_t kMaxFileBytes = 1 << 20;
+// A save behind a link that another user made, or in a folder of another user's, is not followed:
+// ForeignLink, and it too is never written through.
 struct FileRead {
-  enum Status { Missing, Read, Unreadable };
+  enum Status { Missing, Read, Unreadable, ForeignLink };
   Status status = Missing;
-  std::string text;  // the whole file when Read
+  std::string text;        // the whole file when Read
+  bool read_only = false;  // Read: the player made the file read-only, and it is not replaced
 };
 
 // Input as the platform sees it, in display coordinates (logical 1080 x 1920).
@@ -122,6 +125,10 @@ class Platform {
 
   // Device set-up: keep the screen awake; the engine never turns a double tap into a right click.
   virtual void keep_screen_on() = 0;
+
+  // The player's wishes that the platform knows or shows itself.
+  virtual bool system_reduces_motion() { return false; }  // the device asks for less motion
+  virtual void set_text_scale(double /*scale*/) {}        // its own overlays' text (messages), 1 normal
 
   virtual uint64_t random_seed() = 0;  // a changing source, or the --seed value
 

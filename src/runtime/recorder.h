@@ -66,6 +66,11 @@ class Recorder final : public Platform {
   void poll_input(std::vector<InputEvent>& out) override;
   void set_cursor(Cursor c) override;
   void keep_screen_on() override;
+  bool system_reduces_motion() override { return reduce_motion || inner_.system_reduces_motion(); }
+  void set_text_scale(double scale) override {
+    text_scale = scale;
+    inner_.set_text_scale(scale);
+  }
   uint64_t random_seed() override { return inner_.random_seed(); }
   double load_progress() override { return inner_.load_progress(); }
 
@@ -90,6 +95,8 @@ class Recorder final : public Platform {
   std::set<std::string> unreadable;  // these files are there but cannot be read, until kept aside
   bool fail_keep_aside = false;      // a folder where nothing can be renamed
   bool saves_elsewhere = false;      // another window holds the saves
+  bool reduce_motion = false;        // the device asks for less motion
+  double text_scale = 1;             // the overlays' text size the game last asked for
 
  private:
   Platform& inner_;

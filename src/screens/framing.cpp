@@ -8,13 +8,14 @@
 
 #include "content/settings.h"
 #include "core/globals.h"
-#include "core/settings_file.h"
 #include "picture/level_screen.h"
 #include "quiz/quiz.h"
 #include "runtime/real.h"
 #include "runtime/world.h"
 #include "screens/back_keys.h"
 #include "screens/views.h"
+#include "settings/settings.h"
+#include "settings/settings_page.h"
 
 namespace rebusan {
 
@@ -125,12 +126,28 @@ void okakek::on_create() {
   frame_speed = 0.07;
 }
 
+namespace {
+// A picture that moves by itself stands at its first frame while the player wants less motion.
+void still_with_less_motion(rb::Entity& e, double speed) {
+  const bool still = reduced_motion(e.world());
+  if (still) e.frame = 0;
+  e.frame_speed = still ? 0 : speed;
+}
+}  // namespace
+
+void okakek::on_step() { still_with_less_motion(*this, 0.07); }
+
 // ---------------------------------------------------------------- how to play
 
 // The words follow the pointer the player uses: "Ketuk" for a finger, "Klik" for a mouse.
 void oketerangan::on_create() { paragraph = world().pointer().mouse ? st::kDescriptionMouse : st::kDescription; }
 
 void oketerangan::on_step() {
+  // Less motion: the whole text at once, not typed out.
+  while (reduced_motion(world()) && at <= double(teks.size())) {
+    tek += teks[size_t(at) - 1];
+    at += 1;
+  }
   if (at <= double(teks.size())) {
     tek += teks[size_t(at) - 1];
     at += 1;
@@ -205,10 +222,11 @@ rb::Box olanjutan::press_box() const {
 }
 
 void olanjutan::on_draw() {
-  // Once the whole text shows, with a gentle blink, so a new player knows the screen waits for a touch.
+  // Once the whole text shows, with a gentle blink (steady with less motion), so a new player knows the
+  // screen waits for a touch.
   rb::World& w = world();
   const oketerangan* text = w.first<oketerangan>();
-  if ((text && !text->whole()) || (w.frame_number() / 20) % 3 == 2) return;
+  if ((text && !text->whole()) || ((w.frame_number() / 20) % 3 == 2 && !reduced_motion(w))) return;
   w.set_font("fen_01");
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;
@@ -299,6 +317,8 @@ void oiklan::on_create() {
   frame = 0;
   frame_speed = 0.007;
 }
+
+void oiklan::on_step() { still_with_less_motion(*this, 0.007); }
 
 void oiklan::on_touch_release() {
   world().platform().show_message(st::kOtherGameTitle);
@@ -575,6 +595,7 @@ rb::RoomDef room_title() {
       .place<oprivas>(110, 1810)
       .place<oshare>(970, 1810)
       .place<osound>(970, 110)  // top right, where players look for a game's sound switch
+      .place<btn_settings>(110, 110)
       .place<oexit>(0, 0);
   return room;
 }

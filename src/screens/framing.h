@@ -126,6 +126,7 @@ class oshare : public rb::Entity {
 class oiklan : public rb::Entity {
   RB_ENTITY(oiklan, rb::Entity)
   void on_create() override;
+  void on_step() override;
   void on_touch_release() override;
   void on_draw() override;
   std::string press_name() const override;
@@ -156,6 +157,7 @@ class ogame2 : public rb::Entity {
 class okakek : public rb::Entity {
   RB_ENTITY(okakek, rb::Entity)
   void on_create() override;
+  void on_step() override;
 };
 
 // Moves on as soon as the screen is touched.

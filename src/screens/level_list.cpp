@@ -14,6 +14,7 @@
 #include "screens/framing.h"
 #include "screens/layouts.h"
 #include "screens/views.h"
+#include "settings/settings.h"
 
 namespace rebusan {
 
@@ -273,7 +274,7 @@ void olv_PAPA::on_touch_release() {
   if (done) w.goto_room("lvlMap");
   if (locked() && tap) {
     // The level to finish first is the last one before this row opens, counted from 1 as the rows are.
-    shake = kShakeSeconds * w.frame_rate();
+    shake = reduced_motion(w) ? 0 : kShakeSeconds * w.frame_rate();  // the note says it, with less motion
     w.play_sound("snFalse", 10, false);
     say("Selesaikan level " + rb::real_text(rule.open) + " dulu");
   }

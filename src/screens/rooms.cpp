@@ -5,6 +5,7 @@
 #include "quiz/quiz.h"
 #include "screens/framing.h"
 #include "screens/layouts.h"
+#include "settings/settings_page.h"
 #include "ui/pressables.h"
 
 namespace rebusan {
@@ -47,6 +48,7 @@ void register_types(rb::World& w) {
   register_list_types(w);
   register_framing_types(w);
   register_quiz_types(w);
+  register_settings_types(w);
   register_ui_types(w);
 }
 

@@ -134,6 +134,13 @@ TEST(CommandLine, RefusesAnEmptyDataFolderAndAScriptThatIsAFolder) {
   EXPECT_EQ(exit_status("--headless --data-dir " + dir.path() + " --script " + dir.path(), &said), 2);
   EXPECT_NE(said.find("is a folder"), std::string::npos) << said;
   EXPECT_EQ(exit_status("--headless --data-dir " + dir.path() + " --script /dev/null", &said), 0);
+  // A read that fails (the process's own memory file answers every read with an I/O error), from a
+  // file or from standard input: not the end of a script.
+  for (const char* script : {"/proc/self/mem", "- </proc/self/mem"}) {
+    SCOPED_TRACE(script);
+    EXPECT_EQ(exit_status("--headless --data-dir " + dir.path() + " --script " + script, &said), 2);
+    EXPECT_NE(said.find("failed"), std::string::npos) << said;
+  }
 #endif
 }
 
@@ -220,7 +227,7 @@ TEST(Script, EntitiesListTheirEngineFieldsAndGotoChangesScreen) {
 TEST(Script, PressablesListTheScreensButtonsOnTheDisplay) {
   auto out = lines(run("frames 1\ngoto lvlTitle\nframes 1\npressables\n"));
   ASSERT_EQ(out.size(), 1u);
-  EXPECT_EQ(out[0].rfind("{\"pressables\":[{\"name\":\"Suara: nyala\",\"type\":\"osound\"", 0), 0u) << out[0];
+  EXPECT_EQ(out[0].rfind("{\"pressables\":[{\"name\":\"Pengaturan\",\"type\":\"btn_settings\"", 0), 0u) << out[0];
   EXPECT_NE(out[0].find("{\"name\":\"Main\",\"type\":\"btn_play_title\",\"id\":"), std::string::npos);
   EXPECT_NE(out[0].find("\"main\":true,\"x\":540,\"y\":1130,\"w\":360,\"h\":140}"), std::string::npos);
 }

@@ -135,7 +135,19 @@ def sound_off(c):
     return speaker(c) + path('M18,-16 L44,14 M44,-16 L18,14', None, c, 10)
 
 
+def gear(c):
+    import math
+    pts = []
+    teeth, ro, ri = 8, 44, 33
+    for i in range(teeth * 4):
+        a = math.radians(i * 360 / (teeth * 4) - 90 + 360 / (teeth * 8))
+        r = ro if i % 4 in (1, 2) else ri
+        pts.append('%.2f,%.2f' % (r * math.cos(a), r * math.sin(a)))
+    hole = 'M15,0 A15,15 0 1 0 -15,0 A15,15 0 1 0 15,0 Z'
+    return '<path d="M%s Z %s" fill="%s" fill-rule="evenodd"/>' % (' L'.join(pts), hole, c)
+
+
 ICONS = dict(arrow_right=arrow_right, arrow_left=arrow_left, play=play, check=check, cross=cross,
              bulb=bulb, question=question, tv=tv, retry=retry, share=share, shield=shield,
              gamepad=gamepad, grid=grid, star=star, backspace=backspace, trash=trash, space=space,
-             clock=clock, hourglass=hourglass, heart=heart, sound_on=sound_on, sound_off=sound_off)
+             clock=clock, hourglass=hourglass, heart=heart, sound_on=sound_on, sound_off=sound_off, gear=gear)

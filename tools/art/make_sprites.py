@@ -901,6 +901,34 @@ def bg_info(f):
     return s
 
 
+# ---------------------------------------------------------------- settings
+
+def setting_card(f):
+    """One setting's card on the settings page: its name and note above its choices."""
+    s = Svg(960, 330)
+    s.add(rect(SW / 2, SW / 2 + 6, 960 - SW, 330 - SW - 6, R, PAL['cream'][2], INK, SW))
+    s.add(rect(SW / 2, SW / 2, 960 - SW, 330 - SW - 6, R, s.lin('#FFFFFF', '#FFFBF0'), INK, SW))
+    return s
+
+
+def setting_choice(w):
+    """A choice of a setting: white with a dark rim, or (frame 1, chosen) deep blue with a thicker rim and a
+    ticked badge on its corner, so the choice reads by its shape as well as its colour."""
+    def make(f):
+        s = Svg(w + 16, 146)
+        if f == 0:
+            s.add(rect(SW / 2, 16 + SW / 2, w - SW, 130 - SW, R, WHITE, INK, SW))
+        else:
+            light, face, dark = DEEP['blue']
+            s.add(rect(SW, 16 + SW, w - 2 * SW, 130 - 2 * SW, R, face, INK, SW * 2))
+            s.add(rect(SW * 2 + R * 0.5, 16 + SW * 2.2, w - 4 * SW - R, 14, 7, WHITE, op=0.2))
+            G = PAL['green']
+            s.add(circle(w - 6, 26, 24, DEEP['green'][1], INK, SW * 0.8))
+            s.add(group([icon('check', WHITE)], w - 6, 27, 0.42))
+        return s
+    return make
+
+
 # ---------------------------------------------------------------- the table
 
 SPRITES = [
@@ -984,6 +1012,10 @@ SPRITES = [
     ('spbg_info', 1, 'topleft', 'privacy and credits background', bg_info),
     ('spbar_info', 1, 'topleft', 'top bar of the privacy screen, follows the view', bar_info),
     ('spbar_info_foot', 1, 'topleft', 'bottom band of the privacy screen, follows the view', bar_info_foot),
+    ('spbtn_settings', 1, 'center', 'btn_settings: the settings page, from the title and the level', round_btn('purple', 'gear')),
+    ('spsetting_card', 1, 'topleft', "osettings: one setting's card", setting_card),
+    ('spsetting_choice2', 2, '220,81', 'osetting_choice: one of two choices (not chosen, chosen)', setting_choice(440)),
+    ('spsetting_choice3', 2, '144,81', 'osetting_choice: one of three choices (not chosen, chosen)', setting_choice(288)),
 ]
 
 

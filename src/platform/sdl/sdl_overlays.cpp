@@ -11,6 +11,11 @@ namespace rb {
 
 using namespace sdl;
 
+namespace {
+// The message's OK: white reads on its green at 4.5 : 1 and more (the web page's is the same).
+constexpr uint32_t kMessageOkFace = 0x2b7f34, kMessageOkEdge = 0x1f5b25;
+}  // namespace
+
 // An SVG whose viewBox is in display units, rasterised at the pixel size it lands on.
 void SdlPlatform::draw_svg(const std::string& svg, double x, double y, double w, double h) {
   const int pw = std::max(1, int(std::lround(w * box_.scale))), ph = std::max(1, int(std::lround(h * box_.scale)));
@@ -109,9 +114,10 @@ void SdlPlatform::draw_house_ad() {
 // Lines broken as evenly as the width allows, paragraph by paragraph: the narrowest width that needs
 // no more lines than the full one. So no word is left alone on a line ("klip." under a long line).
 const std::string& SdlPlatform::balanced(const TextCall& call, double font_size) {
-  if (call.text == balanced_from_ && raster_scale_ == balanced_scale_) return balanced_;
+  if (call.text == balanced_from_ && raster_scale_ == balanced_scale_ && font_size == balanced_size_) return balanced_;
   balanced_from_ = balanced_ = call.text;
   balanced_scale_ = raster_scale_;
+  balanced_size_ = font_size;
   double k = 1;
   if (!text_block(call, font_size, &k)) return balanced_;  // opens the font at the size drawn
   TTF_Font* font = font_face(call.font, int(std::lround(font_size * k)));
@@ -142,7 +148,9 @@ void SdlPlatform::draw_message(const std::string& message) {
   text.halign = HAlign::Center;
   text.colour = 0x3c2a1e;  // dark slate blue-grey
   text.wrap_w = 760;
-  const double font_size = 54, pad = 70, button_w = 260, button_h = 110;
+  // Large text grows the message and its button; the panel keeps its width and grows down.
+  const double t = text_scale_;
+  const double font_size = 54 * t, pad = 70, button_w = 260 * t, button_h = 110 * t;
   if (text.font >= 0) text.text = balanced(text, font_size);
   double text_h = 0, k = 1;
   if (text.font >= 0)
@@ -151,7 +159,7 @@ void SdlPlatform::draw_message(const std::string& message) {
   const double panel_y = (kDisplayH - panel_h) / 2;
   draw_panel((kDisplayW - panel_w) / 2, panel_y, panel_w, panel_h, 48, 0xfffaf0, 0x5a4632);
   const double button_y = panel_y + pad + text_h + 50;
-  draw_panel((kDisplayW - button_w) / 2, button_y, button_w, button_h, 40, 0x3cb371, 0x2e8b57);
+  draw_panel((kDisplayW - button_w) / 2, button_y, button_w, button_h, 40, kMessageOkFace, kMessageOkEdge);
   if (text.font < 0) return;
   text.x = kDisplayW / 2;
   text.y = panel_y + pad;
@@ -162,7 +170,7 @@ void SdlPlatform::draw_message(const std::string& message) {
   ok.y = button_y + button_h / 2;
   ok.valign = VAlign::Middle;
   ok.colour = 0xffffff;
-  draw_text_sized(ok, 60);
+  draw_text_sized(ok, 60 * t);
 }
 
 }  // namespace rb

@@ -57,6 +57,8 @@ void rbweb_vibrate(int ms);
 int rbweb_poll_input(double* out, int max_events);  // 4 numbers an event: kind, x, y, key
 void rbweb_cursor(int shape);                       // 0 default, 1 move, 2 hand
 void rbweb_wake_lock();
+int rbweb_reduced_motion();           // the page's prefers-reduced-motion
+void rbweb_text_scale(double scale);  // the message overlay's text
 double rbweb_random32();
 }
 
@@ -447,6 +449,8 @@ void WebPlatform::set_cursor(Cursor cursor) {
   rbweb_cursor(cursor == Cursor::Move ? 1 : cursor == Cursor::Hand ? 2 : 0);
 }
 void WebPlatform::keep_screen_on() { rbweb_wake_lock(); }
+bool WebPlatform::system_reduces_motion() { return rbweb_reduced_motion() != 0; }
+void WebPlatform::set_text_scale(double scale) { rbweb_text_scale(scale); }
 
 uint64_t WebPlatform::random_seed() { return (uint64_t(rbweb_random32()) << 32) | uint64_t(rbweb_random32()); }
 

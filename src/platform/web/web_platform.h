@@ -64,6 +64,8 @@ class WebPlatform final : public Platform {
   void poll_input(std::vector<InputEvent>& out) override;
   void set_cursor(Cursor cursor) override;
   void keep_screen_on() override;
+  bool system_reduces_motion() override;
+  void set_text_scale(double scale) override;
   uint64_t random_seed() override;
   // The later package's bytes received; 1 once it is in and its fonts, sounds and pictures have decoded.
   double load_progress() override;

@@ -7,17 +7,19 @@
 
 var LibraryRebusanWeb = {
   $RB: {
-    LEAVE_WAIT_MS: 400,           // after going back in history: still here then, show the closing screen
+    LEAVE_WAIT_MS: 400,  // after going back in history: still here then, show the closing screen
 
-    canvas: null, ctx: null,
-    sizeDirty: true,              // the canvas's box or the pixel ratio may have changed
-    box: {s: 1, x: 0, y: 0},      // display -> device pixels
-    cssBox: {s: 1, x: 0, y: 0},   // display -> CSS pixels of the canvas, for pointer events
+    canvas: null,
+    ctx: null,
+    sizeDirty: true,             // the canvas's box or the pixel ratio may have changed
+    box: {s: 1, x: 0, y: 0},     // display -> device pixels
+    cssBox: {s: 1, x: 0, y: 0},  // display -> CSS pixels of the canvas, for pointer events
     frames: 0,
     framesDrawn: 0,
-    leaving: false,               // the game ended: going back past its history entries, or closed
-    armed: false,                 // the game's history entry is there, over the page's own
-    wakeLock: null, wantWake: false,
+    leaving: false,  // the game ended: going back past its history entries, or closed
+    armed: false,    // the game's history entry is there, over the page's own
+    wakeLock: null,
+    wantWake: false,
 
     // ------------------------------------------------------------ set-up
 
@@ -92,7 +94,8 @@ var LibraryRebusanWeb = {
       RB.sizeDirty = false;
       var f = RebusanShell.fit(RB.canvas);
       if (f.resized) RB.cleared = true;
-      if (f.css.s !== RB.cssBox.s) document.documentElement.style.setProperty('--u', f.css.s + 'px');  // the overlay's unit
+      if (f.css.s !== RB.cssBox.s)
+        document.documentElement.style.setProperty('--u', f.css.s + 'px');  // the overlay's unit
       RB.cssBox = f.css;
       RB.box = f.box;
     },
@@ -105,7 +108,10 @@ var LibraryRebusanWeb = {
       try {
         RB.armed = history.state && history.state.rebusan === 'game';
         if (!RB.armed) history.replaceState({rebusan: 'base'}, '');
-      } catch (err) { RB.armed = true; return; }
+      } catch (err) {
+        RB.armed = true;
+        return;
+      }
       window.addEventListener('popstate', function() {
         if (RB.leaving) return;
         RB.push(RB.KIND.keyDown, 0, 0, 8);
@@ -120,19 +126,26 @@ var LibraryRebusanWeb = {
     armBack: function() {
       if (RB.armed || RB.leaving) return;
       RB.armed = true;
-      try { history.pushState({rebusan: 'game'}, ''); } catch (err) {}
+      try {
+        history.pushState({rebusan: 'game'}, '');
+      } catch (err) {
+      }
     },
 
     // The game ended (the title's second back): leave as an app does. The browser goes back past the
-    // game's two history entries (base and game, or base alone before the first gesture); where there is nothing before them (an installed
-    // app, a first tab) it stays, and a plain closing screen says so; its tap starts the game again.
+    // game's two history entries (base and game, or base alone before the first gesture); where there is nothing before
+    // them (an installed app, a first tab) it stays, and a plain closing screen says so; its tap starts the game again.
     leave: function() {
       RB.leaving = true;
       RB.releaseAll();
       if (RB.actx && RB.actx.state === 'running') RB.actx.suspend().catch(function() {});
       clearTimeout(RB.leaveTimer);
       RB.leaveTimer = setTimeout(RB.showClosed, RB.LEAVE_WAIT_MS);
-      try { history.go(RB.armed ? -2 : -1); } catch (err) { RB.showClosed(); }
+      try {
+        history.go(RB.armed ? -2 : -1);
+      } catch (err) {
+        RB.showClosed();
+      }
     },
 
     showClosed: function() {
@@ -191,8 +204,12 @@ var LibraryRebusanWeb = {
     var copy = function() {
       if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(function() {});
     };
-    if (navigator.share) navigator.share({text: text}).catch(function(err) { if (err && err.name !== 'AbortError') copy(); });
-    else copy();
+    if (navigator.share)
+      navigator.share({text: text}).catch(function(err) {
+        if (err && err.name !== 'AbortError') copy();
+      });
+    else
+      copy();
   },
 
   rbweb_vibrate: function(ms) {
@@ -201,22 +218,44 @@ var LibraryRebusanWeb = {
   rbweb_open: function(url) { window.open(UTF8ToString(url), '_blank', 'noopener'); },
 
   rbweb_wake_lock__deps: ['$RB'],
-  rbweb_wake_lock: function() { RB.wantWake = true; RB.requestWake(); },
+  rbweb_wake_lock: function() {
+    RB.wantWake = true;
+    RB.requestWake();
+  },
+
+  // Read every frame by the game's motions: the query object answers from the browser's own state.
+  rbweb_reduced_motion__deps: ['$RB'],
+  rbweb_reduced_motion: function() {
+    if (RB.motionQuery === undefined)
+      RB.motionQuery = window.matchMedia ? window.matchMedia('(prefers-reduced-motion: reduce)') : null;
+    return RB.motionQuery && RB.motionQuery.matches ? 1 : 0;
+  },
+
+  rbweb_text_scale: function(scale) { document.documentElement.style.setProperty('--t', String(scale)); },
 
   rbweb_random32: function() {
     var a = new Uint32Array(1);
-    if (window.crypto && window.crypto.getRandomValues) window.crypto.getRandomValues(a);
-    else a[0] = Math.floor(Math.random() * 4294967296);
+    if (window.crypto && window.crypto.getRandomValues)
+      window.crypto.getRandomValues(a);
+    else
+      a[0] = Math.floor(Math.random() * 4294967296);
     return a[0];
   },
 
   rbweb_query_flag: function(name) {
-    try { return new URLSearchParams(location.search).has(UTF8ToString(name)) ? 1 : 0; } catch (err) { return 0; }
+    try {
+      return new URLSearchParams(location.search).has(UTF8ToString(name)) ? 1 : 0;
+    } catch (err) {
+      return 0;
+    }
   },
 
   rbweb_query_value: function(name, out, size) {
     var v = null;
-    try { v = new URLSearchParams(location.search).get(UTF8ToString(name)); } catch (err) {}
+    try {
+      v = new URLSearchParams(location.search).get(UTF8ToString(name));
+    } catch (err) {
+    }
     if (v === null) return 0;
     stringToUTF8(v, out, size);
     return 1;
