@@ -57,8 +57,6 @@ void oTimer::on_timer(int n) {
 void oTimer::on_step() {
   rb::World& w = world();
   Globals& g = G(w);
-  // While the player is asked whether to leave, the clock holds: the count undoes the frame's tick.
-  if (w.exists<oquiz_leave>()) timer[0] += 1;
   if (rb::req(g.time, 0)) {
     w.remove(*this);
     w.create<ohabis>(1, 1);

@@ -197,37 +197,8 @@ class oquiz_skip : public rb::Entity {
   void on_draw() override;
 };
 
-// Asks before a run is left; the clock holds and the keys rest while it stands.
-class oquiz_leave : public rb::Entity {
-  RB_ENTITY(oquiz_leave, rb::Entity)
-  void on_create() override;
-  void on_step() override;
-  void on_draw() override;
-
-  void close();  // back to the run
-};
-// Its two answers.
-class oquiz_choice : public rb::Entity {
-  RB_ENTITY(oquiz_choice, rb::Entity)
-  void on_touch_press() override;
-  void on_release_any() override;
-};
-class oquiz_leave_go : public oquiz_choice {
-  RB_ENTITY(oquiz_leave_go, oquiz_choice)
-  std::string press_name() const override { return "Keluar"; }
-  void on_touch_release() override;
-  void on_draw() override;
-};
-// The safe answer is the main one: Enter goes on with the run.
-class oquiz_leave_stay : public oquiz_choice {
-  RB_ENTITY(oquiz_leave_stay, oquiz_choice)
-  std::string press_name() const override { return "Lanjut"; }
-  bool press_main() const override { return true; }
-  void on_touch_release() override;
-  void on_draw() override;
-};
-
-// The way back to the title: during a run it asks first, and a second back while it asks stays.
+// The way back to the title: during a run it asks first (the screen stands still while it asks), and a
+// second back while it asks stays.
 void quiz_back(rb::World& w);
 
 // The back key: as quiz_back, on the first frame of a press made on this screen.

@@ -8,6 +8,7 @@
 #include "quiz/table.h"
 #include "runtime/real.h"
 #include "screens/back_keys.h"
+#include "ui/ask.h"
 
 namespace rebusan {
 
@@ -17,8 +18,6 @@ constexpr uint32_t kWhite = 16777215, kPale = 0xF0D8D0, kGold = 0x40D8FF;
 // The rules card stands in the question's place, its button where "Main lagi" comes at time-over.
 constexpr double kStartY = 468;
 constexpr double kThumb = 66;  // 44 CSS px on a 360 px wide phone
-constexpr double kLeaveY = 400, kChoiceDx = 100, kChoiceDy = 66;
-constexpr double kVeil = 0.6;
 
 void font(rb::World& w, const char* name, uint32_t colour) {
   w.set_font(name);
@@ -89,7 +88,7 @@ void oquiz_start::on_draw() {
 
 bool oquiz::taking_answers() const {
   rb::World& w = world();
-  return quiz_running(w) && skip <= 0 && !w.exists<oquiz_leave>();
+  return quiz_running(w) && skip <= 0 && !w.exists<ui_ask>();
 }
 
 bool oquiz::can_pass_over() const { return taking_answers() && quiz_single(std::round(G(*this).skor)); }
@@ -127,54 +126,13 @@ void oquiz_skip::on_draw() { label(*this, "Lewati", 0.85); }
 
 // ---------------------------------------------------------------- leaving a run
 
-void oquiz_leave::on_create() {
-  rb::World& w = world();
-  w.create<oquiz_leave_stay>(x - kChoiceDx, y + kChoiceDy);
-  w.create<oquiz_leave_go>(x + kChoiceDx, y + kChoiceDy);
-}
-
-// The clock holds while the player makes up their mind (oTimer reads this card), and nothing under
-// it takes a press.
-void oquiz_leave::on_step() {
-  world().each<ob_point>([](ob_point& p) { park(p); });
-}
-
-void oquiz_leave::close() {
-  world().remove_all<oquiz_choice>();
-  world().remove(*this);
-}
-
-void oquiz_leave::on_draw() {
-  rb::World& w = world();
-  w.draw_sprite(w.assets().sprite("spdim"), 0, 0, 0, 1, 1, 0, kVeil);
-  draw_self();
-  font(w, "soall", kGold);
-  w.draw_text(x, y - 70, "Keluar dari kuis?", 1.1, 1.1);
-  font(w, "fnKb", kWhite);
-  w.draw_text(x, y - 22, "Putaran ini akan berakhir.", 0.95, 0.95);
-}
-
-void oquiz_choice::on_touch_press() { scale = 0.95; }
-void oquiz_choice::on_release_any() { scale = 1; }
-
-void oquiz_leave_go::on_touch_release() { world().goto_room(kTitleRoom); }
-void oquiz_leave_go::on_draw() { label(*this, "Keluar", 1); }
-
-void oquiz_leave_stay::on_touch_release() {
-  if (oquiz_leave* ask = world().first<oquiz_leave>()) ask->close();
-}
-void oquiz_leave_stay::on_draw() { label(*this, "Lanjut", 1); }
-
 void quiz_back(rb::World& w) {
-  if (oquiz_leave* ask = w.first<oquiz_leave>()) {
-    ask->close();
-    return;
-  }
-  if (quiz_running(w)) {
-    w.create<oquiz_leave>(w.room_width() / 2, kLeaveY);
-    return;
-  }
-  w.goto_room(kTitleRoom);
+  if (w.exists<ui_ask>()) return;  // the question takes the back key itself: staying
+  if (!quiz_running(w)) return w.goto_room(kTitleRoom);
+  ui_ask& ask = w.create<ui_ask>(0, 0);
+  ask.question = "Keluar dari kuis?";
+  ask.detail = "Putaran ini berakhir di sini.";
+  ask.leave = [](rb::World& world) { world.goto_room(kTitleRoom); };
 }
 
 void oquiz_back_key::on_key_press(int key) {

@@ -276,10 +276,6 @@ void register_quiz_types(rb::World& w) {
   w.set_type_defaults(oquiz_rules::static_type(), "spquiz_over", 20);
   w.set_type_defaults(oquiz_start::static_type(), "spquiz_start", -30);
   w.set_type_defaults(oquiz_skip::static_type(), "spquiz_skip", -30);
-  // Over everything of the run, the keys and the marker included.
-  w.set_type_defaults(oquiz_leave::static_type(), "spquiz_over", -1000);
-  w.set_type_defaults(oquiz_leave_go::static_type(), "spquiz_leave", -1001);
-  w.set_type_defaults(oquiz_leave_stay::static_type(), "spquiz_stay", -1001);
 }
 
 rb::RoomDef room_quiz() {

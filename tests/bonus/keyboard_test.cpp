@@ -5,6 +5,7 @@
 
 #include "bonus/bonus_round.h"
 #include "support/sim.h"
+#include "ui/ask.h"
 
 namespace rebusan {
 namespace {
@@ -175,11 +176,12 @@ TEST(Keyboard, TheScreenStartClicksStopsTheLevelMusicAndBannersStayAway) {
   EXPECT_GE(removals, 2);  // every frame, not once
 }
 
+// Escape is the back key, never a letter: with a round under way it asks before leaving.
 TEST(Keyboard, EscapeStaysTheBackKey) {
   Board b;
   b.text() = "AB";
   b.sim.key(8);
-  EXPECT_EQ(b.sim.room(), "lvlMap");
+  EXPECT_TRUE(b.sim.world.exists<ui_ask>());
   EXPECT_EQ(b.text(), "AB");
 }
 

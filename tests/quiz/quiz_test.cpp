@@ -9,6 +9,7 @@
 #include "content/quiz_table.h"
 #include "runtime/ini.h"
 #include "support/sim.h"
+#include "ui/ask.h"
 
 namespace rebusan {
 namespace {
@@ -412,29 +413,39 @@ TEST(QuizScreen, BackDuringARunAsksBeforeLeaving) {
   q.sim.frames(15);  // the back button takes touches after 0.4 s
   const double time = q.g().time;
   q.sim.key(8);
-  ASSERT_TRUE(q.sim.world.exists<oquiz_leave>());
+  ASSERT_TRUE(q.sim.world.exists<ui_ask>());
+  EXPECT_TRUE(q.drew("Keluar dari kuis?"));
   q.g().text = answer(1);
-  q.press_check();  // nothing under the card takes an answer
+  q.press_check();  // nothing under the question takes an answer
   EXPECT_DOUBLE_EQ(q.g().skor, 1);
   q.sim.frames(120);
   EXPECT_DOUBLE_EQ(q.g().time, time);
   q.sim.key(8);  // back again: stay
-  EXPECT_FALSE(q.sim.world.exists<oquiz_leave>());
+  EXPECT_FALSE(q.sim.world.exists<ui_ask>());
   EXPECT_EQ(q.sim.room(), kQuizRoom);
   q.sim.frames(30);
   EXPECT_DOUBLE_EQ(q.g().time, time - 1);
 
+  auto answer_at = [&](bool leaving) -> const rb::Entity& {
+    const rb::Entity* found = nullptr;
+    q.sim.world.each<ui_ask_answer>([&](ui_ask_answer& a) {
+      if (rb::truthy(a.bleave) == leaving) found = &a;
+    });
+    return *found;
+  };
   q.sim.tap(2 * 34, 2 * 34);  // the back button asks too, a frame after its release
   q.sim.frames(1);
-  ASSERT_TRUE(q.sim.world.exists<oquiz_leave>());
-  const rb::Entity& stay = *q.sim.world.first<oquiz_leave_stay>();
+  ASSERT_TRUE(q.sim.world.exists<ui_ask>());
+  q.sim.frames(15);  // the answers take touches after 0.4 s
+  const rb::Entity& stay = answer_at(false);
   q.sim.tap(2 * stay.x, 2 * stay.y);
-  EXPECT_FALSE(q.sim.world.exists<oquiz_leave>());
+  q.sim.frames(1);
+  EXPECT_FALSE(q.sim.world.exists<ui_ask>());
   q.sim.tap(2 * 34, 2 * 34);
-  q.sim.frames(1);
-  const rb::Entity& go = *q.sim.world.first<oquiz_leave_go>();
+  q.sim.frames(16);
+  const rb::Entity& go = answer_at(true);
   q.sim.tap(2 * go.x, 2 * go.y);
-  q.sim.frames(1);
+  q.sim.frames(2);
   EXPECT_EQ(q.sim.room(), "lvlTitle");
 }
 

@@ -301,27 +301,6 @@ const Case kCases[] = {
        return ink(s, "Lewati");
      },
      "spquiz_skip.svg", "#286ECC"},
-    {"the question of the quiz's leave card",
-     [](Sim& s) {
-       quiz(s);
-       s.key(8);
-       return ink(s, "Keluar dari kuis?");
-     },
-     "spquiz_over.svg", "#3B3F8F"},
-    {"the quiz's leave button",
-     [](Sim& s) {
-       quiz(s);
-       s.key(8);
-       return ink(s, "Keluar");
-     },
-     "spquiz_leave.svg", "#C44D1C"},
-    {"the quiz's stay button",
-     [](Sim& s) {
-       quiz(s);
-       s.key(8);
-       return ink(s, "Lanjut");
-     },
-     "spquiz_stay.svg", "#2B7F34"},
     {"the quiz's try-again button",
      [](Sim& s) {
        quiz_over(s);

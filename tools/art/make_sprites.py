@@ -626,12 +626,6 @@ def quiz_over(f):
     return s
 
 
-def dim(f):
-    s = Svg(540, 960)
-    s.add(rect(0, 0, 540, 960, 0, '#0B0C24'))
-    return s
-
-
 def oTimer2(f):
     s = Svg(130, 56)
     I = PAL['indigo']
@@ -997,9 +991,6 @@ SPRITES = [
     ('spquiz_again', 1, 'center', 'oquiz_again: the quiz again', label_btn('orange', 'retry', 240, 80)),
     ('spquiz_start', 1, 'center', "oquiz_rules: the quiz's first question", label_btn('green', 'play', 240, 80)),
     ('spquiz_skip', 1, 'center', 'oquiz_skip: past the open question', label_btn('blue', None, 150, 50)),
-    ('spquiz_leave', 1, 'center', "oquiz_leave_go: leave the quiz's run", label_btn('orange', None, 180, 76)),
-    ('spquiz_stay', 1, 'center', "oquiz_leave_stay: back to the quiz's run", label_btn('green', None, 180, 76)),
-    ('spdim', 1, 'topleft', 'a dark veil over a 540-wide screen behind its question', dim),
     ('spob_point', 1, 'center', 'ob_point: touch marker (invisible)', ob_point),
     ('spbg_bonus', 1, 'topleft', 'bonus round background', bg_bonus),
     ('spoTrue', 1, 'center', 'oTrue: right answer marker', marker(True)),
