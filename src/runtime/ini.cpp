@@ -246,10 +246,14 @@ IniText::IniText(const std::string& text) {
   }
 }
 
+// A key's line whose comment is no text keeps its key and value (a value the game wrote among them).
 void IniText::keep_plain_lines() {
   std::vector<Line> kept;
-  for (Line& line : lines_)
+  for (Line& line : lines_) {
+    if (!plain_text(line.raw) && !line.key.empty() && plain_text(line.key) && plain_text(line.value))
+      line.raw = line.key + "=" + line.value;
     if (plain_text(line.raw)) kept.push_back(std::move(line));
+  }
   lines_ = std::move(kept);
   foreign_ = false;
 }
