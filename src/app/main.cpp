@@ -175,6 +175,10 @@ int run_desktop(const Options& o, const rb::Assets& assets) {
   }
   rb::World world(platform, assets);
   rebusan::setup_game(world, {o.debug});
+  if (!o.room.empty() && !world.has_room(o.room)) {
+    std::cerr << "rebusan: no screen named " << o.room << "\n";
+    return 2;
+  }
   for (int n = 0; (o.frames < 0 || n < o.frames) && !world.ended(); ++n) {
     if (!platform.pump()) break;
     if (platform.paused()) {
@@ -183,6 +187,7 @@ int run_desktop(const Options& o, const rb::Assets& assets) {
       continue;
     }
     world.frame();
+    if (n == 0 && !o.room.empty()) world.goto_room(o.room);
     if (o.screenshot.empty()) platform.wait_next_frame();
   }
   if (!o.screenshot.empty() && !platform.save_screenshot(o.screenshot)) {
