@@ -52,7 +52,7 @@ TEST(Pressables, EachScreenNamesItsButtonsInReadingOrder) {
        "Main"},
       {"lvlMap", 7, {"Kembali", "Level 1 - 5, selesai", "Level 6 - 10", "Level 11 - 15, terkunci"}, "Level 6 - 10"},
       {"lvlMain", 0, {"Kembali", "Lanjut"}, "Lanjut"},
-      {"rm1", 4, {"Kembali", "Mulai"}, ""},
+      {"rm1", 4, {"Kembali", "Mulai"}, "Mulai"},  // the cover's start: Enter starts the round
       {"lvl0", 0, {"Kembali", "Pengaturan", "Huruf"}, ""},
       {"room7", 0, {"Kembali"}, ""},
   };
