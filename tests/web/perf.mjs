@@ -1,5 +1,6 @@
-// perf.mjs: the web build's cold start, a benchmark (not a test).
+// perf.mjs: the web build's size and cold start, a benchmark (not a test).
 //   node perf.mjs [SITE_DIR [RUNS [SLOW_RUNS [SCENE_RUNS [IDLE_RUNS]]]]]
+// First the site's size on disk and over the wire with gzip, file by file.
 // Serves the site from 127.0.0.1 with the plain static server and loads it cold (a fresh browser
 // context each time: no HTTP cache, no service worker, no storage) in headless Chromium on a
 // 390 x 844 phone viewport at device pixel ratio 3, RUNS times (default 10), then on a phone network
@@ -42,6 +43,7 @@
 // one's floor: only the tiles that changed, at the rate they change (floorInPage).
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { launch_chromium, serve } from './serve.mjs';
 
 const site = process.argv[2] || 'build-web/site';
@@ -621,7 +623,23 @@ async function standing(runs, seconds) {
   }
 }
 
+// The site on disk, file by file, and what a server that compresses with gzip sends of it (files
+// kept compressed already go as they are).
+function siteSize() {
+  let disk = 0, wire = 0;
+  const parts = [];
+  for (const name of fs.readdirSync(site).sort()) {
+    const bytes = fs.readFileSync(path.join(site, name));
+    disk += bytes.length;
+    wire += name.endsWith('.gz') || name.endsWith('.png') ? bytes.length : zlib.gzipSync(bytes, {level: 6}).length;
+    parts.push(`${name} ${(bytes.length / 1024).toFixed(0)}`);
+  }
+  console.log(`the site: ${(disk / 1024).toFixed(0)} KB on disk, ${(wire / 1024).toFixed(0)} KB over the wire with gzip ` +
+              `(KB: ${parts.join(', ')})`);
+}
+
 try {
+  siteSize();
   const fast = [];
   for (let i = 0; i < runs; ++i) {
     const r = await coldLoad();
