@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "picture/dancer.h"
 #include "runtime/assets.h"
 #include "runtime/world.h"
 #include "screens/back_keys.h"
@@ -19,10 +20,12 @@ void add_bonus_sprites(rb::Assets& assets);
 // index that has no pictures.
 int bonus_frame(double level, double q);
 
-// Controller, check button and score board. Enter on a desktop keyboard presses it too.
+// Controller, check button and score board. Enter on a desktop keyboard presses it too. Until the
+// first question shows it closes nothing, and the keys type nothing.
 class ocek2 : public rb::Entity {
   RB_ENTITY(ocek2, rb::Entity)
-  std::string press_name() const override { return "Jawab"; }
+  rb::Box touch_area() const override;
+  std::string press_name() const override;
   void on_create() override;
   void on_room_start() override;
   void on_step() override;
@@ -33,22 +36,24 @@ class ocek2 : public rb::Entity {
   const rb::TypeInfo* contact_type() const override;
   void on_contact(rb::Entity& marker) override;
   void on_draw() override;
-  RB_FIELDS(t, a, bdone, pop, pop_row)
+  RB_FIELDS(t, a, lv, bdone, btimed_out, pop, pop_row)
 
   // One press: the open question takes the typed text as it stands, and the next one opens.
   void press();
 
   double t = 0, a = 1;
+  double lv = 0;                // the round's level: a pass moves the game's on, not the round's questions
   double bdone = 0;             // the verdict is given: a visit gives one
+  double btimed_out = 0;        // the clock ran out: the reveal starts once its message is closed
   double pop = 0, pop_row = 0;  // frames left of the pop of the answer that just went into its row
   static constexpr double kPopFrames = 9;
 };
 
-// Start button: its release starts the clock. The press that closes the questions removes it:
-// there is nothing left to start.
+// Start button: its release starts the clock. It is the cover's main button: Enter starts the round.
 class ook : public rb::Entity {
   RB_ENTITY(ook, rb::Entity)
   std::string press_name() const override { return "Mulai"; }
+  bool press_main() const override { return true; }
   void on_touch_press() override;
   void on_touch_release() override;
   void on_release_any() override;
@@ -146,12 +151,28 @@ class osurvei_close : public rb::Entity {
 // Whether the survey's page lies over the round.
 bool survey_open(rb::World& w);
 
-// The back key: closes the survey's page when it is open, else leaves for the list screen.
+// Back from the round, by the key or the button: the survey's page closes when it is open; a round under
+// way (started, no verdict yet) asks first, and stands still while it asks; otherwise the list screen.
+void bonus_back(rb::World& w);
+
+// The back key.
 class oback_bonus : public oback2 {
   RB_ENTITY(oback_bonus, oback2)
 
  protected:
-  void go() override;
+  void go() override { bonus_back(world()); }
+};
+
+// The back button, placed and drawn as the level's: its corner of the display, at its size.
+class btn_back_bonus : public btn_play_PAPA {
+  RB_ENTITY(btn_back_bonus, btn_play_PAPA)
+  void on_touch_hold() override;  // answers whether play is open or not, as the back key does
+  void on_draw() override;
+  rb::Box touch_area() const override;
+  std::string press_name() const override { return "Kembali"; }
+
+ protected:
+  void act() override { bonus_back(world()); }
 };
 
 // The open question's picture, with its number and text above the card. Until the first question
@@ -167,7 +188,7 @@ class oimage41 : public rb::Entity {
   double shown = -1, shown_q = 0;  // what is drawn: a strip frame (-1 the cover) and its question (0 none)
   double old = -1, old_q = 0;      // what slides out
   double swap = 0;                 // frames left of the slide
-  static constexpr double kSwapFrames = 12;
+  static constexpr double kSwapFrames = 9;  // 0.3 s of the thirty-second clock
 
  private:
   void draw_face(double face, double q, double dx, double alpha);

@@ -30,6 +30,8 @@ struct Globals : rb::GlobalsBase {
 
   // Timed quiz and its high-score file.
   double skor = 0, a = 0, menit = 0, detik = 0;
+  double lewati = 0;       // the quiz's questions passed over this run: they moved the step on, not the count
+  double bquiz_again = 0;  // the quiz restarts from "Main lagi": its rules were read a moment ago
   std::string tes;
   double y1 = 0, y2 = 0, y3 = 0, y4 = 0;
   double skor2 = 0, skor3 = 0, skor4 = 0, skor5 = 0;
@@ -38,6 +40,9 @@ struct Globals : rb::GlobalsBase {
   // Where the level list was scrolled to when it was last left (-1: not yet shown), and in which room
   // visit; not saved.
   double map_view_y = -1, map_left_visit = -1;
+  // The way through the game, not saved: the how-to has been shown in this run (the title's play then
+  // goes straight to the level), and the level whose help text has been shown (-1: none), which keeps it.
+  double howto_seen = 0, help_level = -1;
 
   // The player's settings in force (settings.ini); the sound switch is also the world's.
   PlayerSettings prefs;
@@ -58,9 +63,9 @@ struct Globals : rb::GlobalsBase {
                     text, soal, text1, text2, text3, text4, n1, n2, n3, n4, nilai, nomor, zzz, xxx, time, waktu);
     rb::emit_fields(s,
                     "skor, a, menit, detik, tes, y1, y2, y3, y4, skor2, skor3, skor4, skor5, high, high2, high3, "
-                    "high4, high5",
+                    "high4, high5, lewati, bquiz_again",
                     skor, a, menit, detik, tes, y1, y2, y3, y4, skor2, skor3, skor4, skor5, high, high2, high3, high4,
-                    high5);
+                    high5, lewati, bquiz_again);
   }
 };
 

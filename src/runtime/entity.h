@@ -112,6 +112,8 @@ class Entity {
   std::array<double, 12> timer{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};  // counts frames; fires reaching 0
   bool visible = true;
   bool frozen = false;  // takes part in nothing any more
+  bool held = false;    // stands still under a question: drawn, and hears the ad service, but no timers,
+                        // input, steps, motion or contacts until it is let go
   // A touch target sets the least width and height of its hit area, in room pixels, so a thumb finds
   // it whatever the size of its art; 0 for art that only shows.
   double touch_size = 0;

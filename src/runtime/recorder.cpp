@@ -1,6 +1,9 @@
 // recorder.cpp: every call is noted, then passed on unchanged.
 #include "runtime/recorder.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace rb {
 
 namespace {
@@ -12,6 +15,7 @@ void note(std::vector<T>& list, T entry) {
 }  // namespace
 
 void Recorder::begin_frame(uint32_t clear_colour) {
+  ++frames_;
   view_ = -1;
   drawn_used_ = 0;
   inner_.begin_frame(clear_colour);
@@ -95,6 +99,10 @@ void Recorder::show_modal(const std::string& text) {
   inner_.show_modal(text);
 }
 
+bool Recorder::message_open() const {
+  return std::any_of(open_messages.begin(), open_messages.end(), [](const Message& m) { return !m.modal; });
+}
+
 void Recorder::ad_init(const std::string& game_id, bool test_mode) {
   note(calls, ServiceCall{"ad_init", game_id + (test_mode ? " test" : "")});
   inner_.ad_init(game_id, test_mode);
@@ -124,6 +132,19 @@ void Recorder::poll_ad_events(std::vector<AdEvent>& out) {
 void Recorder::share_text(const std::string& text) {
   note(calls, ServiceCall{"share", text});
   inner_.share_text(text);
+}
+
+bool Recorder::copy_text(const std::string& text) {
+  note(calls, ServiceCall{"copy", text});
+  inner_.copy_text(text);
+  return true;  // as a clipboard would take it
+}
+
+std::optional<std::string> Recorder::text_field(double l, double t, double r, double b, const std::string& text) {
+  field = {frames_, l, t, r, b, text};
+  std::optional<std::string> inner = inner_.text_field(l, t, r, b, text);
+  if (!field_input) return inner;
+  return std::exchange(field_input, std::nullopt);
 }
 
 void Recorder::open_link(const std::string& url) {

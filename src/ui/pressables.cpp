@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "runtime/json.h"
+#include "ui/ask.h"
 
 namespace rebusan {
 
@@ -30,7 +31,7 @@ bool on_display(const rb::View& v, const rb::Box& room, rb::Box* out) {
 std::vector<Pressable> pressables(rb::World& w) {
   std::vector<Pressable> out;
   w.each<rb::Entity>([&](rb::Entity& e) {
-    if (!e.visible) return;
+    if (!e.visible || e.held) return;  // under a question, nothing beneath it is pressed
     std::string name = e.press_name();
     if (name.empty()) return;
     const rb::Box room = e.press_box();
@@ -90,7 +91,7 @@ std::string pressables_json(rb::World& w) {
 bool over_pressable(rb::World& w, double x, double y) {
   bool over = false;
   w.each<rb::Entity>([&](rb::Entity& e) {
-    if (!over && e.visible && e.press_box().holds(x, y)) over = !e.press_name().empty();
+    if (!over && e.visible && !e.held && e.press_box().holds(x, y)) over = !e.press_name().empty();
   });
   return over;
 }
@@ -110,6 +111,9 @@ void oui_keys::on_step() {
   w.platform().set_cursor(hand ? rb::Cursor::Hand : rb::Cursor::Default);
 }
 
-void register_ui_types(rb::World& w) { w.set_type_defaults(oui_keys::static_type(), "", 0); }
+void register_ui_types(rb::World& w) {
+  w.set_type_defaults(oui_keys::static_type(), "", 0);
+  register_ask_types(w);
+}
 
 }  // namespace rebusan

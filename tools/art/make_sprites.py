@@ -459,10 +459,8 @@ def key(col, icon_name=None, w=46, h=50, icol=WHITE):
 
 def ocek2(f):
     s = Svg(150, 60)
-    if f == 2:
-        cx, cy = button(s, 0, 0, 150, 60, 'gold', sw=SW2, r=R2, lip=6)
-        for x, r in ((cx - 40, 12), (cx, 18), (cx + 40, 12)):
-            s.add(poly(star_pts(x, cy + 2, r, r * 0.45), WHITE, PAL['gold'][2], SW2))
+    if f == 2:  # the score face: the game writes "Lihat skor" on it
+        button(s, 0, 0, 150, 60, 'gold', sw=SW2, r=R2, lip=6)
     else:
         cx, cy = button(s, 0, 0, 150, 60, 'green', pressed=(f == 1), sw=SW2, r=R2, lip=6)
         put_icon(s, 'check', cx, cy, 38, PAL['green'][2])
@@ -497,12 +495,17 @@ def ojawaban(f):
 
 
 def row_mark(f):
-    """The mark at a closed row's end: sent (a quiet tick), then, once its score shows, on the survey's
-    board (a green tick) or not (a red cross)."""
+    """The mark at a closed row's end: sent (three quiet dots: no verdict yet), then, once its score
+    shows, on the survey's board (a green tick) or not (a red cross)."""
     s = Svg(22, 22)
-    col, ic = ((PAL['violet'][2], 'check'), (PAL['green'][2], 'check'), (PAL['coral'][2], 'cross'))[f]
-    s.add(circle(11, 11, 10, col, PAL['violet'][0] if f == 0 else None, 1))
-    s.add(group([icon(ic, WHITE if f else PAL['violet'][0])], 11, 11.5, 0.2))
+    if f == 0:
+        s.add(circle(11, 11, 10, PAL['violet'][2], PAL['violet'][0], 1))
+        for x in (6, 11, 16):
+            s.add(circle(x, 11, 1.8, PAL['violet'][0]))
+        return s
+    col, ic = ((PAL['green'][2], 'check'), (PAL['coral'][2], 'cross'))[f - 1]
+    s.add(circle(11, 11, 10, col))
+    s.add(group([icon(ic, WHITE)], 11, 11.5, 0.2))
     return s
 
 
@@ -587,6 +590,32 @@ def label_btn(col, icon_name=None, w=200, h=80):
             put_icon(s, icon_name, 40, cy, 40, DEEP[col][2])
         return s
     return make
+
+
+def ask_panel(f):
+    """The card of a question asked over a round (leave it or not): like the result card, in violet."""
+    w, h = 460, 250
+    s = Svg(w, h)
+    card_face(s, w, h, 'violet')
+    return s
+
+
+def ask_dim(f):
+    """The dark veil over a screen that stands still under a question."""
+    s = Svg(540, 960)
+    s.add(rect(0, 0, 540, 960, 0, '#120E2A'))
+    return s
+
+
+def help_badge(f):
+    """The logo's "?" corner, drawn again over it as the button it is (up, held)."""
+    s = Svg(96, 96)
+    light, face, dark = PAL['violet']
+    if f == 1:
+        light, face = face, dark
+    s.add(circle(48, 48, 40, s.rad(light, face, 0.4, 0.35, 0.7), INK, SW))
+    put_icon(s, 'question', 48, 50, 50, dark)
+    return s
 
 
 def quiz_over(f):
@@ -877,6 +906,13 @@ def bg_info(f):
 
 # ---------------------------------------------------------------- settings
 
+def kode_card(f):
+    """A card of the save code's screen, at the 540 x 960 scale: white and gold labels on its dark face."""
+    s = Svg(500, 236)
+    card_face(s, 500, 236, 'teal')
+    return s
+
+
 def setting_card(f):
     """One setting's card on the settings page: its name and note above its choices."""
     s = Svg(960, 330)
@@ -955,7 +991,13 @@ SPRITES = [
     ('spsurvei_card', 1, 'center', "osurvei: one question's block on the survey page", survei_card),
     ('spbtn_tutup', 1, 'center', 'osurvei_close: closes the survey page', label_btn('blue', None, 220, 80)),
     ('spquiz_over', 1, 'center', "oquiz: the time-over card", quiz_over),
+    ('spask_panel', 1, 'center', 'ui_ask: the card of a question over a round', ask_panel),
+    ('spask_dim', 1, 'topleft', 'ui_ask: the veil over the screen beneath, drawn translucent', ask_dim),
+    ('spask_leave', 1, 'center', 'ui_ask: the answer that leaves', label_btn('coral', None, 200, 70)),
+    ('spask_stay', 1, 'center', 'ui_ask: the answer that stays', label_btn('green', None, 200, 70)),
     ('spquiz_again', 1, 'center', 'oquiz_again: the quiz again', label_btn('orange', 'retry', 240, 80)),
+    ('spquiz_start', 1, 'center', "oquiz_rules: the quiz's first question", label_btn('green', 'play', 240, 80)),
+    ('spquiz_skip', 1, 'center', 'oquiz_skip: past the open question', label_btn('blue', None, 150, 50)),
     ('spob_point', 1, 'center', 'ob_point: touch marker (invisible)', ob_point),
     ('spbg_bonus', 1, 'topleft', 'bonus round background', bg_bonus),
     ('spoTrue', 1, 'center', 'oTrue: right answer marker', marker(True)),
@@ -966,6 +1008,7 @@ SPRITES = [
     ('spobloading_bar', 2, '0,18', 'obloading: download progress (track, fill)', obloading_bar),
     ('spnote', 1, 'center', 'oexit: the note over the title (press back again to leave)', note),
     ('sphud_title', 1, 'center', 'hud_title: logo plate (the name is drawn over it)', hud_title),
+    ('sphelp_badge', 2, 'center', 'otitle_howto: the logo\'s "?" as a button (up, held)', help_badge),
     ('spobjudulnya', 1, 'center', 'objudulnya: subtitle ribbon', objudulnya),
     ('spokw', 1, 'center', 'okw: title decoration', okw),
     ('spbtn_play_PAPA', 1, 'center', 'btn_play_PAPA: play', btn_play),
@@ -985,6 +1028,10 @@ SPRITES = [
     ('spsetting_card', 1, 'topleft', "osettings: one setting's card", setting_card),
     ('spsetting_choice2', 2, '220,81', 'osetting_choice: one of two choices (not chosen, chosen)', setting_choice(440)),
     ('spsetting_choice3', 2, '144,81', 'osetting_choice: one of three choices (not chosen, chosen)', setting_choice(288)),
+    ('spbtn_kode', 1, 'center', 'btn_kode: the save code screen, from the title', round_btn('blue', 'key')),
+    ('spkode_card', 1, 'topleft', 'okode: a card of the save code screen', kode_card),
+    ('spkode_copy', 1, 'center', 'okode_copy: copy the save code', label_btn('teal', 'copy', 220, 64)),
+    ('spkode_share', 1, 'center', 'okode_share: share the save code', label_btn('purple', 'share', 220, 64)),
 ]
 
 

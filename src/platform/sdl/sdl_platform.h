@@ -70,7 +70,8 @@ class SdlPlatform final : public Platform {
   void wait_next_frame();         // sleeps to the next tick of a steady 30 Hz clock
   bool save_screenshot(const std::string& png_path);        // PNG of the last finished frame, bars too
   const SDL_Surface* picture() const;                       // the last finished frame's pixels (benchmarks)
-  bool message_open() const { return !messages_.empty(); }  // a player message is on screen
+  bool message_open() const override { return !messages_.empty(); }
+  void close_message() override;
   bool house_ad_open() const { return ad_.open(); }         // the house advertisement is on screen
   // A touch at a display point, as the window's own pointer would deliver it: a message or the card
   // on top takes it first (a bot that plays as a player does).
@@ -106,6 +107,8 @@ class SdlPlatform final : public Platform {
   void poll_ad_events(std::vector<AdEvent>& out) override;
 
   void share_text(const std::string& text) override;
+  bool copy_text(const std::string& text) override;
+  std::optional<std::string> text_field(double l, double t, double r, double b, const std::string& text) override;
   void open_link(const std::string& url) override;
   void vibrate(int) override {}                  // a desktop has nothing to buzz
   double load_progress() override { return 1; }  // everything is on the disk
@@ -219,6 +222,8 @@ class SdlPlatform final : public Platform {
   bool right_down_ = false;
   std::vector<std::string> messages_;               // newest last
   uint64_t frame_serial_ = 0, message_serial_ = 0;  // frames polled; the frame the newest message came in
+  uint64_t field_serial_ = 0;                       // the frame a screen last asked for a text field
+  std::optional<std::string> pasted_;               // Ctrl+V into that field, for its next call
   std::string balanced_from_, balanced_;            // the last message laid out, and its lines
   double balanced_scale_ = 0, balanced_size_ = 0;
   double text_scale_ = 1;  // the messages' text, as the player's text size asks
