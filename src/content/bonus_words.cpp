@@ -13,6 +13,9 @@ namespace {
 struct Entry {
   const char* answer;
   std::vector<const char*> forms;
+  // Kinds and brands of the answer (TUNA for IKAN): taken for the answer itself, but never put in place of its
+  // word inside another answer (IKAN HIAS is no TUNA HIAS).
+  std::vector<const char*> kinds = {};
 };
 
 // An entry's answer is listed in a bonus question or a quiz step; each form really means it, for
@@ -796,7 +799,8 @@ const std::vector<Entry>& entries() {
 
 struct Index {
   std::map<std::string, std::vector<std::string>> meanings;  // form (and its run-together) -> answers
-  std::map<std::string, std::vector<std::string>> forms;     // answer -> forms
+  std::map<std::string, std::vector<std::string>> forms;     // answer -> forms and kinds
+  std::map<std::string, std::vector<std::string>> words;     // answer -> the one-word forms that stand for it
 };
 
 void add_once(std::vector<std::string>& list, const std::string& s) {
@@ -807,12 +811,14 @@ const Index& index() {
   static const Index kIndex = [] {
     Index ix;
     for (const Entry& e : entries())
-      for (const char* f : e.forms) {
-        add_once(ix.forms[e.answer], f);
-        add_once(ix.meanings[f], e.answer);
-        const std::string joined = run_together(f);
-        if (joined != f) add_once(ix.meanings[joined], e.answer);
-      }
+      for (const auto* list : {&e.forms, &e.kinds})
+        for (const char* f : *list) {
+          add_once(ix.forms[e.answer], f);
+          add_once(ix.meanings[f], e.answer);
+          const std::string joined = run_together(f);
+          if (joined != f) add_once(ix.meanings[joined], e.answer);
+          if (list == &e.forms && joined == f) add_once(ix.words[e.answer], f);
+        }
     return ix;
   }();
   return kIndex;
@@ -846,19 +852,17 @@ const std::vector<std::string>& word_meanings(const std::string& form) { return 
 
 const std::vector<std::string>& word_forms(const std::string& answer) { return find(index().forms, answer); }
 
-void visit_typed_forms(const std::string& answer, const std::function<void(const std::string& text)>& visit) {
-  std::set<std::string> seen{answer};
-  auto offer = [&](const std::string& text) {
-    for (const std::string& t : {text, run_together(text)})
-      if (seen.insert(t).second) visit(t);
-  };
-  offer(answer);
-  const std::vector<std::string> words = words_of(answer);
+namespace {
+
+// `text` with any of its words put in another one-word form the dictionary gives for that word (TELOR
+// DADAR for TELUR DADAR; a kind is no form of the word), each spelling once to `offer`.
+void offer_with_word_forms(const std::string& text, const std::function<void(const std::string&)>& offer) {
+  const std::vector<std::string> words = words_of(text);
   std::vector<std::vector<std::string>> choices;
   size_t variants = 1;
   for (const std::string& w : words) {
     choices.push_back({w});
-    for (const std::string& f : word_forms(w)) choices.back().push_back(f);
+    for (const std::string& f : find(index().words, w)) choices.back().push_back(f);
     variants *= choices.back().size();
   }
   if (variants <= kMostVariants) {
@@ -867,25 +871,43 @@ void visit_typed_forms(const std::string& answer, const std::function<void(const
       size_t i = 0;
       while (i < pick.size() && ++pick[i] == choices[i].size()) pick[i++] = 0;
       if (i == pick.size()) break;
-      std::string text;
-      for (size_t k = 0; k < pick.size(); ++k) text += (k ? " " : "") + choices[k][pick[k]];
-      offer(text);
+      std::string out;
+      for (size_t k = 0; k < pick.size(); ++k) out += (k ? " " : "") + choices[k][pick[k]];
+      offer(out);
     }
   } else {
     for (size_t k = 0; k < words.size(); ++k)
       for (size_t c = 1; c < choices[k].size(); ++c) {
-        std::string text;
-        for (size_t j = 0; j < words.size(); ++j) text += (j ? " " : "") + (j == k ? choices[k][c] : words[j]);
-        offer(text);
+        std::string out;
+        for (size_t j = 0; j < words.size(); ++j) out += (j ? " " : "") + (j == k ? choices[k][c] : words[j]);
+        offer(out);
       }
   }
-  if (words.size() > 1)
-    for (const std::string& f : word_forms(answer)) offer(f);
+}
+
+}  // namespace
+
+void visit_typed_forms(const std::string& answer, const std::function<void(const std::string& text)>& visit) {
+  std::set<std::string> seen{answer};
+  auto offer = [&](const std::string& text) {
+    for (const std::string& t : {text, run_together(text)})
+      if (seen.insert(t).second) visit(t);
+  };
+  offer(answer);
+  offer_with_word_forms(answer, offer);
+  // The answer's own forms and kinds, and those of several words with theirs in turn (IWAK PAUS from IKAN
+  // PAUS for PAUS, KONCI MOTOR from KUNCI MOTOR for KUNCI).
+  for (const std::string& f : word_forms(answer)) {
+    offer(f);
+    if (f.find(' ') != std::string::npos) offer_with_word_forms(f, offer);
+  }
 }
 
 void visit_word_forms(const std::function<void(const std::string& answer, const std::string& form)>& visit) {
-  for (const Entry& e : entries())
+  for (const Entry& e : entries()) {
     for (const char* f : e.forms) visit(e.answer, f);
+    for (const char* f : e.kinds) visit(e.answer, f);
+  }
 }
 
 }  // namespace rebusan

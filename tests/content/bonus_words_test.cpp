@@ -120,7 +120,8 @@ TEST(AnswerDictionary, TheLookupIsExactOverListedAndMappedForms) {
       {24, 2, "TELOR DADAR", 80, "TELUR DADAR"},  // one word of the answer in its spoken form
       {24, 2, "TELORDADAR", 80, "TELUR DADAR"},   // and run together
       {4, 1, "TIKUSSAWAH", 100, "TIKUS SAWAH"},
-      {4, 1, "KATAK", 100, "KATAK"},  // a listed answer is itself
+      {4, 1, "KATAK", 100, "KATAK"},      // a listed answer is itself
+      {14, 4, "IWAK PAUS", 100, "PAUS"},  // a word of the answer's own longer form in its form
       {14, 4, "IWAK ", std::nullopt, ""},
       {14, 4, "iwak", std::nullopt, ""},
       {14, 4, "IWA", std::nullopt, ""},
