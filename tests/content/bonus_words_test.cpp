@@ -120,8 +120,12 @@ TEST(AnswerDictionary, TheLookupIsExactOverListedAndMappedForms) {
       {24, 2, "TELOR DADAR", 80, "TELUR DADAR"},  // one word of the answer in its spoken form
       {24, 2, "TELORDADAR", 80, "TELUR DADAR"},   // and run together
       {4, 1, "TIKUSSAWAH", 100, "TIKUS SAWAH"},
-      {4, 1, "KATAK", 100, "KATAK"},      // a listed answer is itself
-      {14, 4, "IWAK PAUS", 100, "PAUS"},  // a word of the answer's own longer form in its form
+      {4, 1, "KATAK", 100, "KATAK"},  // a listed answer is itself
+      {4, 4, "MAEN HP", 40, "MAIN HP"},
+      {14, 4, "IWAK PAUS", 100, "PAUS"},       // a word of the answer's own longer form in its form
+      {109, 1, "KONCI MOTOR", 36, "KUNCI"},    // and of a word of the answer itself
+      {14, 4, "TUNA", 100, "IKAN"},            // a kind scores as its answer
+      {19, 1, "TUNA HIAS", std::nullopt, ""},  // but never stands for its word inside another answer
       {14, 4, "IWAK ", std::nullopt, ""},
       {14, 4, "iwak", std::nullopt, ""},
       {14, 4, "IWA", std::nullopt, ""},
