@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "a11y/a11y.h"
 #include "core/saves.h"
 #include "runtime/world.h"
 #include "settings/settings.h"
@@ -38,6 +39,9 @@ struct Globals : rb::GlobalsBase {
   // Where the level list was scrolled to when it was last left (-1: not yet shown), and in which room
   // visit; not saved.
   double map_view_y = -1, map_left_visit = -1;
+
+  // What the screen reader has been told, and the emoji's names.
+  A11yState a11y;
 
   // The player's settings in force (settings.ini); the sound switch is also the world's.
   PlayerSettings prefs;

@@ -1,6 +1,7 @@
 // rooms.cpp: the screen order. Every screen carries the device controller.
 #include "screens/rooms.h"
 
+#include "a11y/a11y.h"
 #include "core/startup.h"
 #include "quiz/quiz.h"
 #include "screens/framing.h"
@@ -18,7 +19,7 @@ rb::RoomDef with_controller(rb::RoomDef room) {
   room.items.insert(
       room.items.begin(),
       {[](rb::World& w, double x, double y) -> rb::Entity& { return w.create<controller_op_setscreen>(x, y); }, 0, 0});
-  room.place<oui_keys>(0, 0);
+  room.place<oui_keys>(0, 0).place<oa11y_focus>(0, 0).place<oa11y_watch>(0, 0);
   return room;
 }
 
@@ -50,6 +51,7 @@ void register_types(rb::World& w) {
   register_quiz_types(w);
   register_settings_types(w);
   register_ui_types(w);
+  register_a11y_types(w);
 }
 
 }  // namespace rebusan
