@@ -58,6 +58,10 @@ sides = {
     "game, first start": first_start,
     "game, no raster anywhere": lambda: first_start(["--assets", bare]),
 }
+# The same game with its sounds as the synthesiser's WAV files (as shipped before Ogg Vorbis).
+wav_assets = os.environ.get("WAV_ASSETS")
+if wav_assets:
+    sides["game, warm, sounds as WAV"] = lambda: run(game_cmd + ["--assets", wav_assets], warm)
 for size in sizes:
     window = ["--window", size]
     size_png = os.path.join(tmp, f"splash-{size}.png")
@@ -83,6 +87,10 @@ for k, goal in (("game, raster cache warm", 1.3), ("game, first start", 2.0), ("
     q = statistics.median(ratio)
     verdict = "(what the build's rasters spare)" if goal is None else f"(goal <= {goal})  {'ok' if q <= goal else 'MISSED'}"
     print(f"  {k} / plain PNG, run by run: min {min(ratio):.2f}  median {q:.2f}  max {max(ratio):.2f} {verdict}")
+if wav_assets:
+    ratio = [a / b for a, b in zip(times["game, raster cache warm"], times["game, warm, sounds as WAV"])]
+    print(f"  game, raster cache warm / the same with WAV sounds, run by run: min {min(ratio):.2f}  "
+          f"median {statistics.median(ratio):.2f}  max {max(ratio):.2f}")
 for size in sizes:
     floor = times[f"{size}: plain SDL, PNG"]
     for k, goal in ((f"{size}: game, cache warm", 1.3), (f"{size}: game, first start", 2.0)):

@@ -1,6 +1,6 @@
 # Install rules and the Debian package of the desktop game (included from CMakeLists.txt).
 # Layout under any prefix: bin/rebusan, share/rebusan/ (assets), share/applications/,
-# share/icons/hicolor/, share/man/man6/, share/doc/rebusan/ (copyright, changelog).
+# share/icons/hicolor/, share/metainfo/, share/man/man6/, share/doc/rebusan/ (copyright, changelog).
 include(GNUInstallDirs)
 
 set(PKG_SRC ${CMAKE_SOURCE_DIR}/packaging)
@@ -27,11 +27,24 @@ endforeach()
 if(NOT REBUSAN_MAINTAINER)
   message(FATAL_ERROR "packaging/changelog: no trailer line in its newest entry")
 endif()
+string(REGEX MATCH "([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+)" _ "${REBUSAN_DATE}")
+set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND month_names ${CMAKE_MATCH_2} month)
+math(EXPR month "${month} + 1")
+math(EXPR day "${CMAKE_MATCH_1}")
+string(LENGTH "${month}" month_digits)
+string(LENGTH "${day}" day_digits)
+if(month_digits EQUAL 1)
+  set(month "0${month}")
+endif()
+if(day_digits EQUAL 1)
+  set(day "0${day}")
+endif()
+set(REBUSAN_ISO_DATE "${CMAKE_MATCH_3}-${month}-${day}")
 
 # Icons: PNG at the sizes launchers ask for, from the game's own SVG, and the SVG itself.
 set(ICON_SVG ${CMAKE_SOURCE_DIR}/web/icon.svg)
 set(ICON_SIZES 16 24 32 48 64 128 256 512)
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(GZIP gzip REQUIRED)
 set(icon_pngs "")
 foreach(px ${ICON_SIZES})
@@ -43,6 +56,29 @@ foreach(px ${ICON_SIZES})
     DEPENDS ${ICON_SVG}
     COMMENT "Icon ${px}x${px}")
   list(APPEND icon_pngs ${png})
+endforeach()
+
+# The software centres' entry (AppStream), and the screenshots it names, made by the game itself
+# offscreen at the default window size: the title and the first level.
+set(METAINFO ${PKG_OUT}/id.studiorebusan.rebusan.metainfo.xml)
+configure_file(${PKG_SRC}/rebusan.metainfo.xml.in ${METAINFO} @ONLY)
+set(SHOTS ${PKG_OUT}/screenshots)
+set(shot_pngs "")
+foreach(shot title:lvlTitle level:lvl0)
+  string(REPLACE ":" ";" shot ${shot})
+  list(GET shot 0 name)
+  list(GET shot 1 room)
+  add_custom_command(
+    OUTPUT ${SHOTS}/${name}.png
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${SHOTS}/${name}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SHOTS}/${name}
+    COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CACHE_HOME=${SHOTS}/${name}
+            $<TARGET_FILE:rebusan> --data-dir ${SHOTS}/${name}/data --seed 1 --room ${room} --frames 90
+            --screenshot ${SHOTS}/${name}.png
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${SHOTS}/${name}
+    DEPENDS rebusan rebusan_assets ${SPRITE_SVG}
+    COMMENT "Screenshot of the ${name} for the software centres")
+  list(APPEND shot_pngs ${SHOTS}/${name}.png)
 endforeach()
 
 # The manual page and the changelog, compressed without a time stamp (the same bytes every build).
@@ -69,13 +105,14 @@ add_custom_command(
   COMMENT "Writing the copyright file"
   VERBATIM)
 add_custom_target(rebusan_install_files ALL
-  DEPENDS ${icon_pngs} ${PKG_OUT}/rebusan.6.gz ${PKG_OUT}/changelog.gz ${PKG_OUT}/copyright)
+  DEPENDS ${icon_pngs} ${PKG_OUT}/rebusan.6.gz ${PKG_OUT}/changelog.gz ${PKG_OUT}/copyright ${shot_pngs})
 
 install(TARGETS rebusan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${ASSET_OUT}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/rebusan
         PATTERN ".stamp" EXCLUDE PATTERN "*.tmp" EXCLUDE  # build marks
         PATTERN "emoji*.txt" EXCLUDE PATTERN "glyphs.txt" EXCLUDE)  # the build's inputs, not read in play
 install(FILES ${PKG_SRC}/rebusan.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(px ${ICON_SIZES})
   install(FILES ${PKG_OUT}/icons/${px}x${px}/rebusan.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${px}x${px}/apps)

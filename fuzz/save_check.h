@@ -87,8 +87,9 @@ inline std::string check_damaged_save(const std::string& text, const rb::Assets&
     if (rec.messages.size() != (too_large ? 1u : 0u))
       return rec.messages.empty() ? "the player was not told of a file too large to read"
                                   : "the player was shown: " + rec.messages.back().text;
-    // A win saved over the file. Values a hand left unreadable are kept aside first, and told.
-    const bool hand_edit = !too_large && (ini.holds_other_than_a_number(kProgressSection, "skor") ||
+    // A win saved over the file. Values a hand left unreadable, and a file that is no text, are kept
+    // aside first, and told.
+    const bool hand_edit = !too_large && (ini.foreign() || ini.holds_other_than_a_number(kProgressSection, "skor") ||
                                           ini.holds_other_than_a_number(kProgressSection, "lv0"));
     level = g.Gcatlvl.at(0);
     if (level >= g.Gimgno.at(0)) return {};  // the game is over: nothing more is won

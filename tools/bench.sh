@@ -27,7 +27,7 @@ cmake -S "$SRC" -B "$BUILD/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DREBUSAN_
   exit 1
 }
 JOBS=$(($(nproc) < 4 ? $(nproc) : 4))
-ninja -C "$BUILD/build" -j"$JOBS" rebusan frame_bench desktop_bench plain_sdl_start rebusan_assets rebusan_first_raster \
+ninja -C "$BUILD/build" -j"$JOBS" rebusan frame_bench desktop_bench idle_floor sound_bench synth plain_sdl_start rebusan_assets rebusan_first_raster \
   >"$BUILD/ninja.log" 2>&1 || {
   tail -30 "$BUILD/ninja.log"
   exit 1
@@ -63,6 +63,16 @@ REPS=15 SECS=0.2
 [[ $QUICK == 1 ]] && REPS=5 SECS=0.1
 taskset -c "$CPU" "$B/desktop_bench" --reps "$REPS" --seconds "$SECS" | sed 's/^/  /'
 
+# ---------------------------------------------------------------- 2b. a standing screen in a window
+echo
+echo "== 2b. a standing screen in an X window without a GPU (Xvfb; goal <= 10 x a plain SDL window polling at 30 Hz)"
+echo "       the game on its window path (surface: the window's own pixels, the changed boxes sent), on the"
+echo "       texture path (GL, llvmpipe here) and on SDL's (its texture behind the window's pixels)"
+IDLE_RUNS=3 IDLE_SECS=20
+[[ $QUICK == 1 ]] && IDLE_RUNS=1 IDLE_SECS=5
+( unset SDL_VIDEODRIVER SDL_RENDER_DRIVER
+  IDLE_PATHS=surface,texture,sdl python3 "$SRC/bench/idle_times.py" "$IDLE_RUNS" "$IDLE_SECS" "$CPU" "$GAME" "$B/idle_floor" )
+
 # ---------------------------------------------------------------- 3. start-up
 echo
 echo "== 3a. start-up: exec to the first presented frame, software renderer, dummy driver"
@@ -72,8 +82,17 @@ echo "       (goal <= 1.3 x plain SDL showing the splash as PNG; a first start w
 cc -O2 -shared -fPIC "$SRC/bench/present_exit.c" -o "$BUILD/present_exit.so" -ldl
 SPLASH=$ASSETS/sprites/spobawall2.svg                           # what the game's first frame shows
 "$B/plain_sdl_start" "$SPLASH" --screenshot "$BUILD/splash.png" # the same picture as a PNG
-python3 "$SRC/bench/start_times.py" "$RUNS" "$CPU" "$BUILD/present_exit.so" "$B/plain_sdl_start" "$GAME" \
-  "$SPLASH" "$BUILD/splash.png" 720x1280 768x1024
+# The sounds as WAV files, as the synthesiser writes them (what the game shipped before Ogg Vorbis).
+WAV_ASSETS=$BUILD/assets-wav
+rm -rf "$WAV_ASSETS" && mkdir -p "$WAV_ASSETS/sounds"
+for entry in "$ASSETS"/*; do [[ $(basename "$entry") == sounds ]] || ln -s "$entry" "$WAV_ASSETS/"; done
+"$B/synth" "$WAV_ASSETS/sounds" >/dev/null
+WAV_ASSETS=$WAV_ASSETS python3 "$SRC/bench/start_times.py" "$RUNS" "$CPU" "$BUILD/present_exit.so" "$B/plain_sdl_start" \
+  "$GAME" "$SPLASH" "$BUILD/splash.png" 720x1280 768x1024
+
+echo
+echo "== 3c. the first play of each sound (SDL_mixer decodes it then), the shipped Ogg Vorbis against WAV"
+taskset -c "$CPU" "$B/sound_bench" "$WAV_ASSETS/sounds" --runs "$RUNS"
 
 echo
 echo "== 3b. peak resident memory on the desktop platform (dummy driver), from the kernel's own count"

@@ -40,6 +40,10 @@ long=$out/corpus/long_line.ini big=$out/corpus/one_long_line.ini
 [[ -f $long ]] || { printf '[dat]\nskor='; head -c 1000000 /dev/zero | tr '\0' '7'; printf '\nlv0=3\n'; } >"$long"
 [[ -f $big ]] || { printf '[dat]\nskor='; head -c 10000000 /dev/zero | tr '\0' '7'; printf '\nlv0=3\n'; } >"$big"
 "$out/ini_fuzz" "$long" "$big" fuzz/corpus/*
+# The target holds no memory from one input to the next (run over a corpus again and again, its memory
+# stays flat); what grows is ASan's quarantine of freed blocks, 256 MB by default, kept in the size
+# classes of the inputs as they change. A smaller one, handed back to the system, keeps the run flat.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:allocator_release_to_os_interval_ms=1000}
 echo "fuzzing for $seconds s ..."
 "$out/ini_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="$out/" -dict=fuzz/ini.dict "$out/corpus" fuzz/corpus

@@ -53,6 +53,11 @@ int script_run(const Options& o, rb::World& world, rb::Recorder& rec, std::funct
   rebusan::ScriptHost host{world, rec, std::move(frame), std::move(shot)};
   if (o.script == "-") {
     rebusan::run_script(std::cin, std::cout, host);
+    // Standard input ends at an error as at its end: only the stream's error flag tells them apart.
+    if (std::cin.bad() || std::ferror(stdin)) {
+      std::cerr << "rebusan: reading the script from standard input failed\n";
+      return 2;
+    }
     return 0;
   }
   std::error_code ec;
@@ -135,8 +140,7 @@ int run_desktop(const Options& o, const rb::Assets& assets) {
   so.audio = o.screenshot.empty() && o.script.empty();  // the bot plays with sound, as a player would
   so.seed = o.seed;
   so.house_ads = rebusan::house_ads();
-  if (const std::string cache = rb::DirStore::default_cache_dir(); !cache.empty())
-    so.raster_cache_dir = cache + "/raster";
+  so.raster_cache_dir = rb::DirStore::own_cache_folder(rb::DirStore::default_cache_dir(), "raster");
   so.shipped_raster_dir = assets.path("raster");  // the first screen's, made by the build
   // A player's window starts on rasters of another size, stretched, while the exact ones are made;
   // screenshots and scripts wait for the exact ones.
@@ -171,6 +175,10 @@ int run_desktop(const Options& o, const rb::Assets& assets) {
   }
   rb::World world(platform, assets);
   rebusan::setup_game(world, {o.debug});
+  if (!o.room.empty() && !world.has_room(o.room)) {
+    std::cerr << "rebusan: no screen named " << o.room << "\n";
+    return 2;
+  }
   for (int n = 0; (o.frames < 0 || n < o.frames) && !world.ended(); ++n) {
     if (!platform.pump()) break;
     if (platform.paused()) {
@@ -179,6 +187,7 @@ int run_desktop(const Options& o, const rb::Assets& assets) {
       continue;
     }
     world.frame();
+    if (n == 0 && !o.room.empty()) world.goto_room(o.room);
     if (o.screenshot.empty()) platform.wait_next_frame();
   }
   if (!o.screenshot.empty() && !platform.save_screenshot(o.screenshot)) {

@@ -25,6 +25,7 @@ bool whole(const std::string& s, long long lo, long long hi, long long* out) {
 std::string usage() {
   return "usage: rebusan [--headless] [--data-dir DIR] [--seed N] [--debug] [--assets DIR]\n"
          "               [--script FILE|-] [--screenshot FILE.png] [--frames N] [--window WxH]\n"
+         "               [--room NAME]\n"
          "       rebusan [--headless] --autoplay | --headless --monkey FRAMES [--data-dir DIR] [--seed N]\n"
          "       rebusan --contact-sheet FILE.png | --bonus-sheet FILE.png | --list-sounds\n"
          "       rebusan --screenshot FILE.png --style-sheet\n";
@@ -43,6 +44,7 @@ std::string help_text() {
          "  --headless          run without a window on the recording platform\n"
          "  --script FILE       obey the script in FILE (- reads standard input)\n"
          "  --assets DIR        use another asset folder\n"
+         "  --room NAME         go to that screen once start-up has run (lvlTitle, lvl0, rm1 ...)\n"
          "  --autoplay          a bot plays the whole game\n"
          "  --headless --monkey FRAMES --seed S\n"
          "                      a random-touch soak with invariant checks\n"
@@ -87,6 +89,8 @@ bool parse_options(int argc, char** argv, Options* o, std::string* error) {
       if (o->data_dir.empty()) return (*error = "--data-dir needs a folder; it was given an empty value", false);
     } else if (arg == "--assets") {
       if (!value(&o->assets_dir)) return false;
+    } else if (arg == "--room") {
+      if (!value(&o->room)) return false;
     } else if (arg == "--script") {
       if (!value(&o->script)) return false;
     } else if (arg == "--contact-sheet") {

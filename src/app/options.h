@@ -23,6 +23,7 @@ struct Options {
   bool list_sounds = false;   // print the sounds and stop
   bool autoplay = false;      // the bot plays the whole game (with --headless: headless)
   long long monkey = -1;      // with --headless: this many frames of random input (-1: none)
+  std::string room;           // the screen to go to once start-up has run (trying screens out, benchmarks)
   bool window_given = false;  // --window: that size, not the remembered or fitted one
   bool help = false;          // print the options and stop
   bool version = false;       // print the version and stop

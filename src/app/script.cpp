@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -233,7 +234,8 @@ void Driver::file(const std::string& name) {
   const rb::FileRead f = host_.recorder.read_file(name);
   out_ << "{\"file\":" << rb::json_string(name)
        << ",\"text\":" << (f.status == rb::FileRead::Read ? rb::json_string(f.text) : "null");
-  if (f.status == rb::FileRead::Unreadable) out_ << ",\"unreadable\":true";  // there, but no text could be had
+  if (f.status == rb::FileRead::Unreadable || f.status == rb::FileRead::ForeignLink)
+    out_ << ",\"unreadable\":true";  // there, but no text could be had
   out_ << "}\n";
 }
 
@@ -244,13 +246,19 @@ bool next_line(std::istream& in, std::string* text, bool* too_long) {
   *too_long = false;
   std::streambuf* buf = in.rdbuf();
   bool any = false;
-  for (int c; (c = buf->sbumpc()) != std::char_traits<char>::eof();) {
-    any = true;
-    if (c == '\n') return true;
-    if (text->size() < kMaxScriptLine)
-      *text += char(c);
-    else
-      *too_long = true;
+  // A file buffer throws where a read fails (an I/O error): that is no end of the script, but bad input.
+  try {
+    for (int c; (c = buf->sbumpc()) != std::char_traits<char>::eof();) {
+      any = true;
+      if (c == '\n') return true;
+      if (text->size() < kMaxScriptLine)
+        *text += char(c);
+      else
+        *too_long = true;
+    }
+  } catch (const std::exception&) {
+    in.setstate(std::ios::badbit);
+    return false;
   }
   in.setstate(std::ios::eofbit);
   return any;

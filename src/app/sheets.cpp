@@ -111,6 +111,28 @@ double wav_seconds(const std::string& path) {
   return -1;
 }
 
+// Seconds of sound in an Ogg Vorbis file: the last page's sample position over the stream's rate,
+// or -1 when it cannot be read.
+double ogg_seconds(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  const size_t id = bytes.find("\x01vorbis");
+  const size_t last = bytes.rfind("OggS");
+  if (bytes.rfind("OggS", 0) != 0 || id == std::string::npos || id + 16 > bytes.size() || last + 14 > bytes.size())
+    return -1;
+  auto le = [&](size_t at, int n) {
+    uint64_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = v << 8 | uint8_t(bytes[at + size_t(i)]);
+    return v;
+  };
+  const uint64_t rate = le(id + 12, 4), granule = le(last + 6, 8);
+  return rate ? double(granule) / double(rate) : -1;
+}
+
+double sound_seconds(const std::string& path) {
+  return path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0 ? ogg_seconds(path) : wav_seconds(path);
+}
+
 }  // namespace
 
 rb::RoomDef contact_sheet_room() {
@@ -142,7 +164,7 @@ std::string sound_list(const rb::Assets& assets) {
   for (int s = 0; s < assets.sound_count(); ++s) {
     const rb::SoundDef& def = assets.sound_def(s);
     char line[160];
-    const double secs = wav_seconds(assets.path(def.file));
+    const double secs = sound_seconds(assets.path(def.file));
     if (secs < 0)
       std::snprintf(line, sizeof line, "%-10s %3d  missing (%s)\n", def.name.c_str(), def.number, def.file.c_str());
     else

@@ -25,6 +25,22 @@ std::string not_saving_text(const std::string& name) {
          " tidak dapat dibaca. Agar berkas itu tidak tertimpa, progres tidak disimpan selama permainan ini.";
 }
 
+// A link someone else could have planted (a shared folder): it is moved, not followed.
+std::string link_aside_text(const std::string& name) {
+  return "Berkas simpanan " + name + " adalah tautan yang bukan milik Anda, jadi disisihkan sebagai " + name +
+         ".unreadable bertanggal hari ini.#Progres baru disimpan seperti biasa.";
+}
+
+std::string link_stuck_text(const std::string& name) {
+  return "Berkas simpanan " + name +
+         " adalah tautan yang bukan milik Anda. Agar tidak ada berkas yang tertimpa, progres tidak disimpan selama "
+         "permainan ini.";
+}
+
+std::string read_only_text(const std::string& name) {
+  return "Berkas simpanan " + name + " hanya dapat dibaca, jadi progres tidak dapat disimpan di sana.";
+}
+
 // The game in the first window goes on saving; this one plays, and keeps its hands off the files.
 constexpr const char* kOpenElsewhere = "Rebusan sudah terbuka di jendela lain. Progres di jendela ini tidak disimpan.";
 
@@ -38,25 +54,28 @@ void tell_once(rb::World& w, const std::string& notice, const std::string& text)
 double whole_within(double value, double lo, double hi) { return std::clamp(std::trunc(value), lo, hi) + 0.0; }
 
 // A file kept aside is told; where it cannot be moved, it stays and is not written over.
-bool SaveFile::move_aside() {
+bool SaveFile::move_aside(bool link) {
   if (world_.platform().keep_aside(name_)) {
-    tell_once(world_, "aside " + name_, kept_aside_text(name_));
+    tell_once(world_, "aside " + name_, link ? link_aside_text(name_) : kept_aside_text(name_));
     return true;
   }
   writable_ = false;
-  tell_once(world_, "unreadable " + name_, not_saving_text(name_));
+  tell_once(world_, "unreadable " + name_, link ? link_stuck_text(name_) : not_saving_text(name_));
   return false;
 }
 
 SaveFile::SaveFile(rb::World& world, std::string name) : world_(world), name_(std::move(name)) {
   rb::Platform& p = world_.platform();
-  owned_ = p.saves_owned();
-  if (!owned_) tell_once(world_, "elsewhere", kOpenElsewhere);  // at start-up, the first read
   rb::FileRead file = p.read_file(name_);
+  owned_ = p.saves_owned();  // after the read: a save behind a link may be locked by a game on another folder
+  if (!owned_) tell_once(world_, "elsewhere", kOpenElsewhere);  // at start-up, the first read
   // Another game's file is not ours to move, even when it cannot be read.
-  if (file.status == rb::FileRead::Unreadable && owned_) move_aside();
+  if ((file.status == rb::FileRead::Unreadable || file.status == rb::FileRead::ForeignLink) && owned_)
+    move_aside(file.status == rb::FileRead::ForeignLink);
   found_ = file.status == rb::FileRead::Read;
+  read_only_ = found_ && file.read_only;
   ini_ = rb::IniText(file.text);
+  foreign_ = found_ && ini_.foreign();
   const auto& pending = G(world_).saves.pending;
   if (auto it = pending.find(name_); it != pending.end())
     for (const SaveRun::Pending& v : it->second) ini_.write_real(v.section, v.key, v.value);
@@ -85,8 +104,18 @@ bool SaveFile::close() {
   SaveRun& run = G(world_).saves;
   if (!changed_) return !run.pending.count(name_);
   if (!owned_) return false;  // told at the first read
-  // What a hand wrote that the game cannot read ("skor=1,000") is kept, as the file it stood in.
-  if (over_hand_edit_ && writable_ && move_aside()) over_hand_edit_ = false;
+  // The player's own choice: the file stays as it is, and the game keeps what it wrote.
+  if (read_only_) {
+    tell_once(world_, "read-only " + name_, read_only_text(name_));
+    return false;
+  }
+  // What a hand wrote that the game cannot read ("skor=1,000"), or a file that is no text it reads
+  // (another encoding, damage), is kept, as the file it stood in; what is written holds what read.
+  if ((over_hand_edit_ || foreign_) && writable_ && move_aside(false)) {
+    over_hand_edit_ = false;
+    if (foreign_) ini_.keep_plain_lines();
+    foreign_ = false;
+  }
   if (!writable_) return false;  // already told: the game plays on without this file
   if (!world_.platform().write_file_atomic(name_, ini_.text())) {
     tell_once(world_, "failed", kSaveFailed);

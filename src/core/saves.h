@@ -1,9 +1,11 @@
 // saves.h: the one way the game reads and writes its INI files (data.ini, xyz.ini, any other).
-// A file that is there but cannot be read (or is far too large to be a save) is kept aside under a
-// new name and never written over, and so is one whose values a hand edit left unreadable, before
-// the first write over them; a write that fails is told to the player once a run; the next write
-// that works carries everything the game wrote to that file since the last one that did. While
-// another window owns the saves, this one reads them and writes nothing, and says so once.
+// A file that is there but cannot be read (or is far too large to be a save, or is a link another
+// user made) is kept aside under a new name and never written over, and so is one whose values a
+// hand edit left unreadable, or that is no text the reader takes, before the first write over it. A
+// file the player made read-only is never replaced, and that is told. A write that fails is told to
+// the player once a run; the next write that works carries everything the game wrote to that file
+// since the last one that did. While another window owns the saves, this one reads them and writes
+// nothing, and says so once.
 #pragma once
 
 #include <limits>
@@ -58,7 +60,7 @@ class SaveFile {
   bool close();              // true when the file holds everything the game wrote to it
 
  private:
-  bool move_aside();
+  bool move_aside(bool link);
 
   rb::World& world_;
   std::string name_;
@@ -67,6 +69,8 @@ class SaveFile {
   bool writable_ = true;         // false: an unreadable file stays under the name, and it is not written
   bool owned_ = true;            // false: another window owns the saves, and nothing is written
   bool over_hand_edit_ = false;  // a write replaces a value that did not read as a number
+  bool foreign_ = false;         // the file is no text the reader takes: kept aside before a write
+  bool read_only_ = false;       // the player made the file read-only: it is not written
   bool changed_ = false;
   bool closed_ = false;
 };

@@ -11,6 +11,8 @@ namespace rb {
 
 namespace {
 
+bool file_exists(const std::string& file) { return std::ifstream(file).good(); }
+
 std::string read_text(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return {};
@@ -113,7 +115,9 @@ bool Assets::load_manifests(std::string* error) {
   }
   for (const auto& row : manifest_rows(read_text(path("sounds.txt")))) {
     if (row.size() < 2) return fail("sounds.txt: bad line for " + row[0]);
-    add_sound({row[0], std::atoi(row[1].c_str()), "sounds/" + row[0] + ".wav"});
+    // The desktop's build carries Ogg Vorbis; a folder of plain WAV files (the synthesiser's own) works too.
+    const std::string ogg = "sounds/" + row[0] + ".ogg", wav = "sounds/" + row[0] + ".wav";
+    add_sound({row[0], std::atoi(row[1].c_str()), !file_exists(path(wav)) && file_exists(path(ogg)) ? ogg : wav});
   }
   return true;
 }

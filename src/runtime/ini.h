@@ -10,9 +10,14 @@ namespace rb {
 // The text of one INI file. Keeps every line it does not change, comments included.
 class IniText {
  public:
-  // UTF-8 (with or without a byte-order mark) or UTF-16 with a mark, in either byte order; the
-  // text it gives back is UTF-8 without a mark.
+  // UTF-8 or 8-bit text, UTF-16 or UTF-32 in either byte order (each with or without a byte-order
+  // mark); lines end in LF, CRLF or CR. The text it gives back is UTF-8 without a mark, lines ending in LF.
   explicit IniText(const std::string& text = {});
+  // The text does not read as a save: the mark of an encoding this reader does not take, or bytes that
+  // are no plain text (control characters, broken UTF-8). A write over it would lose what it holds.
+  bool foreign() const { return foreign_; }
+  // Drops every line that is no plain text, so what is written next reads as a save.
+  void keep_plain_lines();
   // A hand edit is fine: spaces, quotes, CRLF, comments, also after the value. Not a finite number:
   // the default.
   double read_real(const std::string& section, const std::string& key, double def) const;
@@ -29,9 +34,11 @@ class IniText {
     std::string key;      // empty for headers, comments and blanks
     std::string value;
   };
+  static bool same_name(const std::string& a, const std::string& b);
   int find(const std::string& section, const std::string& key) const;
   std::optional<double> number(const std::string& section, const std::string& key) const;
   std::vector<Line> lines_;
+  bool foreign_ = false;
 };
 
 // How a value is written: whole numbers in all their digits, others in the fewest digits that

@@ -56,10 +56,13 @@ struct HouseAd {
 // A file larger than kMaxFileBytes is no save of ours (they are a few hundred bytes) and is not read
 // into memory: it counts as unreadable.
 inline constexpr size_t kMaxFileBytes = 1 << 20;
+// A save behind a link that another user made, or in a folder of another user's, is not followed:
+// ForeignLink, and it too is never written through.
 struct FileRead {
-  enum Status { Missing, Read, Unreadable };
+  enum Status { Missing, Read, Unreadable, ForeignLink };
   Status status = Missing;
-  std::string text;  // the whole file when Read
+  std::string text;        // the whole file when Read
+  bool read_only = false;  // Read: the player made the file read-only, and it is not replaced
 };
 
 // Input as the platform sees it, in display coordinates (logical 1080 x 1920).

@@ -134,6 +134,13 @@ TEST(CommandLine, RefusesAnEmptyDataFolderAndAScriptThatIsAFolder) {
   EXPECT_EQ(exit_status("--headless --data-dir " + dir.path() + " --script " + dir.path(), &said), 2);
   EXPECT_NE(said.find("is a folder"), std::string::npos) << said;
   EXPECT_EQ(exit_status("--headless --data-dir " + dir.path() + " --script /dev/null", &said), 0);
+  // A read that fails (the process's own memory file answers every read with an I/O error), from a
+  // file or from standard input: not the end of a script.
+  for (const char* script : {"/proc/self/mem", "- </proc/self/mem"}) {
+    SCOPED_TRACE(script);
+    EXPECT_EQ(exit_status("--headless --data-dir " + dir.path() + " --script " + script, &said), 2);
+    EXPECT_NE(said.find("failed"), std::string::npos) << said;
+  }
 #endif
 }
 

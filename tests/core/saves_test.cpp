@@ -19,9 +19,11 @@ using namespace std::string_literals;
 
 constexpr const char* kSaveFailed = "Progres tidak dapat disimpan. Periksa ruang penyimpanan perangkat.";
 
-enum class Fault { None, Unreadable, UnreadableStuck, MoveFails, FullDisk, Elsewhere, ElsewhereUnreadable };
+enum class Fault { None, Unreadable, UnreadableStuck, MoveFails, FullDisk, Elsewhere, ElsewhereUnreadable, ReadOnly };
 
 void apply(test::Sim& sim, Fault fault, const std::string& file) {
+  if (fault == Fault::ReadOnly)
+    fs::permissions(sim.dir.file(file), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   if (fault == Fault::Unreadable || fault == Fault::UnreadableStuck || fault == Fault::ElsewhereUnreadable)
     sim.rec.unreadable.insert(file);
   sim.rec.fail_keep_aside = fault == Fault::UnreadableStuck || fault == Fault::MoveFails;
@@ -29,9 +31,15 @@ void apply(test::Sim& sim, Fault fault, const std::string& file) {
   sim.rec.saves_elsewhere = fault == Fault::Elsewhere || fault == Fault::ElsewhereUnreadable;
 }
 
-std::string utf16(const std::string& ascii, bool big_endian) {
-  std::string out = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+std::string utf16(const std::string& ascii, bool big_endian, bool mark = true) {
+  std::string out = !mark ? "" : big_endian ? "\xFE\xFF" : "\xFF\xFE";
   for (char c : ascii) out += big_endian ? "\0"s + c : c + "\0"s;
+  return out;
+}
+
+std::string utf32(const std::string& ascii, bool big_endian, bool mark) {
+  std::string out = !mark ? "" : big_endian ? "\0\0\xFE\xFF"s : "\xFF\xFE\0\0"s;
+  for (char c : ascii) out += big_endian ? "\0\0\0"s + c : c + "\0\0\0"s;
   return out;
 }
 
@@ -107,6 +115,22 @@ const Progress kProgress[] = {
      "Rebusan sudah terbuka di jendela lain."},
     {"another window's, and unreadable: left alone", kGood, Fault::ElsewhereUnreadable, 50, 0, kGood, "",
      "Rebusan sudah terbuka di jendela lain."},
+    {"UTF-16 without a mark", utf16("[dat]\r\nlv0=7\r\nskor=85\r\n", true, false), Fault::None, 85, 7,
+     "[dat]\nlv0=8\nskor=90\n", "", nullptr},
+    {"UTF-32 with a mark", utf32(kGood, false, true), Fault::None, 85, 7, "[dat]\nlv0=8\nskor=90\n", "", nullptr},
+    {"UTF-32 without a mark, big end first", utf32(kGood, true, false), Fault::None, 85, 7, "[dat]\nlv0=8\nskor=90\n",
+     "", nullptr},
+    {"a UTF-16 mark over 8-bit text", "\xFF\xFE" + kGood, Fault::None, 85, 7, "[dat]\nlv0=8\nskor=90\n", "", nullptr},
+    {"lines that end in CR alone", "[dat]\rlv0=7\rskor=85\r", Fault::None, 85, 7, "[dat]\nlv0=8\nskor=90\n", "",
+     nullptr},
+    {"names in capitals", "\0[DAT]\nLV0=7\nSkor=85\n"s, Fault::None, 85, 7, "\0[DAT]\nLV0=8\nSkor=90\n"s, "", nullptr},
+    // What does not read as text is kept aside whole; the new file holds what did read, and reads quietly.
+    {"the mark of an encoding not read", "+/v8-\n" + kGood, Fault::None, 85, 7, "\n[dat]\nlv0=8\nskor=90\n",
+     "+/v8-\n" + kGood, "disisihkan sebagai data.ini.unreadable"},
+    {"control bytes among the lines", "[dat]\nlv0=7\n\x01\x02\x1b\nskor=85\n", Fault::None, 85, 7,
+     "[dat]\nlv0=8\nskor=90\n", "[dat]\nlv0=7\n\x01\x02\x1b\nskor=85\n", "disisihkan sebagai data.ini.unreadable"},
+    {"made read-only by the player", kGood, Fault::ReadOnly, 85, 7, kGood, "",
+     "data.ini hanya dapat dibaca, jadi progres tidak dapat disimpan di sana"},
 };
 
 TEST(DamagedProgress, ReadsAsItCanAndTheNextSaveLosesNothing) {
@@ -126,6 +150,13 @@ TEST(DamagedProgress, ReadsAsItCanAndTheNextSaveLosesNothing) {
     }
     EXPECT_EQ(kept_aside(sim, "data.ini"), c.aside);
     expect_told(sim, c.told);
+    if (c.after && c.fault == Fault::None) {  // what was written reads as written, and nothing more is said
+      test::Sim next;
+      next.write("data.ini", sim.read("data.ini"));
+      next.start();
+      EXPECT_EQ(next.g().Gcatlvl[0], c.lv0 < 130 ? c.lv0 + 1 : c.lv0);
+      expect_told(next, nullptr);
+    }
   }
 }
 

@@ -6,7 +6,8 @@ package_test.py SOURCE_DIR BUILD_DIR
 Checks what a desktop installs (program, assets, desktop entry, icons, manual, copyright), plays from
 the launch through the title to a won level on the desktop platform (SDL's dummy driver) with the same
 seed as the built program and expects the same run and the same save, in the XDG data folder, with
-the unpacked tree left as it was. Runs lintian and desktop-file-validate where they are installed.
+the unpacked tree left as it was. Validates the AppStream entry with appstreamcli; runs lintian and
+desktop-file-validate where they are installed.
 """
 import gzip
 import json
@@ -17,6 +18,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ET
 
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
 failures = []
@@ -176,6 +178,26 @@ def main(source, build):
         if shutil.which('desktop-file-validate'):
             said = run(['desktop-file-validate', entry])
             check(said.returncode == 0 and not said.stdout.strip(), 'desktop-file-validate: ' + said.stdout)
+
+        # The software centres' entry: valid for Debian's appstreamcli, alone and with the tree it
+        # names (desktop entry, icons), in English and Indonesian, with the screenshots the build made.
+        meta = os.path.join(usr, 'share/metainfo/id.studiorebusan.rebusan.metainfo.xml')
+        if check(os.path.isfile(meta), 'no metainfo file'):
+            for cmd in (['validate', '--no-net', meta], ['validate-tree', '--no-net', root]):
+                said = run(['appstreamcli'] + cmd)
+                check(said.returncode == 0, 'appstreamcli %s:\n%s%s' % (cmd[0], said.stdout, said.stderr))
+            component = ET.parse(meta).getroot()
+            check(component.findtext('launchable') == os.path.basename(entry), 'launchable: not the desktop entry')
+            lang = '{http://www.w3.org/XML/1998/namespace}lang'
+            for tag in ('name', 'summary', 'description/p'):
+                langs = {e.get(lang) for e in component.findall(tag)}
+                check({None, 'id'} <= langs, '%s: in %s only' % (tag, langs))
+            check(component.find('content_rating[@type="oars-1.1"]') is not None, 'no content rating')
+            shots = [e.text for e in component.findall('screenshots/screenshot/image')]
+            check(shots, 'no screenshot')
+            for url in shots:
+                made = os.path.join(build, 'packaging/screenshots', url.rsplit('/', 1)[1])
+                check(png_size(made) == (540, 960), 'the build made no screenshot %s' % made)
 
         # Another asset folder is honoured, and a missing one says where it looked.
         said = run([program, '--headless', '--assets', os.path.join(tmp, 'nowhere'), '--frames', '1'])

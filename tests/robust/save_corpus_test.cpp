@@ -38,20 +38,20 @@ const Case kCases[] = {
     {"missing_section.ini", 50, 0},
     {"other_section.ini", 50, 0},
     {"crlf.ini", 60, 2},
-    {"cr_only.ini", 50, 0},
+    {"cr_only.ini", 60, 2},  // an old Mac editor's line ends
     {"spaces_quotes.ini", 70, 8},
     {"garbage_values.ini", 16, 0},  // 0x10 reads as hex
     {"empty_values.ini", 50, 0},
     {"no_equals.ini", 50, 0},
-    {"nul_bytes.ini", 7, 0},  // a value ends at a NUL byte
+    {"nul_bytes.ini", 7, 3},  // a value ends at a NUL byte; one before it is no part of it
     {"utf8_bom.ini", 90, 1},  // an editor's byte-order mark
     {"negative_huge_level.ini", 50, 0},
     {"bonus_level.ini", 70, 4},
     {"finished.ini", 580, 130},
     {"past_the_end.ini", 10, 130},
-    {"binary.ini", 50, 0},
-    {"binary_after_header.ini", 33, 0},
-    {"utf16le_bom.ini", 85, 7},  // what some editors save
+    {"binary.ini", 50, 0},               // no text: kept aside at the first save (save_check.h)
+    {"binary_after_header.ini", 33, 0},  // what reads is taken, and the file kept aside all the same
+    {"utf16le_bom.ini", 85, 7},          // what some editors save
     {"utf16be_bom.ini", 85, 7},
     {"utf16_broken.ini", 14, 9},  // a lone surrogate and an odd last byte
     {"level_past_end_half.ini", 0, 130},
@@ -59,6 +59,18 @@ const Case kCases[] = {
     {"utf8_mark_then_utf16.ini", 85, 5},  // the fuzzer's: a UTF-8 mark before a UTF-16 one
     {"comment_after_value.ini", 85, 7},
     {"hand_edit_not_a_number.ini", 50, 7},  // "1,000": kept aside at the first save (save_check.h)
+    {"utf32le_bom.ini", 85, 7},
+    {"utf32be_bom.ini", 85, 7},
+    {"utf32le.ini", 85, 7},  // no mark: the text shows which
+    {"utf32be.ini", 40, 3},
+    {"utf16le.ini", 85, 7},
+    {"utf16be.ini", 20, 11},
+    {"nul_before_header.ini", 85, 7},
+    {"capitals.ini", 85, 7},         // [DAT], LV0: names in any case
+    {"utf16_mark_8bit.ini", 85, 7},  // a UTF-16 mark over 8-bit text
+    // Encodings not read: what still reads is taken, and the file is kept aside at the first save, and told.
+    {"utf7_mark.ini", 85, 7},
+    {"gb18030_mark.ini", 85, 7},
 };
 
 std::string corpus(const std::string& name) {

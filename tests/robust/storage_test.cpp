@@ -68,6 +68,11 @@ std::vector<std::string> temp_files(const std::string& dir) {
   return out;
 }
 
+std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 struct Case {
   const char* name;
   // Readies the folder after a first run that saved level 3 (or, with no first run, before any);
@@ -228,10 +233,6 @@ int run_game_as(uid_t uid, gid_t gid, const std::vector<std::string>& args, cons
   return game.finish(output);
 }
 
-std::string file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 #endif
 
 // A save the player cannot read (mode 000, as a real user sees it): it is kept aside whole and
@@ -393,11 +394,14 @@ TEST(DataFolder, OneThatCannotHoldSavesIsRefusedAtStart) {
 #endif
 }
 
-// Without HOME the saves stay in the player's home all the same; a relative XDG folder is no folder.
+// Without HOME the saves stay in the player's home all the same, and so they do with a HOME that is
+// relative or names no folder; a relative XDG folder is no folder.
 TEST(DataFolder, TheDefaultComesFromTheHomeAndAnAbsoluteXdgFolder) {
   const passwd* me = getpwuid(getuid());
   if (!me) GTEST_SKIP() << "this user has no entry in the user database";
   const std::string home = me->pw_dir;
+  const test::TempDir other;
+  const std::string h = other.path();
   struct Saved {
     const char* name;
     std::optional<std::string> value;
@@ -412,9 +416,11 @@ TEST(DataFolder, TheDefaultComesFromTheHomeAndAnAbsoluteXdgFolder) {
     std::string data, cache;
   } cases[] = {
       {nullptr, nullptr, home + "/.local/share/rebusan", home + "/.cache/rebusan"},
-      {"/h", "rel/x", "/h/.local/share/rebusan", "/h/.cache/rebusan"},
+      {h.c_str(), "rel/x", h + "/.local/share/rebusan", h + "/.cache/rebusan"},
       {"", "/x", "/x/rebusan", "/x/rebusan"},
       {nullptr, "", home + "/.local/share/rebusan", home + "/.cache/rebusan"},
+      {"rel/home", nullptr, home + "/.local/share/rebusan", home + "/.cache/rebusan"},
+      {"/no/such/home", nullptr, home + "/.local/share/rebusan", home + "/.cache/rebusan"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.home ? c.home : "(unset)") + " " + (c.xdg ? c.xdg : "(unset)"));
@@ -426,63 +432,139 @@ TEST(DataFolder, TheDefaultComesFromTheHomeAndAnAbsoluteXdgFolder) {
   for (const Saved& v : saved) v.value ? setenv(v.name, v.value->c_str(), 1) : unsetenv(v.name);
 }
 
+// Another user's id for the files a test makes theirs (root may give files away), or none.
+std::optional<std::pair<uid_t, gid_t>> other_user() {
+  const passwd* nobody = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+  if (!nobody) return std::nullopt;
+  return std::make_pair(nobody->pw_uid, nobody->pw_gid);
+}
+
 // A save behind a link (to a synced folder, say) is written where the link leads, the link stays,
-// and every save keeps the mode its file had.
+// and every save keeps the mode its file had. A link that another user made, or that stands in
+// another user's folder (a shared XDG_DATA_HOME), is not followed: it is set aside, whole, and told,
+// and what it leads to stays as it was.
 TEST(LinkedSaves, AreWrittenWhereTheyLeadAndKeepTheirMode) {
   struct Case {
     const char* name;
     // Readies the data folder and the synced one; returns the file that holds the save.
     std::function<std::string(const test::TempDir& data, const test::TempDir& synced)> make;
     fs::perms mode;
-    double lv0;  // after one more level
+    double lv0;            // after one more level
+    bool foreign = false;  // made by someone else: not followed
   };
   const auto save = [](const std::string& path, fs::perms mode) {
     std::ofstream(path) << "[dat]\nlv0=2\nskor=60\n";
     fs::permissions(path, mode);
     return path;
   };
+  const auto theirs = [](const std::string& path) {
+    const auto other = other_user();
+    EXPECT_EQ(lchown(path.c_str(), other->first, other->second), 0) << path;
+  };
+  const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
   const Case cases[] = {
-      {"a plain file, 0600",
-       [&](auto& d, auto&) { return save(d.file("data.ini"), fs::perms::owner_read | fs::perms::owner_write); },
-       fs::perms::owner_read | fs::perms::owner_write, 3},
+      {"a plain file, 0600", [&](auto& d, auto&) { return save(d.file("data.ini"), rw); }, rw, 3},
       {"a link to a synced folder",
        [&](auto& d, auto& s) {
          fs::create_symlink(s.file("data.ini"), d.file("data.ini"));
-         return save(s.file("data.ini"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+         return save(s.file("data.ini"), rw | fs::perms::group_read);
        },
-       fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, 3},
+       rw | fs::perms::group_read, 3},
       {"a relative link to a link",
        [&](auto& d, auto& s) {
          fs::create_symlink(fs::relative(s.file("real.ini"), d.path()), d.file("mid"));
          fs::create_symlink("mid", d.file("data.ini"));
-         return save(s.file("real.ini"), fs::perms::owner_read | fs::perms::owner_write);
+         return save(s.file("real.ini"), rw);
        },
-       fs::perms::owner_read | fs::perms::owner_write, 3},
+       rw, 3},
       {"a link to a file not made yet",
        [](auto& d, auto& s) {
          fs::create_symlink(s.file("new.ini"), d.file("data.ini"));
          return s.file("new.ini");
        },
        fs::perms::none, 1},
+      {"a link another user made",
+       [&](auto& d, auto& s) {
+         fs::create_symlink(s.file("mine.ini"), d.file("data.ini"));
+         theirs(d.file("data.ini"));
+         return save(s.file("mine.ini"), rw);
+       },
+       rw, 1, true},
+      {"a link of mine in another user's folder",
+       [&](auto& d, auto& s) {
+         fs::create_symlink(s.file("mine.ini"), d.file("data.ini"));
+         theirs(d.path());
+         return save(s.file("mine.ini"), rw);
+       },
+       rw, 1, true},
+      {"a link of mine to a link another user made",
+       [&](auto& d, auto& s) {
+         fs::create_symlink(s.file("mid"), d.file("data.ini"));
+         fs::create_symlink(s.file("mine.ini"), s.file("mid"));
+         theirs(s.file("mid"));
+         return save(s.file("mine.ini"), rw);
+       },
+       rw, 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.foreign && !other_user()) {
+      std::printf("skipped: %s (needs root to give a file to 'nobody')\n", c.name);
+      continue;
+    }
     test::TempDir data, synced;
     const std::string real = c.make(data, synced);
+    const std::string before = fs::exists(real) ? file_text(real) : "";
     const bool linked = fs::is_symlink(data.file("data.ini"));
     {
       Start run(data.path());
       run.play(1);
-      EXPECT_TRUE(run.rec.messages.empty());
+      if (c.foreign) {
+        ASSERT_EQ(run.rec.messages.size(), 1u);
+        EXPECT_NE(run.rec.messages[0].text.find("data.ini adalah tautan yang bukan milik Anda, jadi disisihkan"),
+                  std::string::npos)
+            << run.rec.messages[0].text;
+      } else {
+        EXPECT_TRUE(run.rec.messages.empty());
+      }
     }
-    EXPECT_EQ(fs::is_symlink(data.file("data.ini")), linked);
+    EXPECT_EQ(fs::is_symlink(data.file("data.ini")), linked && !c.foreign);
     EXPECT_EQ(G(Start(data.path()).world).Gcatlvl[0], c.lv0);
     if (c.mode != fs::perms::none) {
       EXPECT_EQ(fs::status(real).permissions(), c.mode);
     }
+    if (c.foreign) {
+      EXPECT_EQ(file_text(real), before);  // never written through
+      int aside = 0;
+      for (const auto& e : fs::directory_iterator(data.path()))
+        aside += e.path().filename().string().rfind("data.ini.unreadable-", 0) == 0 && fs::is_symlink(e.path());
+      EXPECT_EQ(aside, 1);  // the link itself, set aside
+    }
     EXPECT_EQ(temp_files(data.path()), std::vector<std::string>{});
     EXPECT_EQ(temp_files(synced.path()), std::vector<std::string>{});
   }
+}
+
+// Two data folders whose data.ini lead to one file: the game that came second says so and writes
+// nothing, as on one folder, and the lock stays on the file through every save of the first.
+TEST(LinkedSaves, TwoFoldersLinkedToOneFileAreLockedAgainstEachOther) {
+  test::TempDir one, two, synced;
+  std::ofstream(synced.file("data.ini")) << "[dat]\nlv0=2\nskor=110\n";
+  fs::create_symlink(synced.file("data.ini"), one.file("data.ini"));
+  fs::create_symlink(synced.file("data.ini"), two.file("data.ini"));
+  Start first(one.path());
+  first.play(1);  // saved: a new file took the name, and the lock went with it
+  {
+    Start second(two.path());
+    ASSERT_EQ(second.rec.messages.size(), 1u);
+    EXPECT_EQ(second.rec.messages[0].text,
+              "Rebusan sudah terbuka di jendela lain. Progres di jendela ini tidak disimpan.");
+    G(second.world).Gscore = 5;
+    second.play(1);
+  }
+  EXPECT_EQ(file_text(synced.file("data.ini")), "[dat]\nlv0=3\nskor=115\n");
+  first.play(1);
+  EXPECT_EQ(file_text(synced.file("data.ini")), "[dat]\nlv0=4\nskor=120\n");
 }
 
 }  // namespace

@@ -80,16 +80,56 @@ TEST(DirStore, WritesThroughATemporaryFileOfItsOwnAndClearsLeftovers) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 3);
 }
 
-TEST(DirStore, NeverWritesOverSomethingThatIsNoFile) {
+TEST(DirStore, NeverWritesOverSomethingThatIsNoFileOrAFileMadeReadOnly) {
   rebusan::test::TempDir dir;
   DirStore store(dir.path());
   fs::create_directories(dir.file("data.ini/mine"));
   mkfifo(dir.file("xyz.ini").c_str(), 0600);
+  std::ofstream(dir.file("settings.ini")) << "[settings]\nsound=0\n";
+  fs::permissions(dir.file("settings.ini"), fs::perms::owner_read | fs::perms::group_read);
   EXPECT_FALSE(store.write_atomic("data.ini", "[dat]\n"));
   EXPECT_FALSE(store.write_atomic("xyz.ini", "[score]\n"));
+  EXPECT_TRUE(store.load("settings.ini").read_only);
+  EXPECT_FALSE(store.write_atomic("settings.ini", "[settings]\nsound=1\n"));
   EXPECT_TRUE(fs::is_directory(dir.file("data.ini/mine")));
   EXPECT_TRUE(fs::is_fifo(dir.file("xyz.ini")));
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 2);  // no temporary file left
+  EXPECT_EQ(file_text(dir.file("settings.ini")), "[settings]\nsound=0\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 3);  // no temporary file left
+}
+
+// The raster cache: its folder is the player's own or none, a link at a cache file's name is replaced
+// and never written through, and a killed game's temporary files go.
+TEST(DirStore, ACacheFolderIsThePlayersOwnAndNeverWrittenThroughALink) {
+  rebusan::test::TempDir root, outside;
+  const std::string cache = root.file("rebusan");
+  ASSERT_EQ(DirStore::own_cache_folder(cache, "raster"), cache + "/raster");
+  EXPECT_EQ(fs::status(cache + "/raster").permissions(), fs::perms::owner_all);
+
+  std::ofstream(outside.file("target")) << "not a picture";
+  fs::create_symlink(outside.file("target"), cache + "/raster/a.png");
+  ASSERT_TRUE(DirStore::replace_file(cache + "/raster", "a.png", "PNG"));
+  EXPECT_FALSE(fs::is_symlink(cache + "/raster/a.png"));
+  EXPECT_EQ(file_text(cache + "/raster/a.png"), "PNG");
+  EXPECT_EQ(file_text(outside.file("target")), "not a picture");
+
+  std::ofstream(cache + "/raster/b.png.tmp-0badf00d") << "cut";  // a kill an hour ago
+  fs::last_write_time(cache + "/raster/b.png.tmp-0badf00d", fs::file_time_type::clock::now() - std::chrono::hours(1));
+  std::ofstream(cache + "/raster/c.png.tmp-12345678") << "at work";  // another window, just now
+  EXPECT_EQ(DirStore::own_cache_folder(cache, "raster"), cache + "/raster");
+  EXPECT_FALSE(fs::exists(cache + "/raster/b.png.tmp-0badf00d"));
+  EXPECT_TRUE(fs::exists(cache + "/raster/c.png.tmp-12345678"));
+
+  // Not the player's: a link in place of the folder, or a folder of another user's (root can make one).
+  fs::create_symlink(outside.path(), root.file("linked"));
+  EXPECT_EQ(DirStore::own_cache_folder(root.file("linked"), "raster"), "");
+  EXPECT_EQ(DirStore::own_cache_folder(cache + "/raster/a.png", "x"), "");  // a file
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown((cache + "/raster").c_str(), 65534, 65534), 0);
+    EXPECT_EQ(DirStore::own_cache_folder(cache, "raster"), "");
+    ASSERT_EQ(chown(cache.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(DirStore::own_cache_folder(cache, "other"), "");
+    EXPECT_FALSE(fs::exists(cache + "/other"));
+  }
 }
 
 TEST(DirStore, KeepsAFileAsideUnderANameOfItsOwn) {
@@ -118,6 +158,20 @@ std::string utf16(const std::u16string& s, bool big_endian) {
   return out;
 }
 
+// Code points as UTF-32, surrogate pairs joined.
+std::string utf32(const std::u16string& s, bool big_endian, bool mark) {
+  std::u32string points;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const bool pair = s[i] >= 0xD800 && s[i] < 0xDC00 && i + 1 < s.size();
+    points += pair ? char32_t(0x10000 + ((s[i] - 0xD800) << 10) + (s[i + 1] - 0xDC00)) : char32_t(s[i]);
+    i += pair;
+  }
+  std::string out = !mark ? "" : big_endian ? "\0\0\xFE\xFF"s : "\xFF\xFE\0\0"s;
+  for (char32_t p : points)
+    for (int k = 0; k < 4; ++k) out += char((p >> (8 * (big_endian ? 3 - k : k))) & 0xFF);
+  return out;
+}
+
 TEST(IniText, ReadsWhatEditorsSaveAndWritesUtf8) {
   const std::u16string text = u"; caf\u00e9 \U0001F600\r\n[dat]\r\nlv0=7\r\n";
   const std::string utf8 = "; caf\u00e9 \U0001F600\n[dat]\nlv0=7\n";
@@ -132,6 +186,11 @@ TEST(IniText, ReadsWhatEditorsSaveAndWritesUtf8) {
       {"UTF-16, big end first", utf16(text, true), utf8},
       {"half a surrogate pair, and an odd last byte", utf16(u";\xD83D\n[dat]\nlv0=7\n", false) + "x",
        ";\uFFFD\n[dat]\nlv0=7\n"},
+      {"UTF-16 without a mark", utf16(text, false).substr(2), utf8},
+      {"UTF-32 with a mark", utf32(text, false, true), utf8},
+      {"UTF-32 without a mark, big end first", utf32(text, true, false), utf8},
+      {"CR alone at the line ends", "; caf\u00e9 \U0001F600\r[dat]\rlv0=7", utf8},
+      {"names in capitals", "; caf\u00e9 \U0001F600\n[DAT]\nLV0=7\n", "; caf\u00e9 \U0001F600\n[DAT]\nLV0=7\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

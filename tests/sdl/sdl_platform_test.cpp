@@ -533,6 +533,30 @@ TEST(SdlRasterCache, NoFileCutShortStays) {
   std::filesystem::remove_all(dir);
 }
 
+// A link in the cache under a raster's name (another user's, in a shared cache) is replaced by the
+// picture; the file it led to stays as it was.
+TEST(SdlRasterCache, ALinkAtARastersNameIsReplacedNotFollowed) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  char tmpl[] = "/tmp/rb_raster_link_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  Assets assets;
+  const int id = add_big_sprite(assets);
+  draw_big(assets, id, dir, nullptr, nullptr);
+  ASSERT_EQ(files_in(dir + "/raster").size(), 1u);
+  const std::string png = dir + "/raster/" + files_in(dir + "/raster")[0], target = dir + "/mine.txt";
+  std::ofstream(target) << "the player's own file";
+  std::filesystem::remove(png);
+  std::filesystem::create_symlink(target, png);
+  draw_big(assets, id, dir, nullptr, nullptr);
+  EXPECT_FALSE(std::filesystem::is_symlink(png));
+  EXPECT_GT(std::filesystem::file_size(png), 100u);
+  std::ifstream in(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's own file");
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace rb
 

@@ -201,7 +201,10 @@ void SdlPlatform::end_frame() {
   caches_->trim();  // what the frame's operations pointed at may go now
   // What the frame did not need comes after it: the raster cache's files, then audio.
   if (!caches_->unsaved.empty()) save_rasters();
-  if (audio_wanted_) open_audio();
+  if (audio_wanted_)
+    open_audio();
+  else
+    decode_next_sound();
   if (++frames_drawn_ % 30 == 0) drop_idle_textures();
 }
 
@@ -235,6 +238,8 @@ void SdlPlatform::present() {
   SDL_RenderPresent(renderer_);
   f.shown = true;
 }
+
+const SDL_Surface* SdlPlatform::picture() const { return frame_ ? frame_->picture : nullptr; }
 
 bool SdlPlatform::save_screenshot(const std::string& png_path) {
   if (!frame_ || !frame_->picture) return false;

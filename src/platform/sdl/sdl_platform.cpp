@@ -1,8 +1,10 @@
 // sdl_platform.cpp: the desktop Platform: life cycle, frame clock, messages and outside services on SDL2.
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -31,6 +33,25 @@ bool display_asked_for() {
   if (!sdl::stand_in_driver()) return true;
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   return asked && SDL_strcasestr(asked, SDL_GetCurrentVideoDriver());
+}
+
+// How the picture reaches the window. Where the video driver has a framebuffer of its own (X11:
+// shared memory), the picture is drawn on it and only the changed boxes go to the screen; with no
+// GPU that costs a standing screen a tenth of what a GL renderer does (llvmpipe draws and presents
+// the whole window every time), and with one it needs no GL at all. Elsewhere (Wayland) the changed
+// boxes go up to a texture that a renderer draws. For measuring, SDL_RENDER_DRIVER naming a GPU
+// renderer or REBUSAN_WINDOW_PATH=texture takes the texture; REBUSAN_WINDOW_PATH=sdl the window's
+// pixels as SDL chooses to show them (a texture of the whole window behind them, where it can).
+bool texture_path() {
+  const char* asked = SDL_getenv("REBUSAN_WINDOW_PATH");
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const char* video = SDL_GetCurrentVideoDriver();
+  bool texture = !(video && (SDL_strcasecmp(video, "x11") == 0 || sdl::stand_in_driver()));
+  if (driver && *driver) texture = SDL_strcasecmp(driver, "software") != 0;
+  if (asked && *asked) texture = SDL_strcasecmp(asked, "texture") == 0;
+  if (!texture && !(asked && SDL_strcasecmp(asked, "sdl") == 0))
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's own pixels, no texture behind
+  return texture;
 }
 
 }  // namespace
@@ -86,11 +107,7 @@ bool SdlPlatform::init(std::string* error) {
   } else {
     window_ = open_window(w, h);
     if (!window_) return fail("cannot open a window");
-    // With a GPU the picture goes up as a texture. Without one (or asked for software) the picture
-    // is drawn on the window's own pixels, which SDL's software renderer would only copy it onto.
-    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (!driver || SDL_strcasecmp(driver, "software") != 0)
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (texture_path()) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_ && !SDL_GetWindowSurface(window_)) return fail("cannot draw in the window");
   }
   SDL_StopTextInput();  // keys come as key events; no input method popping up
@@ -110,20 +127,19 @@ void SdlPlatform::warn_once(const std::string& what) {
 
 // ---------------------------------------------------------------- frame clock
 
+// Sleeps to the tick itself: no spinning through its last millisecond, which a standing screen
+// would pay for thirty times a second.
 void SdlPlatform::wait_next_frame() {
-  const uint64_t freq = SDL_GetPerformanceFrequency();
-  uint64_t now = SDL_GetPerformanceCounter();
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point now = Clock::now();
   if (clock_frames_ == 0) clock_base_ = now;
-  const uint64_t deadline = clock_base_ + (++clock_frames_) * freq / 30;
-  if (now > deadline + freq / 10) {  // stalled (a modal, a debugger): start afresh, don't race to catch up
+  const Clock::time_point deadline = clock_base_ + ++clock_frames_ * std::chrono::nanoseconds(1'000'000'000 / 30);
+  if (now > deadline + std::chrono::milliseconds(100)) {  // stalled (a modal, a debugger): start afresh
     clock_base_ = now;
     clock_frames_ = 0;
     return;
   }
-  while ((now = SDL_GetPerformanceCounter()) < deadline) {
-    const uint64_t ms = (deadline - now) * 1000 / freq;
-    SDL_Delay(ms >= 2 ? Uint32(ms - 1) : 0);
-  }
+  std::this_thread::sleep_until(deadline);
 }
 
 // ---------------------------------------------------------------- messages and services

@@ -1,6 +1,7 @@
 // sdl_platform.h: the desktop Platform on SDL2: a letterboxed portrait window (or an offscreen surface).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@ struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Cursor;
 struct _TTF_Font;
+struct Mix_Chunk;
 union SDL_Event;
 struct SDL_Rect;
 
@@ -67,6 +69,7 @@ class SdlPlatform final : public Platform {
   bool paused() const;            // minimised or hidden: run no frames (audio is paused meanwhile)
   void wait_next_frame();         // sleeps to the next tick of a steady 30 Hz clock
   bool save_screenshot(const std::string& png_path);        // PNG of the last finished frame, bars too
+  const SDL_Surface* picture() const;                       // the last finished frame's pixels (benchmarks)
   bool message_open() const { return !messages_.empty(); }  // a player message is on screen
   bool house_ad_open() const { return ad_.open(); }         // the house advertisement is on screen
   // A touch at a display point, as the window's own pointer would deliver it: a message or the card
@@ -158,6 +161,8 @@ class SdlPlatform final : public Platform {
   _TTF_Font* font_face(int font, int px);  // the font file's one face, at px
   bool ensure_ttf();
   void open_audio();
+  Mix_Chunk* sound_chunk(int sound);  // decoded once, on first use or ahead of it
+  void decode_next_sound();           // one sound not decoded yet, a frame
   void draw_text_sized(const TextCall& call, double font_size);
   bool card_on_top() const { return ad_.open() && messages_.size() <= ad_under_; }
   bool overlay_open() const { return !messages_.empty() || ad_.open(); }
@@ -199,6 +204,7 @@ class SdlPlatform final : public Platform {
     bool loop;
   };
   std::vector<PendingSound> pending_sounds_;  // asked for before audio opened
+  int next_decoded_ = 0;                      // sounds before it are decoded
   std::unique_ptr<Caches> caches_;
 
   Letterbox box_;
@@ -218,7 +224,8 @@ class SdlPlatform final : public Platform {
   double text_scale_ = 1;  // the messages' text, as the player's text size asks
 
   bool quit_ = false, paused_ = false;
-  uint64_t clock_base_ = 0, clock_frames_ = 0;  // 30 Hz ticks counted from a base, so they never drift
+  std::chrono::steady_clock::time_point clock_base_;  // 30 Hz ticks counted from a base, so they never drift
+  uint64_t clock_frames_ = 0;
 
   SDL_Cursor* cursors_[3] = {nullptr, nullptr, nullptr};  // by Cursor
   Cursor cursor_ = Cursor::Default;

@@ -53,9 +53,10 @@ SDL_Surface* read_cached_raster(const std::string& dir, const std::string& name,
   return nullptr;
 }
 
+// A link at the name (a shared cache's) is replaced by the file, never written through.
 bool write_cached_raster(const std::string& dir, const std::string& name, const SDL_Surface* surface) {
   std::string png;
-  return encode_png(surface, true, &png) && DirStore(dir).write_atomic(name, png);
+  return encode_png(surface, true, &png) && DirStore::replace_file(dir, name, png);
 }
 
 // ---------------------------------------------------------------- the worker

@@ -30,6 +30,26 @@ void SdlPlatform::open_audio() {
   for (const PendingSound& p : pending) play_sound(p.sound, p.priority, p.loop);
 }
 
+// Decoded on first use, or ahead of it: the frames after audio opens decode one sound each (an Ogg
+// file takes a few milliseconds), so a sound is ready when the game first asks for it.
+Mix_Chunk* SdlPlatform::sound_chunk(int sound) {
+  Caches& c = *caches_;
+  if (c.chunks.size() < size_t(opt_.assets->sound_count())) {
+    c.chunks.resize(opt_.assets->sound_count());
+    c.chunk_tried.resize(opt_.assets->sound_count());
+  }
+  if (!c.chunk_tried[sound]) {  // a missing file stays silent
+    c.chunk_tried[sound] = true;
+    c.chunks[sound].reset(
+        mix_lib()->LoadWAV_RW(SDL_RWFromFile(opt_.assets->path(opt_.assets->sound_def(sound).file).c_str(), "rb"), 1));
+  }
+  return c.chunks[sound].get();
+}
+
+void SdlPlatform::decode_next_sound() {
+  if (audio_ready_ && next_decoded_ < opt_.assets->sound_count()) sound_chunk(next_decoded_++);
+}
+
 void SdlPlatform::play_sound(int sound, double priority, bool loop) {
   if (sound < 0 || sound >= opt_.assets->sound_count()) return;
   if (audio_wanted_) {
@@ -39,16 +59,7 @@ void SdlPlatform::play_sound(int sound, double priority, bool loop) {
   if (!audio_ready_) return;
   const MixLib& mix = *mix_lib();
   Caches& c = *caches_;
-  if (c.chunks.size() < size_t(opt_.assets->sound_count())) {
-    c.chunks.resize(opt_.assets->sound_count());
-    c.chunk_tried.resize(opt_.assets->sound_count());
-  }
-  if (!c.chunk_tried[sound]) {  // a missing file stays silent
-    c.chunk_tried[sound] = true;
-    c.chunks[sound].reset(
-        mix.LoadWAV_RW(SDL_RWFromFile(opt_.assets->path(opt_.assets->sound_def(sound).file).c_str(), "rb"), 1));
-  }
-  Mix_Chunk* chunk = c.chunks[sound].get();
+  Mix_Chunk* chunk = sound_chunk(sound);
   if (!chunk) return;
   const int loops = loop ? -1 : 0;
   int ch = mix.PlayChannelTimed(-1, chunk, loops, -1);
