@@ -58,7 +58,8 @@ case "${1:-build}" in
   serve) build; exec node tests/web/serve.mjs build-web/site "${2:-8080}" ;;
   test) build; npm_ready; node tests/web/unpack.mjs build-web/site && node tests/web/smoke.mjs build-web/site &&
         node tests/web/play.mjs build-web/site && node tests/web/app.mjs build-web/site &&
-        node tests/web/saves.mjs build-web/site && node tests/web/engines.mjs build-web/site ;;
+        node tests/web/saves.mjs build-web/site && node tests/web/a11y.mjs build-web/site &&
+        node tests/web/engines.mjs build-web/site ;;
   perf) build; npm_ready; node tests/web/perf.mjs build-web/site "${2:-10}" "${3:-5}" "${4:-8}" ;;
   *) echo "usage: tools/web.sh [build | serve [PORT] | test | perf [RUNS [SLOW_RUNS [SCENE_RUNS]]]]" >&2; exit 2 ;;
 esac

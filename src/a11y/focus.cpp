@@ -94,7 +94,13 @@ void oa11y_focus::on_step() {
     const bool after = list[i].cy() > at_y + half || (std::abs(list[i].cy() - at_y) <= half && list[i].cx() > at_x);
     if (after && next < 0) next = int(i);
   }
-  const int to = next >= 0 ? next : last >= 0 ? last : std::min(int(place), int(list.size()) - 1);
+  // None of its kind is left (the win covers the letters): no focus, so Enter presses the screen's main button.
+  if (next < 0 && last < 0) {
+    w.set_focus({});
+    place = -1;
+    return;
+  }
+  const int to = next >= 0 ? next : last;
   take(list[size_t(to)], to);
 }
 

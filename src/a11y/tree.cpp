@@ -36,7 +36,8 @@ std::string prefixed(const rb::Entity* by, const std::string& text) {
   if (!by) return text;
   const std::string type = by->type().name;
   if (type == "hud_lvlno") return "Level " + text;
-  if (type == "hud_coin_red") return "Koin: " + text;
+  const bool count = !text.empty() && text.find_first_not_of("0123456789rbjtT+ ") == std::string::npos;
+  if (type == "hud_coin_red" || (type == "omenu" && count)) return "Koin: " + text;
   if (type == "hud_coin_blue") return "Hadiah: " + text + " koin";
   return text;
 }
