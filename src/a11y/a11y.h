@@ -47,6 +47,7 @@ inline constexpr int kTabKey = 9, kShiftKey = 16;  // the keys' virtual codes
 // around the focused button is drawn over everything.
 class oa11y_focus : public rb::Entity {
   RB_ENTITY(oa11y_focus, rb::Entity)
+  bool over_layers() const override { return true; }
   void on_key_press(int key) override;
   void on_press_any() override;
   void on_step() override;
@@ -66,6 +67,7 @@ class oa11y_focus : public rb::Entity {
 // Stands on every screen: says the screen's name when it opens and what changes on it.
 class oa11y_watch : public rb::Entity {
   RB_ENTITY(oa11y_watch, rb::Entity)
+  bool over_layers() const override { return true; }
   void on_room_start() override;
   void on_step() override;
   RB_FIELDS(wrong, won, page, looked, hinted_by, last_filled)

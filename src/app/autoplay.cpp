@@ -194,9 +194,10 @@ void Bot::title() {
 }
 
 void Bot::how_to() {
-  // Any touch moves on; the lift lands on the list, so touch where no row stands.
-  tap_room(540, 100);
-  leave("lvlMain", "a touch to leave the how-to-play screen");
+  // The first touch shows the whole text, the next moves on; the lift lands on the list, so touch where
+  // no row stands (and clear of the back button).
+  for (int taps = 0; taps < 2 && w_.room_name() == "lvlMain"; ++taps) tap_room(540, 100);
+  leave("lvlMain", "two touches to leave the how-to-play screen");
 }
 
 void Bot::list() {

@@ -82,7 +82,7 @@ void new_game(App& a) {
 // skipped.
 constexpr const char* kTitlePictures[] = {"spbg_level",      "sphud_title", "spobjudulnya", "spokakek", "spokw",
                                           "spbtn_play_PAPA", "spbtn_quiz",  "spogame",      "spogame2", "spoiklan",
-                                          "spoprivas",       "sposhare",    "sposound",     "spnote"};
+                                          "spoprivas",       "sposhare",    "sposound",     "spnote",   "sphelp_badge"};
 constexpr const char* kLevelPictures[] = {
     "spbtn_input", "spbtn_input_done", "sphud_input_bck_MAMA", "sphud_lvlno",   "sphud_coin_red",         "spHUD_coin",
     "spbtn_call",  "spobantuan2",      "spbtn_back",           "sphud_bck_win", "sphud_baloon_smith_win", "spsmith_win",

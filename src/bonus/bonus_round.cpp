@@ -13,6 +13,7 @@
 #include "runtime/real.h"
 #include "screens/back_keys.h"
 #include "screens/layouts.h"
+#include "ui/ask.h"
 #include "settings/settings.h"
 
 namespace rebusan {
@@ -373,12 +374,29 @@ void osurvei_close::on_draw() {
   w.draw_text(x, y - 4, "Tutup", 1.1 * scale, 1.1 * scale);
 }
 
-void oback_bonus::go() {
-  if (osurvei* page = world().first<osurvei>()) {
-    page->close();
-    return;
-  }
-  oback2::go();
+void bonus_back(rb::World& w) {
+  if (osurvei* page = w.first<osurvei>()) return page->close();
+  if (w.exists<ui_ask>()) return;
+  const ocek2* round = w.first<ocek2>();
+  if (!round || rb::truthy(round->bdone) || w.exists<ook>()) return w.goto_room("lvlMap");
+  ui_ask& ask = w.create<ui_ask>(0, 0);
+  ask.question = "Keluar dari babak bonus?";
+  ask.detail = "Waktu berhenti selama kamu memilih.#Jika keluar, skor babak ini hilang.";
+  ask.leave = [](rb::World& world) { world.goto_room("lvlMap"); };
+}
+
+void btn_back_bonus::on_touch_hold() {
+  if (rb::truthy(enable) && rb::req(scale, 1)) press_look(0.95);
+}
+
+// The room is half the display's scale: the art at half its size is the level's button on the display.
+void btn_back_bonus::on_draw() {
+  if (sprite >= 0) world().draw_sprite(sprite, frame, x, y, scale * 0.5, scale * 0.5, 0, alpha);
+}
+
+rb::Box btn_back_bonus::touch_area() const {
+  const double half = std::max(touch_size, sprite_width() * 0.5) / 2;
+  return {x - half, y - half, x + half, y + half};
 }
 
 void ojawaban::on_draw() {
@@ -550,6 +568,7 @@ void register_bonus_types(rb::World& w) {
   w.set_type_defaults(osurvei::static_type(), "", -1000);
   w.set_type_defaults(osurvei_close::static_type(), "spbtn_tutup", -1001);
   w.set_type_defaults(oback_bonus::static_type(), "", 0);
+  w.set_type_defaults(btn_back_bonus::static_type(), "spbtn_back", -1002);  // over the survey's page too
 }
 
 rb::RoomDef room_rm1() {
@@ -559,6 +578,7 @@ rb::RoomDef room_rm1() {
   place_keyboard(room, kKeyboardTop);
   room.place<ocek2>(kCheckX, kCheckY);
   room.place<oback_bonus>(0, 0);  // a way out before the verdict: the list screen
+  room.place<btn_back_bonus>(40, 40);
   return room;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "picture/dancer.h"
 #include "runtime/assets.h"
 #include "runtime/world.h"
 #include "screens/back_keys.h"
@@ -146,12 +147,28 @@ class osurvei_close : public rb::Entity {
 // Whether the survey's page lies over the round.
 bool survey_open(rb::World& w);
 
-// The back key: closes the survey's page when it is open, else leaves for the list screen.
+// Back from the round, by the key or the button: the survey's page closes when it is open; a round under
+// way (started, no verdict yet) asks first, and stands still while it asks; otherwise the list screen.
+void bonus_back(rb::World& w);
+
+// The back key.
 class oback_bonus : public oback2 {
   RB_ENTITY(oback_bonus, oback2)
 
  protected:
-  void go() override;
+  void go() override { bonus_back(world()); }
+};
+
+// The back button, placed and drawn as the level's: its corner of the display, at its size.
+class btn_back_bonus : public btn_play_PAPA {
+  RB_ENTITY(btn_back_bonus, btn_play_PAPA)
+  void on_touch_hold() override;  // answers whether play is open or not, as the back key does
+  void on_draw() override;
+  rb::Box touch_area() const override;
+  std::string press_name() const override { return "Kembali"; }
+
+ protected:
+  void act() override { bonus_back(world()); }
 };
 
 // The open question's picture, with its number and text above the card. Until the first question

@@ -6,8 +6,8 @@ namespace rebusan {
 
 std::vector<rb::HouseAd> house_ads() {
   return {
-      {"Ajak temanmu main!", "Bagikan Rebusan ke teman dan keluarga,#lalu adu cepat menebak gambarnya.", 0x1c4dc4},
-      {"Asah otak tiap hari", "Satu level sehari bikin kosakata#makin kaya dan otak makin tajam.", 0x347f2b},
+      {"Ajak temanmu bermain!", "Bagikan Rebusan ke teman dan keluarga,#lalu adu cepat menebak gambarnya.", 0x1c4dc4},
+      {"Asah otak setiap hari", "Satu level sehari membuat kosakata#makin kaya dan otak makin tajam.", 0x347f2b},
       {"Kumpulkan koinnya!", "Setiap level yang selesai memberi 5 koin.#Pakai koin untuk membuka huruf petunjuk.",
        0xd64a5a},
   };

@@ -28,9 +28,17 @@ const char* const kDescription =
     "Rebusan 2026 adalah permainan tebak#gambar offline yang seru dan santai.|"
     "Isinya tebak gambar plesetan, tebak#gambar ilusi, dan tebak gambar biasa.|"
     "Ketuk huruf di bawah gambar untuk#menyusun jawabannya.|"
-    "Tiap level yang selesai memberi 5 koin.#Pakai 10 koin untuk satu huruf petunjuk.|"
+    "Setiap level yang selesai memberi 5 koin.#Pakai 10 koin untuk satu huruf petunjuk.|"
     "Yang membuatnya seru dan berbeda:#babak bonus di setiap lima level!|"
-    "Jawab soal survei sebelum waktu habis.#Kumpulkan minimal 100 poin untuk lolos!|"
+    "Jawab soal survei sebelum waktu habis.#Kumpulkan minimal 100 poin untuk lulus!|"
+    "Selamat bermain!";
+const char* const kDescriptionMouse =
+    "Rebusan 2026 adalah permainan tebak#gambar offline yang seru dan santai.|"
+    "Isinya tebak gambar plesetan, tebak#gambar ilusi, dan tebak gambar biasa.|"
+    "Klik huruf di bawah gambar, atau ketik#hurufnya, untuk menyusun jawabannya.|"
+    "Setiap level yang selesai memberi 5 koin.#Pakai 10 koin untuk satu huruf petunjuk.|"
+    "Yang membuatnya seru dan berbeda:#babak bonus di setiap lima level!|"
+    "Jawab soal survei sebelum waktu habis.#Kumpulkan minimal 100 poin untuk lulus!|"
     "Selamat bermain!";
 // Under the screen's heading, Kebijakan Privasi. Broken by hand for the 44 px text face within 920 px,
 // so both platforms lay it out alike.
@@ -71,6 +79,7 @@ const char* const kCredits =
     "Rebusan | Bandung | 2026#"
     "Dibuat dengan C++ dan SDL2, gambar Twemoji (CC-BY 4.0)";
 const char* const kContinueHint = "Sentuh layar untuk lanjut";
+const char* const kContinueHintMouse = "Klik untuk lanjut";
 const char* const kHowToTitle = "Cara Bermain";
 const char* const kPrivacyHeading = "Kebijakan Privasi";
 const char* const kQuizButton = "Kuis Lawan Waktu";

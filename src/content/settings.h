@@ -14,9 +14,11 @@ extern const char* const kTitle;  // drawn over the title's logo plate
 extern const char* const kSubtitle;
 extern const char* const kDescription;       // typed out on the how-to-play screen: '|' moves on to the next
                                              // menu tile (seven in all), '#' breaks a line (two at most a tile)
+extern const char* const kDescriptionMouse;  // the same for a mouse and keys
 extern const char* const kPrivacy;           // the privacy statement; '#' breaks a line
 extern const char* const kCredits;           // three lines
 extern const char* const kContinueHint;      // under the description
+extern const char* const kContinueHintMouse;  // the same for a mouse
 extern const char* const kHowToTitle;        // over it
 extern const char* const kPrivacyHeading;    // in the privacy screen's top bar
 extern const char* const kOtherGameCaption;  // under the promotion buttons

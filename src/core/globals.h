@@ -39,6 +39,9 @@ struct Globals : rb::GlobalsBase {
   // Where the level list was scrolled to when it was last left (-1: not yet shown), and in which room
   // visit; not saved.
   double map_view_y = -1, map_left_visit = -1;
+  // The way through the game, not saved: the how-to has been shown in this run (the title's play then
+  // goes straight to the level), and the level whose help text has been shown (-1: none), which keeps it.
+  double howto_seen = 0, help_level = -1;
 
   // What the screen reader has been told, and the emoji's names.
   A11yState a11y;

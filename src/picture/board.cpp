@@ -118,6 +118,7 @@ void btn_input::on_touch_press() {
     slot->csel = c;
     slot->btntx = x;
     slot->btnty = y;
+    if (auto* board = world().first<hud_input_bck_MAMA>()) slot->placed = board->placed += 1;
     pop(*slot);
     placed = true;
   }
@@ -129,6 +130,28 @@ void btn_input::on_touch_press() {
 void btn_input::on_draw() {
   draw_self();
   world().draw_text_colour(x, y, c, uint32_t(rb::truthy(bdone) ? cd : cn), 1, sc, sc);
+}
+
+// ---------------------------------------------------------------- keys
+
+void okeys_board::on_key_press(int key) {
+  rb::World& w = world();
+  if (key >= 'A' && key <= 'Z') {
+    const std::string letter(1, char(key));
+    btn_input* tile = nullptr;
+    w.each<btn_input>([&](btn_input& t) {
+      if (!tile && t.c == letter) tile = &t;
+    });
+    if (tile) tile->on_touch_press();
+  } else if (key == kBackspaceKey) {
+    btn_input_done* last = nullptr;
+    for (rb::Handle h : G(w).Gmat) {
+      auto* slot = w.get<btn_input_done>(h);
+      if (slot && !slot->csel.empty() && !rb::truthy(slot->bdone) && (!last || slot->placed > last->placed))
+        last = slot;
+    }
+    if (last) last->on_touch_press();
+  }
 }
 
 // ---------------------------------------------------------------- board

@@ -24,10 +24,11 @@ class btn_input_done : public btn_dancer_cross {
   std::string press_name() const override {
     return csel.empty() || rb::truthy(bdone) ? "" : "Kembalikan huruf " + csel;
   }
-  RB_FIELDS(c, csel, bdone, cd, cn, btntx, btnty)
+  RB_FIELDS(c, csel, bdone, cd, cn, btntx, btnty, placed)
 
   std::string c = "*", csel;
   double bdone = 0, cd = 65280, cn = 16777215, btntx = 100, btnty = 100;
+  double placed = 0;  // when its letter came, in the board's count: Backspace takes the latest back
   // A full row that is not the answer: its letters show in red, and the row wobbles once.
   bool wrong = false;
   double wobble = 0;  // frames of wobble left
@@ -56,12 +57,21 @@ class hud_input_bck_MAMA : public rb::Entity {
 
   std::string txt;
   double l = 0, sc = 1, pos = 0;
+  double placed = 0;  // letters placed so far, the slots' stamps
   LevelRecord rec;
 
  private:
   void build_slots();
   void build_tiles();
 };
+
+// Keys on the board: a typed letter goes into the slots as a tap on its first free tile would, and
+// Backspace takes the last placed letter back as a tap on its slot would.
+class okeys_board : public rb::Entity {
+  RB_ENTITY(okeys_board, rb::Entity)
+  void on_key_press(int key) override;
+};
+inline constexpr int kBackspaceKey = 264;  // not 8: that one is the back key
 
 // Marks the row wrong when every slot is filled and the answer is not right (with a wobble and the
 // wrong sound the moment it becomes so), and clears the mark otherwise.

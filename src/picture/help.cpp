@@ -1,6 +1,7 @@
 // help.cpp: one ad event table for every entity that listens to the ad service.
 #include "picture/help.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "core/globals.h"
@@ -14,6 +15,7 @@ namespace rebusan {
 namespace {
 
 constexpr double kHelpY = 205, kHelpScale = 0.8;
+constexpr double kPopFrames = 8, kPopGrow = 0.08;
 constexpr uint32_t kHelpInk = 16777215;  // white on the panel's deep indigo
 
 struct AdCode {
@@ -103,6 +105,17 @@ void obantuan2::on_create() {
   a = 0;
   internet = world().platform().ad_online() ? 1 : 0;
   DB_query(rec, G(*this).Gtgcat, cur_level(G(*this)));
+  bshown = rb::req(G(*this).help_level, cur_level(G(*this))) ? 1 : 0;
+}
+
+void obantuan2::on_step() {
+  if (pop > 0) pop -= 1;
+}
+
+void obantuan2::note_shown() {
+  if (a < 1 - rb::kEpsilon || rb::truthy(bshown)) return;
+  bshown = 1;
+  G(*this).help_level = cur_level(G(*this));
 }
 
 void obantuan2::on_timer(int n) {
@@ -115,10 +128,13 @@ void obantuan2::on_touch_hold() {
   scale = 0.95;
 }
 
+// Every tap asks as the first did; with the help already there, the panel pops to show where it stands.
 void obantuan2::on_touch_release() {
+  if (rb::truthy(bshown)) pop = kPopFrames;
   a += 1;
   world().platform().show_message("Nonton Iklan Untuk Dapat Bantuan");
   world().platform().ad_show();
+  note_shown();
 }
 
 void obantuan2::on_release_any() { scale = 1; }
@@ -126,6 +142,7 @@ void obantuan2::on_release_any() { scale = 1; }
 void obantuan2::on_ad_event(const rb::AdEvent& event) {
   const int step = ad_event_record(event, ad);
   if (step > 0) a += step;
+  note_shown();
   const int code = ad_event_code(event);
   if (code == kAdDisplayed) bcard = 1;
   if (code == kAdDismissed || code == kAdClosed) bcard = 0;
@@ -138,16 +155,16 @@ void obantuan2::on_draw() {
   draw_self();
   w.set_font("fen_01");
   w.draw_state().halign = rb::HAlign::Center;
-  if (!rb::req(a, 1) || rb::truthy(bcard) || rec.bantuan.empty()) return;
-  const double cx = w.room_width() / 2;
-  w.draw_sprite("spbantuan_panel", 0, cx, kHelpY - 3);  // the panel's lip sits below its face
+  if (!rb::truthy(bshown) || rb::truthy(bcard) || rec.bantuan.empty()) return;
+  const double cx = w.room_width() / 2, k = 1 + kPopGrow * std::sin(pop / kPopFrames * 3.14159265358979);
+  w.draw_sprite("spbantuan_panel", 0, cx, kHelpY - 3, k);  // the panel's lip sits below its face
   w.draw_state().valign = rb::VAlign::Middle;
-  w.draw_text_colour(cx, kHelpY, rec.bantuan, kHelpInk, 1, kHelpScale, kHelpScale);
+  w.draw_text_colour(cx, kHelpY, rec.bantuan, kHelpInk, 1, kHelpScale * k, kHelpScale * k);
 }
 
 void obantuan2::fields(rb::FieldSink& s) const {
   Base::fields(s);
-  rb::emit_fields(s, "enable, a, internet, bcard", enable, a, internet, bcard);
+  rb::emit_fields(s, "enable, a, internet, bcard, bshown", enable, a, internet, bcard, bshown);
   record_fields(s, rec);
   ad.fields(s);
 }

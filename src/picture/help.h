@@ -28,8 +28,11 @@ inline constexpr int kAdDisplayed = 501, kAdDismissed = 504, kAdClosed = 505;  /
 // when nothing is held) and lets it run on once the card has closed.
 void hold_under_card(const rb::AdEvent& event, double& timer, double& held);
 
+// Once the help text has shown for a level it stays for that level, whatever is tapped after (and on
+// the level's next visits in this run).
 class obantuan2 : public rb::Entity {
   RB_ENTITY(obantuan2, rb::Entity)
+  void on_step() override;
   void on_create() override;
   void on_timer(int n) override;
   void on_touch_hold() override;
@@ -41,9 +44,14 @@ class obantuan2 : public rb::Entity {
   std::string press_name() const override { return "Bantuan"; }
 
   double enable = 0, a = 0, internet = 0;
-  double bcard = 0;  // an advert covers the screen: the help text waits until it has closed
+  double bcard = 0;   // an advert covers the screen: the help text waits until it has closed
+  double bshown = 0;  // the help text has shown for this level
+  double pop = 0;     // frames left of the panel's pop, when a tap points at the help that stands
   LevelRecord rec;
   AdRecord ad;
+
+ private:
+  void note_shown();  // the counter reached 1: the help stays from now on
 };
 
 }  // namespace rebusan

@@ -85,7 +85,7 @@ void btn_call::on_touch_press() {
   Globals& g = G(w);
   w.platform().ad_show();
   if (g.Gscore - kHintPrice < 0) {
-    w.platform().show_message("tidak cukup koin");
+    w.platform().show_message(kNotEnoughCoins);
     return;
   }
   if (rb::req(frame, 1) && rb::req(calling, 0)) {
@@ -119,7 +119,23 @@ int btn_call::look() const {
 std::string btn_call::press_name() const { return "Petunjuk, " + std::to_string(kHintPrice) + " koin"; }
 
 // Its frame keeps the button's state (1 ready, 0 cooling down); the picture shows what a press does.
-void btn_call::on_draw() { world().draw_sprite(sprite, look(), x, y, scale, scale, rotation, alpha); }
+// The price stands on its corner from the start, on a coin, so nothing is bought without it in sight.
+void btn_call::on_draw() {
+  rb::World& w = world();
+  w.draw_sprite(sprite, look(), x, y, scale, scale, rotation, alpha);
+  // Its number reads at 14 CSS px on a 360 px phone (42 of the display's pixels), so the coin is large.
+  constexpr double kCoinDx = 58, kCoinDy = -56;  // the coin's centre from the button's, at its size
+  constexpr double kCoinOrigin = 30;             // the coin's art has its origin 30 right of its centre
+  constexpr double kCoinScale = 1.65, kPriceScale = 0.66;
+  constexpr uint32_t kInk = 0x5E2D2B;  // the art's outline colour
+  const double cx = x + kCoinDx * scale, cy = y + kCoinDy * scale, k = kCoinScale * scale;
+  w.draw_sprite(w.assets().sprite("spHUD_coin"), 0, cx + kCoinOrigin * k, cy, k, k, 0, alpha);
+  w.set_font("fen_01");
+  w.draw_state().halign = rb::HAlign::Center;
+  w.draw_state().valign = rb::VAlign::Middle;
+  w.draw_text_colour(cx, cy - 2 * scale, std::to_string(kHintPrice), kInk, alpha, kPriceScale * scale,
+                     kPriceScale * scale);
+}
 
 // The button breathes; its touch keeps to its resting size, so it never reaches its balloon's.
 rb::Box btn_call::touch_area() const {

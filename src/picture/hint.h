@@ -9,6 +9,10 @@
 namespace rebusan {
 
 inline constexpr int kHintPrice = 10;  // coins for one letter
+// Too few coins for a letter: the words the game has always said, and how coins are earned (a price and
+// its coins kept on one line).
+inline constexpr const char* kNotEnoughCoins =
+    "tidak cukup koin#Satu petunjuk 10\u00a0koin.#Setiap level yang selesai memberi 5\u00a0koin.";
 
 // Places one right letter in a random unsolved slot and returns it; "" when play is blocked or
 // every slot is solved.

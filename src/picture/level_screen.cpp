@@ -120,6 +120,7 @@ void register_picture_types(rb::World& w) {
   w.set_type_defaults(hud_lvlno::static_type(), "sphud_lvlno", -30);
   w.set_type_defaults(controller_log::static_type(), "", -100);
   w.set_type_defaults(odecor::static_type(), "spbg_level", 1000);
+  w.set_type_defaults(okeys_board::static_type(), "", 0);
 }
 
 rb::RoomDef room_lvl0() {
@@ -138,7 +139,8 @@ rb::RoomDef room_lvl0() {
       .place<controller_log>(540, 1840)
       .place<btn_back>(80, 80)
       .place<btn_settings>(995, 80)
-      .place<oback2>(0, 0);
+      .place<oback2>(0, 0)
+      .place<okeys_board>(0, 0);
   return room;
 }
 

@@ -98,6 +98,9 @@ class Entity {
   virtual std::string press_name() const { return {}; }
   virtual bool press_main() const { return false; }
   virtual Box press_box() const { return touch_area(); }
+  // Serves whatever lies on top (the keys, the keyboard's focus, the screen reader's watch): a page or a
+  // question that stills the screen under it leaves this one running.
+  virtual bool over_layers() const { return false; }
 
   // Instance variables of the engine.
   double x = 0, y = 0;
@@ -112,6 +115,8 @@ class Entity {
   std::array<double, 12> timer{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};  // counts frames; fires reaching 0
   bool visible = true;
   bool frozen = false;  // takes part in nothing any more
+  bool held = false;    // stands still under a question: drawn, and hears the ad service, but no timers,
+                        // input, steps, motion or contacts until it is let go
   // A touch target sets the least width and height of its hit area, in room pixels, so a thumb finds
   // it whatever the size of its art; 0 for art that only shows.
   double touch_size = 0;

@@ -77,7 +77,7 @@ std::vector<Entity*> World::live_entities() const {
 
 bool World::usable(size_t i) const {
   const Entity& e = *entities_[i];
-  return e.alive_ && !e.frozen;
+  return e.alive_ && !e.frozen && !e.held;
 }
 
 // ---------------------------------------------------------------- screens
@@ -147,7 +147,7 @@ void World::frame() {
   size_t n = entities_.size();
   for (size_t i = 0; i < n; ++i) {
     Entity& e = *entities_[i];
-    for (int t = 0; t < 12 && e.alive_ && !e.frozen; ++t) {
+    for (int t = 0; t < 12 && e.alive_ && !e.frozen && !e.held; ++t) {
       if (e.timer[t] > 0 && (e.timer[t] -= 1) <= 0) {
         e.timer[t] = -1;
         e.on_timer(t);
@@ -159,7 +159,7 @@ void World::frame() {
   n = entities_.size();
   for (const AdEvent& ev : ad_events_)
     for (size_t i = 0; i < n; ++i)
-      if (usable(i)) entities_[i]->on_ad_event(ev);
+      if (entities_[i]->alive_ && !entities_[i]->frozen) entities_[i]->on_ad_event(ev);
   ad_events_.clear();
 
   read_input();
@@ -319,12 +319,17 @@ void World::deliver_input() {
     for (size_t i = 0; i < n; ++i)
       if (usable(i) && entities_[i]->hit(pointer_.x, pointer_.y)) call(*entities_[i]);
   };
+  // Releases reach held entities too: what one saw pressed before it was held is let go, never stuck.
+  auto to_holders = [&](auto&& call) {
+    for (size_t i = 0; i < n; ++i)
+      if (entities_[i]->alive_ && !entities_[i]->frozen) call(*entities_[i]);
+  };
   for (int k : keys_pressed_) to_all([k](Entity& e) { e.on_key_press(k); });
   for (size_t j = 0; j < keys_down_.size(); ++j) {
     int k = keys_down_[j];
     to_all([k](Entity& e) { e.on_key_hold(k); });
   }
-  for (int k : keys_released_) to_all([k](Entity& e) { e.on_key_release(k); });
+  for (int k : keys_released_) to_holders([k](Entity& e) { e.on_key_release(k); });
   if (pointer_.pressed) {
     to_hit([](Entity& e) { e.on_touch_press(); });
     to_all([](Entity& e) { e.on_press_any(); });
@@ -335,7 +340,7 @@ void World::deliver_input() {
   }
   if (pointer_.released) {
     to_hit([](Entity& e) { e.on_touch_release(); });
-    to_all([](Entity& e) { e.on_release_any(); });
+    to_holders([](Entity& e) { e.on_release_any(); });
   }
   if (pointer_.right_pressed) to_all([](Entity& e) { e.on_right_press_any(); });
 }

@@ -8,6 +8,7 @@
 
 #include "content/settings.h"
 #include "core/globals.h"
+#include "picture/level_screen.h"
 #include "quiz/quiz.h"
 #include "runtime/real.h"
 #include "runtime/world.h"
@@ -22,6 +23,7 @@ namespace st = settings;
 
 namespace {
 constexpr uint32_t kHeadingInk = 0x1d3b7a;  // the headings' brown, 0xBBGGRR
+constexpr uint32_t kCaptionInk = 0x7a3b1d;  // the title's captions' dark blue, on the sky
 // Clear colours, 0xBBGGRR: each the middle of its screen's backdrop art, so whatever shows of the
 // clear (outside the display, where a frame has no backdrop to carry on) reads as that backdrop.
 constexpr uint32_t kSkyClear = 0xF0A23F;               // the title's and the splash's sky, #3FA2F0
@@ -40,6 +42,13 @@ constexpr double kMenuTileY[kMenuTiles] = {543, 713, 883, 1053, 1223, 1393, 1563
 constexpr double kMenuTileW = 900, kTilePad = 50, kDescriptionScale = 0.9;
 double menu_tile_x(int k, double room_w) { return room_w / (k == 3 ? 1.9 : 2); }
 }  // namespace
+
+// A returning player need not sit through the splashes: once the game is in, a touch goes on.
+bool splash_PAPA::loaded() const { return world().platform().load_progress() >= 1; }
+
+void splash_PAPA::on_press_any() {
+  if (loaded()) world().goto_room(kTitleRoom);
+}
 
 // The loading screen stays past its frames until what the title and the first level need is in.
 void obawalll::on_timer(int n) {
@@ -130,6 +139,9 @@ void okakek::on_step() { still_with_less_motion(*this, 0.07); }
 
 // ---------------------------------------------------------------- how to play
 
+// The words follow the pointer the player uses: "Ketuk" for a finger, "Klik" for a mouse.
+void oketerangan::on_create() { paragraph = world().pointer().mouse ? st::kDescriptionMouse : st::kDescription; }
+
 void oketerangan::on_step() {
   // Less motion: the whole text at once, not typed out.
   while (reduced_motion(world()) && at <= double(teks.size())) {
@@ -140,8 +152,15 @@ void oketerangan::on_step() {
     tek += teks[size_t(at) - 1];
     at += 1;
   }
-  teks = st::kDescription;
+  teks = paragraph;
 }
+
+void oketerangan::finish() {
+  teks = tek = paragraph;
+  at = double(teks.size()) + 1;
+}
+
+bool oketerangan::whole() const { return !teks.empty() && at > double(teks.size()); }
 
 // Each tile holds its own piece of the text, inside the tile with padding. A piece is drawn with
 // all its line breaks from the start, so its lines stay where they are while it types out. The
@@ -153,7 +172,7 @@ void oketerangan::on_draw() {
   w.draw_state().halign = rb::HAlign::Left;
   w.draw_state().valign = rb::VAlign::Middle;
   w.draw_state().colour = 0;
-  const std::string_view full = st::kDescription, typed = tek;
+  const std::string_view full = paragraph, typed = tek;
   size_t from = 0;
   for (int k = 1; k <= kMenuTiles && from < typed.size(); ++k) {
     size_t end = full.find('|', from);
@@ -176,7 +195,26 @@ void ocara::on_draw() {
   w.draw_text_colour(w.room_width() / 2, 300, st::kHowToTitle, kHeadingInk, 1, 1.1, 1.1);
 }
 
-void olanjutan::on_hold_any() { world().goto_next(); }
+// A touch on the back button is the back button's; a touch that completes the text goes no further.
+void olanjutan::on_press_any() {
+  rb::World& w = world();
+  const btn_back_title* back = w.first<btn_back_title>();
+  if (back && back->hit(w.pointer().x, w.pointer().y)) {
+    bused = 1;
+    return;
+  }
+  oketerangan* text = w.first<oketerangan>();
+  if (text && !text->whole()) {
+    text->finish();
+    bused = 1;
+  }
+}
+
+void olanjutan::on_hold_any() {
+  if (rb::truthy(bused)) return;
+  G(*this).howto_seen = 1;
+  world().goto_next();
+}
 
 rb::Box olanjutan::press_box() const {
   const double cx = world().room_width() / 2;
@@ -184,13 +222,16 @@ rb::Box olanjutan::press_box() const {
 }
 
 void olanjutan::on_draw() {
-  // A gentle blink, so a new player knows the screen waits for a touch; steady with less motion.
-  if ((world().frame_number() / 20) % 3 == 2 && !reduced_motion(world())) return;
+  // Once the whole text shows, with a gentle blink (steady with less motion), so a new player knows the
+  // screen waits for a touch.
   rb::World& w = world();
+  const oketerangan* text = w.first<oketerangan>();
+  if ((text && !text->whole()) || ((w.frame_number() / 20) % 3 == 2 && !reduced_motion(w))) return;
   w.set_font("fen_01");
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;
-  w.draw_text_colour(w.room_width() / 2, kContinueY, st::kContinueHint, 0x7a3b1d, 1, 0.7, 0.7);
+  const char* hint = w.pointer().mouse ? st::kContinueHintMouse : st::kContinueHint;
+  w.draw_text_colour(w.room_width() / 2, kContinueY, hint, 0x7a3b1d, 1, 0.7, 0.7);
 }
 
 template <int K>
@@ -292,7 +333,7 @@ void caption(rb::Entity& e, const char* text) {
   w.set_font("fen_01");
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;
-  w.draw_text_colour(e.x, e.y + 80, text, 0x7a3b1d, 1, 0.42, 0.42);
+  w.draw_text_colour(e.x, e.y + 80, text, kCaptionInk, 1, 0.42, 0.42);
 }
 }  // namespace
 
@@ -348,7 +389,7 @@ void btn_quiz::on_draw() {
   const double s = scale;
   w.draw_text_colour(x + 40 * s, y - (best > 0 ? 14 : 0) * s, st::kQuizButton, 0xffffff, 1, 0.5 * s, 0.5 * s);
   if (best > 0)
-    w.draw_text_colour(x + 36 * s, y + 28 * s, "Rekor: " + rb::real_text(best), 0xfff2d8, 1, 0.4 * s, 0.4 * s);
+    w.draw_text_colour(x + 36 * s, y + 28 * s, "Rekor " + rb::real_text(best), 0xfff2d8, 1, 0.4 * s, 0.4 * s);
 }
 
 std::string btn_quiz::press_name() const { return st::kQuizButton; }
@@ -372,6 +413,73 @@ void osound::act() {
   const bool on = !w.sound_on();
   settings_write_sound(w, on);                // a failed write is told like any save; the switch holds for the run
   if (on) w.play_sound("snklik", 10, false);  // the switch answers with a click: sound is back
+}
+
+// ---------------------------------------------------------------- the title's ways in
+
+namespace {
+constexpr double kBadgeDx = 404, kBadgeDy = 98;  // the logo's "?" corner from the logo's centre
+constexpr double kPlayCaptionDy = -106;          // the returning player's line, over the play button
+}  // namespace
+
+// A player who has won a level, or has read the how-to in this run, knows the game.
+bool btn_play_title::returning() const {
+  Globals& g = G(*this);
+  return cur_level(g) > 0 || rb::truthy(g.howto_seen);
+}
+
+void btn_play_title::act() {
+  if (!returning()) return world().goto_next();
+  // The level screen hands a bonus level on to its round; a finished category has only the list.
+  Globals& g = G(*this);
+  world().goto_room(cur_level(g) < g.Gimgno.at(size_t(g.Gtgcat)) ? "lvl0" : "lvlMap");
+}
+
+std::string btn_play_title::press_name() const {
+  if (!returning()) return "Main";
+  Globals& g = G(*this);
+  const double level = cur_level(g);
+  if (level >= g.Gimgno.at(size_t(g.Gtgcat))) return "Main, daftar level";
+  return bonus_level(g.Gtgcat, level) ? "Main, babak bonus level " + rb::real_text(level + 1)
+                                      : "Main, lanjut level " + rb::real_text(level + 1);
+}
+
+void btn_play_title::on_draw() {
+  draw_self();
+  if (!returning()) return;
+  Globals& g = G(*this);
+  const double level = cur_level(g);
+  std::string line = "Lanjut ke level " + rb::real_text(level + 1);
+  if (bonus_level(g.Gtgcat, level)) line = "Lanjut ke babak bonus";
+  if (level >= g.Gimgno.at(size_t(g.Gtgcat))) line = "Semua level selesai!";
+  rb::World& w = world();
+  w.set_font("fen_01");
+  w.draw_state().halign = rb::HAlign::Center;
+  w.draw_state().valign = rb::VAlign::Middle;
+  w.draw_text_colour(x, y + kPlayCaptionDy, line, kCaptionInk, 1, 0.66, 0.66);  // 14 CSS px on a 360 px phone
+}
+
+void otitle_howto::on_step() {
+  if (const hud_title* logo = world().first<hud_title>()) {
+    x = logo->x + kBadgeDx * logo->scale;
+    y = logo->y + kBadgeDy * logo->scale;
+  }
+}
+
+// Over the logo's own corner, at the logo's size; darker while held.
+void otitle_howto::on_draw() {
+  const hud_title* logo = world().first<hud_title>();
+  const double k = logo ? logo->scale : 1;
+  world().draw_sprite(sprite, scale < 1 ? 1 : 0, x, y, k * scale, k * scale);
+}
+
+rb::Box otitle_howto::touch_area() const {
+  const double half = std::max(touch_size, sprite_width()) / 2;
+  return {x - half, y - half, x + half, y + half};
+}
+
+void otitle_howto::act() {
+  if (rb::truthy(G(*this).Gcanplay)) world().goto_room("lvlMain");
 }
 
 void btn_back_title::act() {
@@ -444,6 +552,7 @@ void register_framing_types(rb::World& w) {
   w.set_type_defaults(btn_back_title::static_type(), "spbtn_back", -10);
   w.set_type_defaults(obar_info::static_type(), "spbar_info", -5);
   w.set_type_defaults(btn_quiz::static_type(), "spbtn_quiz", 0);
+  w.set_type_defaults(otitle_howto::static_type(), "sphelp_badge", -1);
   w.set_type_defaults(obg::static_type(), "spbg_level", 1000);
   w.set_type_defaults(obg_info::static_type(), "spbg_info", 1000);
   menu_defaults<1>(w);
@@ -477,6 +586,7 @@ rb::RoomDef room_title() {
       .place<objudulnya>(540, 545)
       .place<okakek>(440, 860)
       .place<okw>(760, 760)
+      .place<otitle_howto>(540 + kBadgeDx, 330 + kBadgeDy)
       .place<btn_play_title>(540, 1130)
       .place<btn_quiz>(540, 1300)
       .place<ogame>(300, 1470)
@@ -504,6 +614,7 @@ rb::RoomDef room_howto() {
       .place<ocara>(0, 0)
       .place<oketerangan>(0, 0)
       .place<olanjutan>(0, 0)
+      .place<btn_back_title>(80, 80)
       .place<oback>(0, 0);
   return room;
 }

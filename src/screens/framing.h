@@ -10,14 +10,26 @@
 
 namespace rebusan {
 
-class obawalll : public rb::Entity {  // studio splash: 110 frames, then as long as the download runs
-  RB_ENTITY(obawalll, rb::Entity)
+// A splash that a tap ends, once the game has what it needs: it goes straight on to the title.
+class splash_PAPA : public rb::Entity {
+  RB_ENTITY(splash_PAPA, rb::Entity)
+  void on_press_any() override;
+  std::string press_name() const override { return loaded() ? "Lewati" : ""; }
+  bool press_main() const override { return true; }
+  rb::Box press_box() const override { return {0, 0, world().room_width(), world().room_height()}; }
+
+ protected:
+  bool loaded() const;
+};
+
+class obawalll : public splash_PAPA {  // studio splash: 110 frames, then as long as the download runs
+  RB_ENTITY(obawalll, splash_PAPA)
   void on_create() override { timer[0] = 110; }
   void on_timer(int n) override;
 };
 
-class obawall2 : public rb::Entity {  // game splash: 40 frames
-  RB_ENTITY(obawall2, rb::Entity)
+class obawall2 : public splash_PAPA {  // game splash: 40 frames
+  RB_ENTITY(obawall2, splash_PAPA)
   void on_create() override { timer[0] = 40; }
   void on_timer(int n) override;
 };
@@ -60,15 +72,20 @@ class okw : public rb::Entity {
   double a = 1;
 };
 
-// Types the description out, one character a frame.
+// Types the description out, one character a frame; a touch shows the whole of it at once.
 class oketerangan : public rb::Entity {
   RB_ENTITY(oketerangan, rb::Entity)
+  void on_create() override;
   void on_step() override;
   void on_draw() override;
   RB_FIELDS(teks, tek, at)
 
+  void finish();       // the whole paragraph, now
+  bool whole() const;  // it all shows
+
   std::string teks, tek;
   double at = 1;
+  const char* paragraph = nullptr;  // for a finger, or for a mouse and keys
 };
 
 class oprivas : public btn_play_PAPA {
@@ -150,10 +167,16 @@ class ocara : public rb::Entity {
   void on_draw() override;
 };
 
+// The first touch shows the whole description; one after it moves on. Not a touch on the back button.
 class olanjutan : public rb::Entity {
   RB_ENTITY(olanjutan, rb::Entity)
+  void on_press_any() override;
   void on_hold_any() override;
+  void on_release_any() override { bused = 0; }
   void on_draw() override;
+  RB_FIELDS(bused)
+
+  double bused = 0;  // this press is taken: it showed the whole text, or it is the back button's
   std::string press_name() const override { return "Lanjut"; }
   bool press_main() const override { return true; }
   rb::Box press_box() const override;  // the line that says to go on: any press there does
@@ -184,11 +207,31 @@ class omenutile : public rb::Entity {
   void on_create() override;
 };
 
-// The title's play button: the how-to-play screen comes next.
+// The title's play button: a new player's first leads to the how-to-play screen, a returning
+// player's straight to the level where they stand (or its bonus round), named over the button.
 class btn_play_title : public btn_play_PAPA {
   RB_ENTITY(btn_play_title, btn_play_PAPA)
-  std::string press_name() const override { return "Main"; }
+  void on_draw() override;
+  std::string press_name() const override;
   bool press_main() const override { return true; }
+
+ protected:
+  void act() override;
+
+ private:
+  bool returning() const;
+};
+
+// The "?" on the logo: the how-to-play screen, at any time. It follows the logo's breathing.
+class otitle_howto : public btn_play_PAPA {
+  RB_ENTITY(otitle_howto, btn_play_PAPA)
+  void on_step() override;
+  void on_draw() override;
+  rb::Box touch_area() const override;
+  std::string press_name() const override { return "Cara Bermain"; }
+
+ protected:
+  void act() override;
 };
 
 // The way into the timed quiz, with the best step reached so far.

@@ -11,6 +11,7 @@
 #include "runtime/real.h"
 #include "runtime/world.h"
 #include "screens/back_keys.h"
+#include "screens/framing.h"
 #include "screens/layouts.h"
 #include "screens/views.h"
 #include "settings/settings.h"
@@ -81,7 +82,8 @@ void controller_Map::on_create() {
   w.each<img_catagory>([&](img_catagory& t) {
     if (rb::truthy(t.bdone)) dc += 1;
   });
-  if (dc >= g.Gcatno) w.create<btn_back>(80, 80);
+  // Every visit has its way back on the screen: an installed phone app may have no back key.
+  w.create<btn_back>(80, 80);
   g.Gcanplay = 1;
   scroll_to_where_the_player_was(w);
 }
@@ -146,8 +148,7 @@ void btn_back::on_draw() {
 
 void btn_back::act() {
   if (!rb::req(G(*this).Gcanplay, 1)) return;
-  // From the list, start-up runs again and reads the progress file anew.
-  world().goto_room(world().room_name() == "lvlMap" ? "lvlMaster" : "lvlMap");
+  world().goto_room(world().room_name() == "lvlMap" ? kTitleRoom : "lvlMap");
 }
 
 // ---------------------------------------------------------------- rows
@@ -178,14 +179,11 @@ bool olv_PAPA::locked() const {
   return row() != 1 && first_category(g) && g.Gcatlvl.at(0) <= level_row_rule(row()).lock;
 }
 
-// The level to finish first is the last one before this row opens, counted from 1 as the rows are.
-void olv_PAPA::say_locked() {
+void olv_PAPA::say(const std::string& msg) {
   rb::World& w = world();
-  shake = reduced_motion(w) ? 0 : kShakeSeconds * w.frame_rate();  // the note says it, with less motion
-  w.play_sound("snFalse", 10, false);
   olocked_note* note = w.first<olocked_note>();
   if (!note) note = &w.create<olocked_note>(w.room_width() / 2, 0);
-  note->msg = "Selesaikan level " + rb::real_text(level_row_rule(row()).open) + " dulu";
+  note->msg = msg;
   note->life = kNoteSeconds * w.frame_rate();
   // Where the note hides no part of the row: low on the display, or high when the row is low.
   const rb::View& v = w.view(0);
@@ -212,6 +210,15 @@ void olv_PAPA::on_draw() {
   const bool cat0 = first_category(g);
   const double lvl = cat0 ? g.Gcatlvl.at(0) : 0;
   if (cat0 && lvl >= rule.done) w.draw_sprite("spHUD_done", 0, x, y);
+  if (cat0 && lvl >= rule.open && lvl < rule.done) {  // where the player stands in the current row
+    const std::string count = rb::real_text(std::floor(lvl - rule.open)) + "/" + rb::real_text(rule.done - rule.open);
+    w.set_font("fen_01");
+    w.draw_state().halign = rb::HAlign::Center;
+    w.draw_state().valign = rb::VAlign::Middle;
+    w.draw_text_colour(kPadlockX, y - 2, count, kInk, 1, 0.75, 0.75);
+    w.draw_text_colour(kPadlockX, y - 8, count, 16777215, 1, 0.75, 0.75);
+    w.draw_state() = keep;
+  }
   if (!locked()) return;
   // A shake that dies away: a few quick turns of the padlock on its shackle.
   const double total = kShakeSeconds * w.frame_rate(), left = shake / total;
@@ -254,12 +261,23 @@ void olv_PAPA::on_touch_release() {
   const LevelRowRule& rule = level_row_rule(row());
   const bool cat0 = first_category(g);
   const double lvl = cat0 ? g.Gcatlvl.at(0) : 0;
+  // A tap, not the end of a scroll, on a finished or locked row says why it opens nothing.
+  const double moved = std::hypot(w.pointer().display_x - press_x, w.pointer().display_y - press_y);
+  const bool tap = rb::truthy(bpress) && moved <= kTapSlop, done = cat0 && lvl >= rule.done;
+  const std::string levels = "Level " + rb::real_text(rule.open + 1) + " - " + rb::real_text(rule.done);
+  if (done && tap) {
+    w.play_sound("snklik", 10, false);
+    return say(levels + " sudah selesai");
+  }
   // Row 1 opens without a test. When both requests are made the later one wins: the list restarts.
   if (row() == 1 || (cat0 && lvl >= rule.open)) w.goto_room("lvl0");
-  if (cat0 && lvl >= rule.done) w.goto_room("lvlMap");
-  // A tap, not the end of a scroll, on a locked row says why it does nothing.
-  const double moved = std::hypot(w.pointer().display_x - press_x, w.pointer().display_y - press_y);
-  if (locked() && rb::truthy(bpress) && moved <= kTapSlop) say_locked();
+  if (done) w.goto_room("lvlMap");
+  if (locked() && tap) {
+    // The level to finish first is the last one before this row opens, counted from 1 as the rows are.
+    shake = reduced_motion(w) ? 0 : kShakeSeconds * w.frame_rate();  // the note says it, with less motion
+    w.play_sound("snFalse", 10, false);
+    say("Selesaikan level " + rb::real_text(rule.open) + " dulu");
+  }
 }
 
 // ---------------------------------------------------------------- locked note

@@ -37,8 +37,8 @@ class img_catagory : public btn_play_PAPA {
   void act() override;
 };
 
-// Back to start-up from the list screen, to the list from anywhere else. It keeps its place on the
-// display while the list scrolls, in front of the list's header.
+// Back to the title from the list screen (where the back key goes too), to the list from anywhere else.
+// It keeps its place on the display while the list scrolls, in front of the list's header.
 class btn_back : public btn_play_PAPA {
   RB_ENTITY(btn_back, btn_play_PAPA)
   void on_create() override;
@@ -59,7 +59,8 @@ class obLevelcontrol : public rb::Entity {
 };
 
 // One level row: row k shows frame k - 1 and reads the current level every frame. A tap on a locked
-// row says why: its padlock shakes, a short sound, and a note names the level to finish first.
+// row says why: its padlock shakes, a short sound, and a note names the level to finish first. A tap on
+// a finished row says so too; the current row counts its finished levels ("3/5").
 class olv_PAPA : public rb::Entity {
   RB_ENTITY(olv_PAPA, rb::Entity)
   void on_create() override;
@@ -83,7 +84,7 @@ class olv_PAPA : public rb::Entity {
 
  private:
   bool locked() const;
-  void say_locked();
+  void say(const std::string& msg);
 };
 
 // The note over the list that says why a row is locked; it keeps its place on the display.

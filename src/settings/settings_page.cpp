@@ -82,7 +82,7 @@ void osettings::on_create() {
   rb::World& w = world();
   // The keys (Enter, Space) and the pointer's shape serve the page as they serve every screen.
   for (rb::Entity* e : w.live_entities())
-    if (e != this && !e->frozen && !e->is<oui_keys>() && !e->is<oa11y_focus>() && !e->is<oa11y_watch>()) {
+    if (e != this && !e->frozen && !e->over_layers()) {
       e->frozen = true;
       held.push_back(e->handle());
     }

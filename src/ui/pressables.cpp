@@ -6,6 +6,7 @@
 
 #include "runtime/backdrop.h"
 #include "runtime/json.h"
+#include "ui/ask.h"
 
 namespace rebusan {
 
@@ -49,7 +50,8 @@ std::vector<Pressable> pressables(rb::World& w) {
   std::vector<Pressable> out;
   const std::vector<uint64_t> hidden = hidden_last_frame(w);
   w.each<rb::Entity>([&](rb::Entity& e) {
-    if (!e.visible || std::find(hidden.begin(), hidden.end(), e.id()) != hidden.end()) return;
+    if (!e.visible || e.held) return;  // under a question, nothing beneath it is pressed
+    if (std::find(hidden.begin(), hidden.end(), e.id()) != hidden.end()) return;
     std::string name = e.press_name();
     if (name.empty()) return;
     const rb::Box room = e.press_box();
@@ -109,7 +111,7 @@ std::string pressables_json(rb::World& w) {
 bool over_pressable(rb::World& w, double x, double y) {
   bool over = false;
   w.each<rb::Entity>([&](rb::Entity& e) {
-    if (!over && e.visible && e.press_box().holds(x, y)) over = !e.press_name().empty();
+    if (!over && e.visible && !e.held && e.press_box().holds(x, y)) over = !e.press_name().empty();
   });
   return over;
 }
@@ -129,6 +131,9 @@ void oui_keys::on_step() {
   w.platform().set_cursor(hand ? rb::Cursor::Hand : rb::Cursor::Default);
 }
 
-void register_ui_types(rb::World& w) { w.set_type_defaults(oui_keys::static_type(), "", 0); }
+void register_ui_types(rb::World& w) {
+  w.set_type_defaults(oui_keys::static_type(), "", 0);
+  register_ask_types(w);
+}
 
 }  // namespace rebusan

@@ -204,7 +204,8 @@ TEST(Script, ALineTooLongIsAnErrorAndTheRunGoesOn) {
 
 TEST(Script, InputAndAdEventsReachTheGameInTheNextFrame) {
   test::Sim sim;
-  run("frames 1\npress 100 200\nframes 1\nmove 300 400\nframes 1\n", 1, &sim);
+  // On the privacy screen, which a touch does not move on from (the splash would go to the title).
+  run("frames 1\ngoto room7\nframes 1\npress 100 200\nframes 1\nmove 300 400\nframes 1\n", 1, &sim);
   EXPECT_TRUE(sim.world.pointer().down);
   EXPECT_EQ(sim.world.pointer().x, 300);
   run("release\nframes 1\nkeydown 8\nframes 1\n", 1, &sim);

@@ -261,11 +261,14 @@ TEST_F(Framing, MenuTilesPlaceThemselves) {
   EXPECT_EQ(at, want);
 }
 
-// One touch, one action: the release of the touch that left the how-to screen lands on the list, over
-// the open first row, and does nothing there.
+// One touch, one action: the first touch on the how-to screen shows the whole text; the release of the
+// touch that left it lands on the list, over the open first row, and does nothing there.
 TEST_F(Framing, ATouchOnHowToPlayMovesOnAtThePressAndItsReleaseOpensNoLevel) {
   sim.world.goto_room("lvlMain");
   sim.frames(1);
+  sim.tap(540, 550);
+  EXPECT_EQ(sim.room(), "lvlMain");
+  EXPECT_TRUE(sim.world.first<oketerangan>()->whole());
   sim.press(540, 550);
   sim.frames(1);
   EXPECT_EQ(sim.room(), "lvlMap");
@@ -283,6 +286,91 @@ TEST_F(Framing, ATouchOnHowToPlayMovesOnAtThePressAndItsReleaseOpensNoLevel) {
 
 namespace rebusan {
 namespace {
+
+// Once the game is in, a touch on a splash goes straight to the title; before that it waits its time.
+TEST_F(Framing, ATouchOnALoadedSplashGoesOnToTheTitle) {
+  for (const char* splash : {"lvlLogo", "lvlLoading"}) {
+    Sim s;
+    s.start();
+    s.world.goto_room(splash);
+    s.frames(2);
+    s.platform.progress = 0.5;
+    s.tap(540, 960);
+    EXPECT_EQ(s.room(), splash) << "still loading";
+    s.platform.progress = 1;
+    s.tap(540, 960);
+    EXPECT_EQ(s.room(), kTitleRoom) << splash;
+    s.frames(15);
+    EXPECT_EQ(s.room(), kTitleRoom) << "the touch's release lands on nothing";
+  }
+}
+
+// A new player's first play shows how to play; a returning one's goes straight to the level where they
+// stand (a bonus level to its round), and a finished game to its list.
+TEST(TitlePlay, AReturningPlayerReachesTheCurrentLevelInOneTap) {
+  struct Case {
+    double level;
+    bool seen_how_to;
+    const char* leads_to;
+  } cases[] = {{0, false, "lvlMain"}, {0, true, "lvl0"}, {7, false, "lvl0"}, {9, false, "rm1"}, {130, false, "lvlMap"}};
+  for (const Case& c : cases) {
+    Sim sim;
+    sim.start();
+    sim.frames(1);
+    sim.g().Gcatlvl.at(0) = c.level;
+    sim.g().howto_seen = c.seen_how_to ? 1 : 0;
+    sim.world.goto_room(kTitleRoom);
+    sim.frames(15);
+    const auto* play = sim.world.first<btn_play_title>();
+    sim.tap(play->x, play->y);
+    sim.frames(2);
+    EXPECT_EQ(sim.room(), c.leads_to) << c.level;
+    if (std::string(c.leads_to) == "lvl0") {
+      EXPECT_EQ(cur_level(sim.g()), c.level);
+    }
+  }
+}
+
+// The "?" on the logo opens how to play at any time; reading it to the end counts as seen.
+TEST_F(Framing, TheLogosQuestionMarkOpensHowToPlay) {
+  sim.g().Gcatlvl.at(0) = 7;
+  sim.world.goto_room(kTitleRoom);
+  sim.frames(15);
+  const auto* help = sim.world.first<otitle_howto>();
+  ASSERT_NE(help, nullptr);
+  sim.tap(help->x, help->y);
+  sim.frames(2);
+  EXPECT_EQ(sim.room(), "lvlMain");
+}
+
+// The first touch shows the whole text, at once, and the line that says to go on shows only then; the
+// next touch goes on. A mouse is told to click.
+TEST_F(Framing, HowToPlaysFirstTouchShowsTheWholeTextTheNextGoesOn) {
+  auto hint_shown = [&](const char* hint) {
+    for (int n = 0; n < 60; ++n) {  // through a blink
+      sim.frames(1);
+      const auto texts = sim.texts();
+      if (std::find(texts.begin(), texts.end(), hint) != texts.end()) return true;
+    }
+    return false;
+  };
+  sim.world.goto_room("lvlMain");
+  sim.frames(30);
+  EXPECT_FALSE(hint_shown(settings::kContinueHint)) << "while the text types itself out";
+  sim.tap(540, 900);
+  auto* text = sim.world.first<oketerangan>();
+  EXPECT_TRUE(text->whole());
+  EXPECT_EQ(text->tek, settings::kDescription);
+  EXPECT_EQ(sim.room(), "lvlMain");
+  EXPECT_TRUE(hint_shown(settings::kContinueHint));
+  rb::InputEvent hover{rb::InputEvent::PointerMove, 540, 900, 0};
+  hover.device = rb::InputEvent::Device::Mouse;
+  sim.rec.inject_input(hover);
+  EXPECT_TRUE(hint_shown(settings::kContinueHintMouse));
+  sim.tap(540, 900);
+  EXPECT_EQ(sim.room(), "lvlMap");
+  EXPECT_EQ(sim.g().howto_seen, 1);
+}
 
 TEST(FramingBack, EveryScreenHasTheWayBackAPlayerExpects) {
   struct Case {

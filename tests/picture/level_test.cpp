@@ -238,7 +238,7 @@ TEST_F(Level, NineCoinsAreNotEnoughTenAre) {
     auto* b = s.world.first<btn_call>();
     s.tap(b->x, b->y);
     EXPECT_EQ(s.g().Gscore, coins == 9 ? 9 : 0);
-    EXPECT_EQ(!s.rec.messages.empty() && s.rec.messages.back().text == "tidak cukup koin", coins == 9);
+    EXPECT_EQ(!s.rec.messages.empty() && s.rec.messages.back().text.rfind("tidak cukup koin#", 0) == 0, coins == 9);
   }
 }
 
@@ -266,17 +266,34 @@ TEST_F(Level, TheOfferBalloonComesAfterFiveSecondsOncePerRestPeriod) {
   EXPECT_EQ(sim.g().Ghint_c, 0);
 }
 
-TEST_F(Level, TheHelpTextShowsAfterTheFirstTapAndHidesAfterTheSecond) {
+// Once shown, the help stays for its level: after a second tap, a click on the advert's card, and a visit
+// of the list; a new level starts without it.
+TEST_F(Level, TheHelpTextShowsAfterTheFirstTapAndStaysForItsLevel) {
   sim.level(0);
   auto* help = sim.world.first<obantuan2>();
+  const std::string text = help->rec.bantuan;
+  auto shown = [&] {
+    auto texts = sim.texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
   sim.tap(help->x, help->y);  // within the first 0.4 s: counts all the same
   EXPECT_EQ(help->a, 1);
   EXPECT_EQ(sim.rec.messages.back().text, "Nonton Iklan Untuk Dapat Bantuan");
-  auto texts = sim.texts();
-  EXPECT_NE(std::find(texts.begin(), texts.end(), help->rec.bantuan), texts.end());
+  EXPECT_TRUE(shown());
   sim.tap(help->x, help->y);
-  texts = sim.texts();
-  EXPECT_EQ(std::find(texts.begin(), texts.end(), help->rec.bantuan), texts.end());
+  EXPECT_TRUE(shown()) << "a second tap";
+  sim.ad_event({{"type", 506.0}});
+  sim.frames(1);
+  EXPECT_TRUE(shown()) << "a tap on the card's body";
+  sim.world.goto_room("lvlMap");
+  sim.frames(1);
+  sim.level(0);
+  sim.frames(1);
+  EXPECT_TRUE(shown()) << "the same level again";
+  sim.level(1);
+  sim.frames(1);
+  auto texts = sim.texts();
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), sim.world.first<obantuan2>()->rec.bantuan), texts.end());
 }
 
 // The help text reads after the message and the advert: while a card covers the screen it waits.
@@ -362,6 +379,47 @@ TEST(AdEvents, TheTableRecordsResultsErrorsAndCounts) {
   ad_event_record(cases[6].event, rec);
   EXPECT_EQ(rec.reward, 10);
   EXPECT_EQ(rec.rewardCurrency, "koin");
+}
+
+// Typed letters go where taps on their tiles would (the first free tile of the letter into the first free
+// slot); Backspace takes the letter placed last back to its tile, wherever its slot is.
+TEST_F(Level, TypedLettersFillTheSlotsAndBackspaceTakesTheLastPlacedBack) {
+  sim.level(0);
+  const int n = int(sim.world.first<hud_input_bck_MAMA>()->l);
+  for (int p = 0; p < n - 1; ++p) sim.key(slot(p)->c[0]);
+  for (int p = 0; p < n - 1; ++p) EXPECT_EQ(slot(p)->csel, slot(p)->c) << p;
+  EXPECT_TRUE(slot(n - 1)->csel.empty());
+  const int tiles = sim.world.count<btn_input>();
+  sim.key('Q');  // on no tile of this board
+  EXPECT_EQ(sim.world.count<btn_input>(), tiles);
+
+  sim.tap(slot(1)->x, slot(1)->y);  // a tap empties the second slot; a typed letter fills it again
+  ASSERT_TRUE(slot(1)->csel.empty());
+  sim.key(slot(1)->c[0]);
+  EXPECT_EQ(slot(1)->csel, slot(1)->c);
+  sim.key(kBackspaceKey);
+  EXPECT_TRUE(slot(1)->csel.empty()) << "the letter placed last";
+  EXPECT_EQ(slot(n - 2)->csel, slot(n - 2)->c);
+  sim.key(kBackspaceKey);
+  EXPECT_TRUE(slot(n - 2)->csel.empty());
+  EXPECT_EQ(sim.world.count<btn_input>(), tiles + 2) << "both went back to tiles";
+
+  sim.key(slot(1)->c[0]);
+  sim.key(slot(n - 2)->c[0]);
+  sim.key(slot(n - 1)->c[0]);
+  EXPECT_EQ(sim.g().Gwin, 1) << "typing the answer wins the level";
+}
+
+// The hint button carries its price from the level's first frame.
+TEST_F(Level, TheHintsPriceShowsOnItsButtonFromTheStart) {
+  sim.level(0);
+  sim.frames(1);
+  const btn_call* b = hint_button();
+  bool shown = false;
+  for (const auto& d : sim.rec.drawn())
+    if (d.text && d.label.text == "10" && std::abs(d.label.x - b->x) < 70 && std::abs(d.label.y - b->y) < 70)
+      shown = true;
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(Level, AnAdvertClickShowsTheHelpTextBeforeAnyTap) {

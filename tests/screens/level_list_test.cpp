@@ -57,7 +57,6 @@ struct ListCase {
   double level;
   int open_row;       // rows above it are finished, rows below it padlocked; 0: every row finished
   const char* opens;  // where the open row leads: a bonus level goes on to its round
-  bool back_button;
 };
 
 // One letter a row: 'd' finished, 'o' open, 'l' padlocked.
@@ -75,20 +74,20 @@ TEST_P(ListRows, ShowAndActByTheLevelIndex) {
   EXPECT_EQ(sim.world.count<olv_PAPA>(), 26);
   const std::string rows = rows_for(c.open_row);
   EXPECT_EQ(shown(sim), rows);
-  EXPECT_EQ(sim.world.exists<btn_back>(), c.back_button);
+  EXPECT_TRUE(sim.world.exists<btn_back>()) << "every list has its way back";
+  // A finished row's tap is answered with a note, as a locked row's is; neither opens anything.
   for (int k = 1; k <= 26; ++k) {
     const char want = rows[size_t(k - 1)];
-    EXPECT_EQ(tap_row(sim, k), want == 'd' ? "reload" : want == 'o' ? c.opens : "stay") << "row " << k;
+    EXPECT_EQ(tap_row(sim, k), want == 'o' ? c.opens : "stay") << "row " << k;
   }
   EXPECT_EQ(sim.g().Gcatlvl.at(0), c.level);  // the list never changes progress
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ListRows,
-                         ::testing::Values(ListCase{0, 1, "lvl0", false}, ListCase{4, 1, "rm1", false},
-                                           ListCase{5, 2, "lvl0", false}, ListCase{7, 2, "lvl0", false},
-                                           ListCase{128, 26, "lvl0", false}, ListCase{129, 26, "rm1", false},
+                         ::testing::Values(ListCase{0, 1, "lvl0"}, ListCase{4, 1, "rm1"}, ListCase{5, 2, "lvl0"},
+                                           ListCase{7, 2, "lvl0"}, ListCase{128, 26, "lvl0"}, ListCase{129, 26, "rm1"},
                                            // the category holds 130 levels: finished from there on
-                                           ListCase{130, 0, "", true}, ListCase{300, 0, "", true}),
+                                           ListCase{130, 0, ""}, ListCase{300, 0, ""}),
                          [](const auto& info) { return "level_" + std::to_string(int(info.param.level)); });
 
 TEST(LevelList, RowsStandInTheirOrderWithTheirFrames) {
@@ -214,20 +213,34 @@ INSTANTIATE_TEST_SUITE_P(Levels, CategoryTile,
                          ::testing::Values(TileCase{0, 0, 0, 0}, TileCase{12, 12, 0, 0}, TileCase{129, 129, 0, 0},
                                            TileCase{130, 0, 1, 1}, TileCase{300, 0, 1, 1}));
 
-TEST(LevelList, BackButtonOfAFinishedCategoryRestartsTheGame) {
+// Where the level's back button stands, and to the title, where the back key goes too.
+TEST(LevelList, BackButtonLeadsToTheTitle) {
+  for (double level : {0.0, 300.0}) {
+    Sim sim;
+    open_list(sim, level);
+    auto* back = sim.world.first<btn_back>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->x, 80);
+    EXPECT_EQ(back->y, 80);
+    sim.frames(12);  // the button's guard
+    sim.tap(80, 80);
+    sim.frames(1);
+    EXPECT_EQ(sim.room(), kTitleRoom) << level;
+  }
+}
+
+// A finished row's tap says so in a note, where a tap that scrolls the list says nothing; the current row
+// counts the levels of it that are done.
+TEST(LevelList, AFinishedRowSaysSoAndTheCurrentOneCountsItsLevels) {
   Sim sim;
-  sim.write("data.ini", "[dat]\nlv0=300\nskor=70\n");
-  open_list(sim, 300);
-  sim.g().Gscore = 5;
-  auto* back = sim.world.first<btn_back>();
-  ASSERT_NE(back, nullptr);
-  EXPECT_EQ(back->x, 80);
-  EXPECT_EQ(back->y, 80);
-  sim.frames(12);  // the button's guard
-  sim.tap(80, 80);
+  open_list(sim, 8);
+  const auto texts = sim.texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "3/5"), texts.end());
+  sim.tap(540, row_y(1) - sim.world.view(0).y);
   sim.frames(1);
-  EXPECT_EQ(sim.g().Gscore, 70);  // start-up read the file anew
-  EXPECT_NE(sim.room(), "lvlMap");
+  EXPECT_EQ(sim.room(), "lvlMap");
+  ASSERT_TRUE(sim.world.exists<olocked_note>());
+  EXPECT_EQ(sim.world.first<olocked_note>()->msg, "Level 1 - 5 sudah selesai");
 }
 
 TEST(LevelList, BackButtonWaitsForOpenPlay) {
@@ -402,7 +415,7 @@ TEST(LevelListScroll, AFinishedListScrollsAndKeepsItsBackButtonOnTheDisplay) {
   sim.frames(12);  // the button's guard
   sim.tap(80, 80);
   sim.frames(1);
-  EXPECT_NE(sim.room(), "lvlMap");  // start-up runs again
+  EXPECT_EQ(sim.room(), kTitleRoom);
 }
 
 }  // namespace

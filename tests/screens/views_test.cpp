@@ -188,10 +188,11 @@ TEST(Followers, KeepTheirPlaceOnTheDisplayAtEveryScrollPosition) {
   };
   double last = -1;
   for (int pass = 0; pass < 2; ++pass) {   // down to the bottom, then back up to the top
-    sim.press(40, pass == 0 ? 1850 : 50);  // left of the rows, so no release opens anything
+    sim.press(1040,
+              pass == 0 ? 1850 : 50);  // right of the rows (the back button stands left), so no release opens anything
     sim.frames(1);
     for (int i = 1; i <= 12; ++i) {
-      sim.move(40, pass == 0 ? 1850 - 150 * i : 50 + 150 * i);
+      sim.move(1040, pass == 0 ? 1850 - 150 * i : 50 + 150 * i);
       sim.frames(1);
       check("pass " + std::to_string(pass) + " step " + std::to_string(i));
     }
@@ -199,7 +200,7 @@ TEST(Followers, KeepTheirPlaceOnTheDisplayAtEveryScrollPosition) {
     sim.frames(1);
     for (int i = 0; i < 3 && v.y != last; ++i) {
       last = v.y;
-      drag(sim, 40, pass == 0 ? 1850 : 50, 40, pass == 0 ? 50 : 1850);
+      drag(sim, 1040, pass == 0 ? 1850 : 50, 1040, pass == 0 ? 50 : 1850);
       check("repeat");
     }
     EXPECT_EQ(v.y, pass == 0 ? 6100 - 1920 : 0);

@@ -351,6 +351,7 @@ async function playerPath(d, server, shots) {
   const [play] = await entities('btn_play_PAPA');
   await touch(play.x, play.y);
   await waitRoom('lvlMain');
+  await touch(540, 100);  // the first touch shows the whole text, the next moves on
   await touch(540, 100);
   await waitRoom('lvlMap');
   await waitFrames(10);

@@ -13,7 +13,7 @@
 // and, unthrottled, the bytes over the wire (headers and bodies) of the requests done before the first
 // frame, and the JS heap in use (CDP Runtime.getHeapUsage, after a garbage collection) once the title
 // runs with the later package in (the wasm memory, outside it, is printed too). On the phone a bot then
-// goes the player's way as fast as the game lets it (play, a touch on how-to-play, the first row):
+// goes the player's way as fast as the game lets it (play, two touches on how-to-play, the first row):
 //   level 1      to level 1's first frame drawn, and whether it drew everything (its picture too) with
 //                every sound decoded: "complete when opened"
 // The page is watched through window.rebusan.room() and .drawn(), which cost next to nothing, so the
@@ -143,6 +143,7 @@ async function slowLoad() {
   const [play] = await page.evaluate(() => window.rebusan.entities('btn_play_PAPA'));
   await touch(play.x, play.y);
   await room('lvlMain');
+  await touch(540, 100);  // the first touch shows the whole text, the next moves on
   await touch(540, 100);
   await room('lvlMap');
   const rows = await page.evaluate(() => window.rebusan.entities('olv_PAPA').sort((a, b) => a.y - b.y));

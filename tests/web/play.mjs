@@ -126,8 +126,12 @@ try {
   await waitRoom('lvlMain');
   check(true, 'the play button opens the how-to-play screen');
   await touch(540, 100);  // away from where the list's rows will stand, as the lift lands on the list
+  const [text] = await entities('oketerangan');
+  check((await state()).room === 'lvlMain' && text.at > text.teks.length,
+        'the first touch shows the whole how-to text and stays');
+  await touch(540, 100);
   await waitRoom('lvlMap');
-  check(true, 'a touch moves on to the level list');
+  check(true, 'the next touch moves on to the level list');
 
   await waitFrames(10);
   const rows = (await entities('olv_PAPA')).sort((a, b) => a.y - b.y);

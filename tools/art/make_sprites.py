@@ -589,6 +589,32 @@ def label_btn(col, icon_name=None, w=200, h=80):
     return make
 
 
+def ask_panel(f):
+    """The card of a question asked over a round (leave it or not): like the result card, in violet."""
+    w, h = 460, 250
+    s = Svg(w, h)
+    card_face(s, w, h, 'violet')
+    return s
+
+
+def ask_dim(f):
+    """The dark veil over a screen that stands still under a question."""
+    s = Svg(540, 960)
+    s.add(rect(0, 0, 540, 960, 0, '#120E2A'))
+    return s
+
+
+def help_badge(f):
+    """The logo's "?" corner, drawn again over it as the button it is (up, held)."""
+    s = Svg(96, 96)
+    light, face, dark = PAL['violet']
+    if f == 1:
+        light, face = face, dark
+    s.add(circle(48, 48, 40, s.rad(light, face, 0.4, 0.35, 0.7), INK, SW))
+    put_icon(s, 'question', 48, 50, 50, dark)
+    return s
+
+
 def quiz_over(f):
     """The quiz's time-over card."""
     w, h = 420, 250
@@ -962,6 +988,10 @@ SPRITES = [
     ('spsurvei_card', 1, 'center', "osurvei: one question's block on the survey page", survei_card),
     ('spbtn_tutup', 1, 'center', 'osurvei_close: closes the survey page', label_btn('blue', None, 220, 80)),
     ('spquiz_over', 1, 'center', "oquiz: the time-over card", quiz_over),
+    ('spask_panel', 1, 'center', 'ui_ask: the card of a question over a round', ask_panel),
+    ('spask_dim', 1, 'topleft', 'ui_ask: the veil over the screen beneath, drawn translucent', ask_dim),
+    ('spask_leave', 1, 'center', 'ui_ask: the answer that leaves', label_btn('coral', None, 200, 70)),
+    ('spask_stay', 1, 'center', 'ui_ask: the answer that stays', label_btn('green', None, 200, 70)),
     ('spquiz_again', 1, 'center', 'oquiz_again: the quiz again', label_btn('orange', 'retry', 240, 80)),
     ('spob_point', 1, 'center', 'ob_point: touch marker (invisible)', ob_point),
     ('spbg_bonus', 1, 'topleft', 'bonus round background', bg_bonus),
@@ -973,6 +1003,7 @@ SPRITES = [
     ('spobloading_bar', 2, '0,18', 'obloading: download progress (track, fill)', obloading_bar),
     ('spnote', 1, 'center', 'oexit: the note over the title (press back again to leave)', note),
     ('sphud_title', 1, 'center', 'hud_title: logo plate (the name is drawn over it)', hud_title),
+    ('sphelp_badge', 2, 'center', 'otitle_howto: the logo\'s "?" as a button (up, held)', help_badge),
     ('spobjudulnya', 1, 'center', 'objudulnya: subtitle ribbon', objudulnya),
     ('spokw', 1, 'center', 'okw: title decoration', okw),
     ('spbtn_play_PAPA', 1, 'center', 'btn_play_PAPA: play', btn_play),

@@ -65,8 +65,9 @@ Object.assign(LibraryManager.library.$RB, {
     cover.hidden = owner < 2;
     if (owner < 2) return;
     cover.querySelector('.big').textContent = owner === 2 ? 'Rebusan sudah terbuka di tab lain' : 'Rebusan dibuka di tab lain';
-    cover.querySelector('.small').textContent = owner === 2 ? 'Ketuk untuk bermain di tab ini' :
-                                                              'Permainan di sini berhenti. Ketuk untuk bermain di sini lagi';
+    var tap = window.rebusanTap || 'Ketuk';  // "Klik" with a mouse (index.html)
+    cover.querySelector('.small').textContent = owner === 2 ? tap + ' untuk bermain di tab ini' :
+                                                              'Permainan di sini berhenti. ' + tap + ' untuk bermain di sini lagi';
     if (owner === 2) RB.loadLater();  // its fonts for these words, and the rest for a quick start on a tap
     if (owner === 3) {
       RB.releaseAll();
