@@ -95,8 +95,9 @@ try {
     const title = await screen(page, cdp);
     check(title[0] === 'heading: Rebusan' && title.includes('text: REBUSAN') &&
           title.filter((r) => r.startsWith('button:')).join(', ') ===
-          'button: Pengaturan, button: Suara: nyala, button: Main, button: Kuis Lawan Waktu, button: Game seru lain, ' +
-          'button: Lebih banyak game, button: Coba juga!, button: Kebijakan Privasi, button: Bagikan',
+          'button: Pengaturan, button: Suara: nyala, button: Cara Bermain, button: Main, button: Kuis Lawan Waktu, ' +
+          'button: Game seru lain, button: Lebih banyak game, button: Coba juga!, button: Kebijakan Privasi, ' +
+          'button: Bagikan',
           `the title: its name, its texts, its buttons in reading order (${title.join(' | ')})`);
     check(await tabTo(page, 'Main'), 'Tab reaches the play button');
     await page.keyboard.press('Enter');
@@ -105,7 +106,10 @@ try {
     const howto = await screen(page, cdp);
     check(howto[0] === 'heading: Cara bermain' && howto.some((r) => r.startsWith('text: Ketuk huruf')) &&
           howto.includes('button: Lanjut'), `how to play: the whole description and its way on (${howto.length} nodes)`);
-    await page.keyboard.press('Enter');  // the screen's main button
+    for (let i = 0; i < 3 && await page.evaluate(() => window.rebusan.room()) === 'lvlMain'; ++i) {
+      await page.keyboard.press('Enter');  // the screen's main button: the whole text, then on
+      await settle(page, 300);
+    }
     await page.waitForFunction(() => window.rebusan.room() === 'lvlMap');
     await settle(page);
     const list = await screen(page, cdp);
