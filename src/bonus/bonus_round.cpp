@@ -7,6 +7,7 @@
 #include "bonus/text_fit.h"
 #include "content/bonus_pictures.h"
 #include "content/bonus_table.h"
+#include "content/bonus_words.h"
 #include "core/globals.h"
 #include "core/progress.h"
 #include "picture/dancer.h"
@@ -28,6 +29,10 @@ constexpr uint32_t kEmptyInk = 0xD8A8B0;
 constexpr double kTick = 30;  // frames in one clock second
 constexpr int kStripFrames = 120;
 constexpr int kEnter = 13;
+constexpr double kShutAlpha = 0.45;  // the check button while there is nothing to check
+// Letters of 21 room pixels and more read at 14 CSS px on a phone 360 px wide (the room is 540 wide).
+constexpr double kTotalScale = 0.9, kFaceLabel = 0.85, kCoverScale = 0.9, kSmallScale = 0.88;
+constexpr uint32_t kFaceInk = 0x5E2D2B;  // dark ink on the gold score face
 constexpr int kPassBuzz = 80;  // ms
 // An answer stands between its row's number badge and its score.
 constexpr double kRowTextW = 240, kBadgeDigitScale = 0.85;
@@ -39,7 +44,7 @@ constexpr double kPageTitleY = 50, kBlockTop = 100, kBlockPitch = 186, kBlockH =
 constexpr double kPageScale = 0.9;  // the page's texts, of the keyboard's font
 // The top answers' lines within a block, close enough that a second line stands well clear of its foot.
 constexpr double kTopsY = 127, kTopsPitch = 24;
-constexpr double kPageLeft = 36, kPageAnswerX = 168, kPageRight = 482, kPageAnswerW = 250, kPageTopW = 314;
+constexpr double kPageLeft = 36, kPageAnswerX = 178, kPageRight = 482, kPageAnswerW = 240, kPageTopW = 304;
 
 std::string whole(double v) { return std::to_string(std::llround(v)); }
 
@@ -84,6 +89,15 @@ std::vector<std::string> answer_lines(const std::vector<std::string>& answers, d
   return lines;
 }
 
+// The player's answer as the survey page shows it: what it was taken as, when that is another word
+// (GEDANG = PISANG); a spelling that only drops spaces needs no saying.
+std::string taken_line(double cat, double level, int q, const std::string& typed) {
+  const std::string seen = bonus_seen(typed);
+  const auto m = bonus_take(cat, level, q, seen);
+  if (!m || run_together(m->answer) == run_together(seen)) return typed;
+  return seen + " = " + m->answer;
+}
+
 }  // namespace
 
 bool survey_open(rb::World& w) { return w.exists<osurvei>(); }
@@ -126,7 +140,8 @@ void ocek2::on_room_start() { world().play_sound("snklik", 10, false); }
 void ocek2::on_step() {
   rb::World& w = world();
   Globals& g = G(w);
-  const double level = level_of(g);
+  if (!rb::truthy(bdone)) lv = level_of(g);
+  const double level = lv;
   if (rb::req(g.Gtgcat, 0) && level >= 1 - rb::kEpsilon && level <= 129 + rb::kEpsilon) g.nomor = 5;
   if (rb::req(g.soal, 5) && !rb::truthy(bdone)) {
     // Held here every frame: the reveal starts only once soal moves past 5.
@@ -135,12 +150,22 @@ void ocek2::on_step() {
     for (int n = 0; n < 5; ++n) timer[size_t(n)] = starts[n];
     g.xxx = 1;
     w.freeze_all<oTimer2>();
+    // Out of time, the player was told to look at the score: once the message is closed the scores show.
+    if (rb::truthy(btimed_out) && !w.platform().message_open()) g.soal = 6;
   }
   g.nilai = g.n1 + g.n2 + g.n3 + g.n4;
   for (int k = 1; k <= 4; ++k)
     if (rb::req(g.soal, k)) answer(g, k) = g.text;
-  for (int k = 1; k <= 4; ++k)
-    if (auto s = bonus_lookup(g.Gtgcat, level, k, answer(g, k))) score(g, k) = *s;
+  // A question scores what it holds now: an answer typed and taken back scores nothing.
+  for (int k = 1; k <= 4; ++k) {
+    const auto m = bonus_take(g.Gtgcat, level, k, bonus_seen(answer(g, k)));
+    score(g, k) = m ? m->score : 0;
+  }
+  set_keys_open(w, rb::truthy(g.zzz));
+  // Nothing to check before the first question, nor once the scores show.
+  const bool revealing = g.soal > 5 + rb::kEpsilon;
+  if (revealing && rb::req(frame, 2)) frame = 0;
+  alpha = rb::truthy(g.zzz) && !revealing ? 1 : kShutAlpha;
   breathe(*this, a);
   if (pop > 0) pop -= 1;
 }
@@ -155,7 +180,7 @@ void ocek2::on_timer(int n) {
   }
   bdone = 1;
   Globals& g = G(w);
-  const double level = level_of(g);  // the round's own: a pass moves the level on below
+  const double level = lv;  // the round's own: a pass moves the level on below
   // The start button has gone by now, so the verdict button takes the band's middle alone.
   const double x = w.room_width() / 2;
   const bool pass = g.nilai >= kPassMark - rb::kEpsilon;
@@ -171,9 +196,10 @@ void ocek2::on_timer(int n) {
 }
 
 void ocek2::press() {
-  frame = 1;
   rb::World& w = world();
   Globals& g = G(w);
+  if (!rb::truthy(g.zzz)) return;  // no question has shown yet: there is nothing to close
+  frame = 1;
   // Enter arrives before the step that copies the typed text: take it here, so a letter typed in
   // the same frame still counts.
   for (int k = 1; k <= 4; ++k)
@@ -184,7 +210,6 @@ void ocek2::press() {
     }
   g.soal += 1;
   g.text.clear();
-  if (g.soal >= 5 - rb::kEpsilon) w.remove_all<ook>();
 }
 
 void ocek2::on_key_press(int key) {
@@ -197,9 +222,19 @@ void ocek2::on_key_release(int key) {
 
 void ocek2::on_release_any() { frame = 0; }
 
+std::string ocek2::press_name() const { return rb::req(frame, 2) ? "Lihat skor" : "Jawab"; }
+
 const rb::TypeInfo* ocek2::contact_type() const { return &ob_point::static_type(); }
 
+// The button breathes; a press counts within its resting size, so a near miss never becomes a press
+// as the button grows.
+rb::Box ocek2::touch_area() const {
+  const double w = sprite_width() / 2, h = sprite_height() / 2;
+  return {x - w, y - h, x + w, y + h};
+}
+
 void ocek2::on_contact(rb::Entity& marker) {
+  if (!touch_area().meets(marker.sprite_box())) return;
   park(marker);
   press();
 }
@@ -208,10 +243,14 @@ void ocek2::on_draw() {
   draw_self();
   rb::World& w = world();
   Globals& g = G(w);
+  const bool waiting = rb::req(g.soal, 5) && !rb::truthy(bdone);
+  if (waiting && rb::req(frame, 2)) {  // the score face says what it does
+    font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kFaceInk);
+    w.draw_text(x, y - 3 * scale, "Lihat skor", kFaceLabel * scale, kFaceLabel * scale);
+  }
   font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
-  w.draw_text(480, 30, whole(g.nomor) + "/5");
   for (int k = 1; k <= 4; ++k) w.draw_text(72, kRowY[k - 1], std::to_string(k), kBadgeDigitScale, kBadgeDigitScale);
-  if (rb::req(g.soal, 5) && !rb::truthy(bdone)) {
+  if (waiting) {
     // All questions closed: the scores wait for one more press of the check button.
     w.draw_state().colour = kGold;
     w.draw_text(w.room_width() / 2, kButtonY, "Cek skor Anda!");
@@ -220,24 +259,25 @@ void ocek2::on_draw() {
   w.draw_state().halign = rb::HAlign::Right;
   for (int k = 1; k <= 4; ++k)
     if (t >= k - rb::kEpsilon) w.draw_text(450, kRowY[k - 1], whole(score(g, k)));
-  // A closed row's mark: sent, then, with its score, on the survey's board or not.
+  // A closed row's mark: sent (no verdict yet), then, with its score, on the survey's board or not.
   for (int k = 1; k <= 4; ++k) {
     if (g.soal <= k + rb::kEpsilon) continue;
     const int mark = t < k - rb::kEpsilon ? 0 : score(g, k) > 0 ? 1 : 2;
     w.draw_sprite("sprow_mark", mark, 472, kRowY[k - 1]);
   }
-  // The total ends only 32 px right of the label's end: both are drawn small enough that a
-  // three-digit total fits in that gap.
-  constexpr double kTotalScale = 0.56;
-  if (t >= 1 - rb::kEpsilon) w.draw_text(280, 35, "Jumlah Skor", kTotalScale, kTotalScale);
-  if (t >= 5 - rb::kEpsilon) w.draw_text(312, 35, whole(g.nilai), kTotalScale, kTotalScale);
+  // The total heads the board, where the clock stood, large enough to read on a phone.
+  if (t >= 1 - rb::kEpsilon) {
+    const std::string head = t >= 5 - rb::kEpsilon ? "Jumlah Skor " + whole(g.nilai) : "Jumlah Skor";
+    font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
+    w.draw_text(w.room_width() / 2, 35, head, kTotalScale, kTotalScale);
+  }
   font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
   for (int k = 1; k <= 4; ++k) {
     if (g.soal <= k + rb::kEpsilon) continue;
     const std::string& a = answer(g, k);
     const double grow = rb::req(pop_row, k) ? 1 + 0.35 * pop / kPopFrames : 1;
     if (a.empty()) {  // closed with nothing typed: the row says so, or it would read as still open
-      w.draw_text_colour(w.room_width() / 2, kRowY[k - 1], "(kosong)", kEmptyInk, 1, 0.8 * grow, 0.8 * grow);
+      w.draw_text_colour(w.room_width() / 2, kRowY[k - 1], "(kosong)", kEmptyInk, 1, 0.9 * grow, 0.9 * grow);
       continue;
     }
     w.draw_text(w.room_width() / 2, kRowY[k - 1], a, fit_xscale(w, "fnKb", a, kRowTextW) * grow, grow);
@@ -290,12 +330,12 @@ void ohasil::on_draw() {
   font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
   w.draw_text(x, y - 22, line, 1.3, 1.3);
   font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kPale);
-  w.draw_text(x, y + 12, note, 0.8, 0.8);
+  w.draw_text(x, y + 12, note, kSmallScale, kSmallScale);
   // The way to the survey's answers: the whole card takes the tap, the pill says so.
   const double held = rb::truthy(bdown) ? 0.95 : 1;
   w.draw_sprite("spbtn_survei", 0, x, y + 52, held);
   font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
-  w.draw_text(x, y + 50, "Lihat jawaban survei", 0.8 * held, 0.8 * held);
+  w.draw_text(x, y + 50, "Lihat jawaban survei", kSmallScale * held, kSmallScale * held);
 }
 
 // ---------------------------------------------------------------- survey page
@@ -336,8 +376,8 @@ void osurvei::on_draw() {
     w.draw_text(cx, top + 32, heads[size_t(k - 1)], kPageScale, kPageScale, 26, 460 / kPageScale);
 
     font(w, "fnKb", rb::HAlign::Left, rb::VAlign::Middle, kPale);
-    w.draw_text(kPageLeft, top + 84, "Jawabanmu", 0.8, 0.8);
-    const std::string& a = answer(g, k);
+    w.draw_text(kPageLeft, top + 84, "Jawabanmu", kPageScale, kPageScale);
+    const std::string a = taken_line(g.Gtgcat, level, k, answer(g, k));
     if (a.empty()) {
       w.draw_text_colour(kPageAnswerX, top + 84, "(kosong)", kPale, 1, kPageScale, kPageScale);
     } else {
@@ -348,7 +388,7 @@ void osurvei::on_draw() {
     w.draw_text(kPageRight, top + 84, whole(score(g, k)), 1, 1);
 
     font(w, "fnKb", rb::HAlign::Left, rb::VAlign::Middle, kPale);
-    w.draw_text(kPageLeft, top + kTopsY, "Teratas", 0.8, 0.8);
+    w.draw_text(kPageLeft, top + kTopsY, "Teratas", kPageScale, kPageScale);
     w.draw_state().colour = kGold;
     const std::vector<std::string>& lines = tops[size_t(k - 1)];
     if (lines.empty()) w.draw_text(kPageAnswerX, top + kTopsY, "-", kPageScale, kPageScale);
@@ -442,6 +482,7 @@ void oTimer2::on_step() {
     w.remove(*this);
     w.play_sound("habis", 10, false);
     w.platform().show_message("Waktu Habis!#Cek skor Anda!");
+    if (ocek2* check = w.first<ocek2>()) check->btimed_out = 1;
   }
 }
 
@@ -524,11 +565,14 @@ void oimage41::draw_face(double face, double q, double dx, double alpha) {
   if (face < 0) {
     w.draw_sprite(w.assets().sprite("spbonus_cover"), 0, cx, y, 1, 1, 0, alpha);
     font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
-    w.draw_text_colour(cx, y - 52, "BABAK BONUS", kGold, alpha, 1.3, 1.3);
+    w.draw_text_colour(cx, y - 66, "BABAK BONUS", kGold, alpha, 1.2, 1.2);
     font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
-    w.draw_text_colour(cx, y + 4, "4 soal, waktu 30 detik", kWhite, alpha, 0.95, 0.95);
-    static const std::string goal = "Kumpulkan " + whole(kPassMark) + " poin untuk lulus";
-    w.draw_text_colour(cx, y + 44, goal, kPale, alpha, 0.8, 0.8);
+    w.draw_text_colour(cx, y - 31, "4 soal, waktu 30 detik", kWhite, alpha, kCoverScale, kCoverScale);
+    // How points come, said once: a survey's answers score by how many people gave them.
+    w.draw_text_colour(cx, y + 1, "Makin umum jawabanmu,", kPale, alpha, kCoverScale, kCoverScale);
+    w.draw_text_colour(cx, y + 27, "makin besar poinnya", kPale, alpha, kCoverScale, kCoverScale);
+    static const std::string goal = "Perlu " + whole(kPassMark) + " poin untuk lulus";
+    w.draw_text_colour(cx, y + 60, goal, kGold, alpha, kCoverScale, kCoverScale);
     return;
   }
   w.draw_sprite(sprite, face, cx, y, scale, scale, 0, alpha);
@@ -537,7 +581,7 @@ void oimage41::draw_face(double face, double q, double dx, double alpha) {
   if (text.empty()) return;
   w.draw_sprite(w.assets().sprite("spsoal_badge"), 0, cx, kSoalY, 1, 1, 0, alpha);
   font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
-  w.draw_text_colour(cx, kSoalY, "Soal " + whole(q) + " dari 4", kGold, alpha, 0.8, 0.8);
+  w.draw_text_colour(cx, kSoalY, "Soal " + whole(q) + " dari 4", kGold, alpha, kSmallScale, kSmallScale);
   w.draw_text_colour(cx, kQuestionY, text, kWhite, alpha, 1, 1, 30, 500);
 }
 

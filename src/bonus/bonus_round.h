@@ -20,10 +20,12 @@ void add_bonus_sprites(rb::Assets& assets);
 // index that has no pictures.
 int bonus_frame(double level, double q);
 
-// Controller, check button and score board. Enter on a desktop keyboard presses it too.
+// Controller, check button and score board. Enter on a desktop keyboard presses it too. Until the
+// first question shows it closes nothing, and the keys type nothing.
 class ocek2 : public rb::Entity {
   RB_ENTITY(ocek2, rb::Entity)
-  std::string press_name() const override { return "Jawab"; }
+  rb::Box touch_area() const override;
+  std::string press_name() const override;
   void on_create() override;
   void on_room_start() override;
   void on_step() override;
@@ -34,22 +36,24 @@ class ocek2 : public rb::Entity {
   const rb::TypeInfo* contact_type() const override;
   void on_contact(rb::Entity& marker) override;
   void on_draw() override;
-  RB_FIELDS(t, a, bdone, pop, pop_row)
+  RB_FIELDS(t, a, lv, bdone, btimed_out, pop, pop_row)
 
   // One press: the open question takes the typed text as it stands, and the next one opens.
   void press();
 
   double t = 0, a = 1;
+  double lv = 0;                // the round's level: a pass moves the game's on, not the round's questions
   double bdone = 0;             // the verdict is given: a visit gives one
+  double btimed_out = 0;        // the clock ran out: the reveal starts once its message is closed
   double pop = 0, pop_row = 0;  // frames left of the pop of the answer that just went into its row
   static constexpr double kPopFrames = 9;
 };
 
-// Start button: its release starts the clock. The press that closes the questions removes it:
-// there is nothing left to start.
+// Start button: its release starts the clock. It is the cover's main button: Enter starts the round.
 class ook : public rb::Entity {
   RB_ENTITY(ook, rb::Entity)
   std::string press_name() const override { return "Mulai"; }
+  bool press_main() const override { return true; }
   void on_touch_press() override;
   void on_touch_release() override;
   void on_release_any() override;
@@ -184,7 +188,7 @@ class oimage41 : public rb::Entity {
   double shown = -1, shown_q = 0;  // what is drawn: a strip frame (-1 the cover) and its question (0 none)
   double old = -1, old_q = 0;      // what slides out
   double swap = 0;                 // frames left of the slide
-  static constexpr double kSwapFrames = 12;
+  static constexpr double kSwapFrames = 9;  // 0.3 s of the thirty-second clock
 
  private:
   void draw_face(double face, double q, double dx, double alpha);

@@ -15,6 +15,7 @@ constexpr double kPitch = 52, kRowPitch = 58, kWideW = 69, kSpaceW = 230;
 constexpr double kLeft = 13;  // (540 - (10 keys + 9 gaps)) / 2
 // The typed line and its field (320 wide, centred on the line) end left of the check button.
 constexpr double kLineY = 555, kFieldTextW = 292;
+constexpr double kBlockedAlpha = 0.45;  // keys that type nothing yet, as a switched-off button
 
 template <class T>
 void put(rb::RoomDef& room, double x, double y) {
@@ -36,6 +37,15 @@ void ob_point::on_create() { visible = false; }
 void ob_point::on_press_any() {
   x = world().pointer().x;
   y = world().pointer().y;
+  bfresh = 1;
+}
+
+void ob_point::on_step() {
+  if (rb::truthy(bfresh)) {
+    bfresh = 0;
+    return;
+  }
+  park(*this);
 }
 
 void park(rb::Entity& marker) {
@@ -53,9 +63,10 @@ void key_base::on_create() {
 void key_base::on_contact(rb::Entity& marker) { press(&marker); }
 
 void key_base::press(rb::Entity* marker) {
+  if (marker) park(*marker);
+  if (!keys_open(world())) return;
   world().play_sound(sound(), 10, false);
   frame = 1;
-  if (marker) park(*marker);
   edit(G(*this).text);
 }
 
@@ -69,7 +80,7 @@ void letter_key::on_draw() {
   ds.halign = rb::HAlign::Center;
   ds.valign = rb::VAlign::Top;
   ds.colour = 0;
-  w.draw_text(x + caption_dx(), y + kCaptionDy, std::string(1, letter()));
+  w.draw_text_colour(x + caption_dx(), y + kCaptionDy, std::string(1, letter()), 0, alpha);
 }
 
 // ---------------------------------------------------------------- text line
@@ -90,6 +101,17 @@ void oControlTts::on_step() {
   if (rb::truthy(limit) && !text.empty()) text.pop_back();
   limit = text.size() > kMaxLength ? 1 : 0;
   world().platform().ad_remove_banner();
+  const double look = rb::truthy(blocked) ? kBlockedAlpha : 1;
+  world().each<key_base>([&](key_base& k) { k.alpha = look; });
+}
+
+bool keys_open(rb::World& w) {
+  const oControlTts* line = w.first<oControlTts>();
+  return !line || !rb::truthy(line->blocked);
+}
+
+void set_keys_open(rb::World& w, bool open) {
+  if (oControlTts* line = w.first<oControlTts>()) line->blocked = open ? 0 : 1;
 }
 
 // Leaving within two frames of a 41st letter would carry it past the cap: trim it here.

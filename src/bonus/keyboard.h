@@ -6,10 +6,16 @@
 namespace rebusan {
 
 // The finger's stand-in: jumps to every press point; keys react to touching it.
+// A press reaches what lies under it in its own frame; one that reached nothing is cleared in the
+// next, so nothing that moves or grows later (the breathing check button) takes it by itself.
 class ob_point : public rb::Entity {
   RB_ENTITY(ob_point, rb::Entity)
   void on_create() override;
   void on_press_any() override;
+  void on_step() override;
+  RB_FIELDS(bfresh)
+
+  double bfresh = 0;  // moved by a press of this frame
 };
 
 // Moves the marker out of reach of every key and of the check button.
@@ -108,7 +114,8 @@ REBUSAN_LETTER_KEY(oY2, 'Y', 23)
 REBUSAN_LETTER_KEY(oZ2, 'Z', 23)
 #undef REBUSAN_LETTER_KEY
 
-// The typed-text line: owns `text`, caps it at 40 characters and keeps banners away.
+// The typed-text line: owns `text`, caps it at 40 characters and keeps banners away. While its screen
+// says there is nothing to answer yet (`blocked`), the keys type nothing and look so.
 class oControlTts : public rb::Entity {
   RB_ENTITY(oControlTts, rb::Entity)
   void on_create() override;
@@ -116,9 +123,10 @@ class oControlTts : public rb::Entity {
   void on_step() override;
   void on_draw() override;
   void on_room_end() override;
-  RB_FIELDS(limit)
+  RB_FIELDS(limit, blocked)
 
   double limit = 0;
+  double blocked = 0;
   static constexpr size_t kMaxLength = 40;
 };
 
@@ -129,6 +137,11 @@ class okbd_physical : public rb::Entity {
   void on_key_press(int key) override;
   void on_key_release(int key) override;
 };
+
+// Whether the keys of this screen take letters now.
+bool keys_open(rb::World& w);
+// Let the keys type, or not (the screen's text line holds it).
+void set_keys_open(rb::World& w, bool open);
 
 // The on-screen key a desktop key code stands for, or nullptr.
 key_base* key_for_code(rb::World& w, int code);

@@ -27,13 +27,26 @@ struct BonusTable {
 // The table of bonus level index `level`, nullptr when it has none.
 const BonusTable* bonus_table(double level);
 
-// The score of the first tier of `q` that lists `answer` exactly; std::nullopt when none does.
-std::optional<double> bonus_score(const BonusQuestion& q, const std::string& answer);
+// What a typed answer was taken as: the listed answer it names and the score of that answer's tier.
+struct BonusMatch {
+  double score;
+  std::string answer;
+};
 
-// Score of a captured answer to question q (1..4) at bonus level index `level` of category `cat`;
-// std::nullopt for no match (category not 0, no table for the level, or no tier lists it).
-// Tiers are tried in list order; equality is exact (no trimming, no case folding).
-std::optional<double> bonus_lookup(double cat, double level, int q, const std::string& answer);
+// The answer of `q` that `typed` names: the first tier that lists it exactly; else the first tier with
+// an answer that `typed` is another form of, as the dictionary gives it (IWAK for IKAN, TELOR DADAR
+// for TELUR DADAR) or run together (SIKATGIGI for SIKAT GIGI). std::nullopt when it names none.
+// Equality is exact over those forms: no trimming, no case folding, no near misses.
+std::optional<BonusMatch> bonus_match(const BonusQuestion& q, const std::string& typed);
+std::optional<double> bonus_score(const BonusQuestion& q, const std::string& typed);
+
+// The same for question q (1..4) at bonus level index `level` of category `cat`; std::nullopt for no
+// match (category not 0, no table for the level, or no answer it names).
+std::optional<BonusMatch> bonus_take(double cat, double level, int q, const std::string& typed);
+std::optional<double> bonus_lookup(double cat, double level, int q, const std::string& typed);
+
+// A typed answer as the player sees it on the board: spaces at its end dropped, a run of spaces as one.
+std::string bonus_seen(const std::string& typed);
 
 // The question text of each question (for the question card and for tests), "" when none.
 const std::string& bonus_question(double level, int q);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/bonus_words.h"
+
 namespace rebusan {
 
 namespace {
@@ -282,7 +284,7 @@ const std::vector<GroupStep>& group_steps() {
          {"INGGRIS", "RUSIA", "SWISS", "SWEDIA", "AUSTRIA", "UKRAINA", "ROMANIA", "RUMANIA", "SLOWAKIA", "LITUANIA",
           "BELARUS", "ANDORRA", "WALES"},
          {"ITALIA", "BELANDA", "DENMARK", "FINLANDIA", "SKOTLANDIA", "ISLANDIA", "SLOVENIA", "BOSNIA", "MOLDOVA",
-          "MONTENEGRO", "LIECHTENSTEIN", "SIPRUS"}}}},
+          "MONTENEGRO", "LIECHTENSTEIN", "SIPRUS", "KOSOVO", "MAKEDONIA", "TURKI"}}}},
       {51,
        "Sebutkan empat alat pencernaan manusia",
        {{{"MULUT", "ANUS", "REKTUM"},
@@ -351,6 +353,8 @@ const std::vector<GroupStep>& group_steps() {
          {"BENANG SARI", "BENANGSARI", "SERBUK SARI", "SERBUKSARI"},
          {"PUTIK", "KEPALA PUTIK", "KEPALAPUTIK", "DASAR BUNGA", "DASARBUNGA"}}}},
       // Asean, East Asia and the Middle East (Arab Saudi, Palestina, Irak, Iran) each fill the four groups.
+      // Every name players give a country of Asia is taken, whoever recognises it: taking an answer takes
+      // no side. A country of two continents (Rusia, Turki) counts in both.
       {66,
        "Sebutkan empat negara di Asia",
        {{{"INDONESIA", "INDIA", "FILIPINA", "PAKISTAN", "IRAN", "NEPAL", "KUWAIT", "OMAN", "BHUTAN", "KAZAKHSTAN",
@@ -360,10 +364,10 @@ const std::vector<GroupStep>& group_steps() {
          {"SINGAPURA", "JEPANG", "BRUNEI", "BRUNEI DARUSSALAM", "BRUNEIDARUSSALAM", "LAOS", "BANGLADESH", "TURKI",
           "UNI EMIRAT ARAB", "UNIEMIRATARAB", "UEA", "PALESTINA", "AFGANISTAN", "AFGHANISTAN", "SURIAH", "LEBANON",
           "LIBANON", "TAJIKISTAN", "AZERBAIJAN"},
-         {"THAILAND",   "MUANGTHAI",  "KOREA",       "KOREA SELATAN", "KOREASELATAN", "KOREA UTARA",
-          "KOREAUTARA", "ARAB SAUDI", "ARABSAUDI",   "SAUDI ARABIA",  "SAUDIARABIA",  "MYANMAR",
-          "MONGOLIA",   "SRI LANKA",  "SRILANKA",    "TIMOR LESTE",   "TIMORLESTE",   "BAHRAIN",
-          "ISRAEL",     "KIRGISTAN",  "TURKMENISTAN"}}}},
+         {"THAILAND",   "MUANGTHAI",  "KOREA",        "KOREA SELATAN", "KOREASELATAN", "KOREA UTARA",
+          "KOREAUTARA", "ARAB SAUDI", "ARABSAUDI",    "SAUDI ARABIA",  "SAUDIARABIA",  "MYANMAR",
+          "MONGOLIA",   "SRI LANKA",  "SRILANKA",     "TIMOR LESTE",   "TIMORLESTE",   "BAHRAIN",
+          "ISRAEL",     "KIRGISTAN",  "TURKMENISTAN", "TAIWAN",        "RUSIA"}}}},
       {67,
        "Sebutkan empat lapisan bumi",
        {{{"KERAK", "KERAK BUMI", "KERAKBUMI", "LITOSFER"},
@@ -723,7 +727,29 @@ std::string quiz_group_question(double step) {
   return g ? g->question : "";
 }
 
-bool quiz_same_thing(double step, const std::string& a, const std::string& b) {
+const std::string* quiz_named(const std::vector<std::string>& answers, const std::string& text) {
+  for (const std::string& a : answers)
+    if (a == text) return &a;
+  for (const std::string& a : answers) {
+    bool hit = false;
+    visit_typed_forms(a, [&](const std::string& form) { hit = hit || form == text; });
+    if (hit) return &a;
+  }
+  return nullptr;
+}
+
+bool quiz_same_thing(double step, const std::string& typed_a, const std::string& typed_b) {
+  // Another form of an answer is that answer (LOR is UTARA).
+  auto listed = [&](const std::string& t) {
+    const GroupStep* g = group_step(step);
+    if (!g) return t;
+    for (const auto& group : g->groups)
+      if (std::find(group.begin(), group.end(), t) != group.end()) return t;
+    for (const auto& group : g->groups)
+      if (const std::string* name = quiz_named(group, t)) return *name;
+    return t;
+  };
+  const std::string a = listed(typed_a), b = listed(typed_b);
   if (a == b || without_spaces(a) == without_spaces(b)) return true;
   const int n = whole(step);
   for (const SameThings& s : same_things()) {

@@ -26,6 +26,11 @@ const std::array<std::vector<std::string>, 4>* quiz_groups(double step);
 // "Sebutkan empat ..." text of a four-group step, "" if none.
 std::string quiz_group_question(double step);
 
+// The accepted answer of `answers` that `text` names: itself, or an answer that the text is another
+// form of, as the answer dictionary gives it (LOR for UTARA, JAPAN for JEPANG) or run together; nullptr
+// when it names none.
+const std::string* quiz_named(const std::vector<std::string>& answers, const std::string& text);
+
 // True when a and b, two answers of a four-group step, name the same thing: the same text, the same
 // text without its spaces, or names the step lists as one thing (BEBEK and ITIK, TABUNG and SILINDER).
 // A group may hold several things; a player who names two of them has named two.

@@ -31,6 +31,8 @@ struct Globals : rb::GlobalsBase {
 
   // Timed quiz and its high-score file.
   double skor = 0, a = 0, menit = 0, detik = 0;
+  double lewati = 0;       // the quiz's questions passed over this run: they moved the step on, not the count
+  double bquiz_again = 0;  // the quiz restarts from "Main lagi": its rules were read a moment ago
   std::string tes;
   double y1 = 0, y2 = 0, y3 = 0, y4 = 0;
   double skor2 = 0, skor3 = 0, skor4 = 0, skor5 = 0;
@@ -65,9 +67,9 @@ struct Globals : rb::GlobalsBase {
                     text, soal, text1, text2, text3, text4, n1, n2, n3, n4, nilai, nomor, zzz, xxx, time, waktu);
     rb::emit_fields(s,
                     "skor, a, menit, detik, tes, y1, y2, y3, y4, skor2, skor3, skor4, skor5, high, high2, high3, "
-                    "high4, high5",
+                    "high4, high5, lewati, bquiz_again",
                     skor, a, menit, detik, tes, y1, y2, y3, y4, skor2, skor3, skor4, skor5, high, high2, high3, high4,
-                    high5);
+                    high5, lewati, bquiz_again);
   }
 };
 

@@ -18,13 +18,16 @@ struct Counter {
   double Globals::*count;
   double Globals::*best;
   const char* key;
+  double Globals::*less = nullptr;  // steps the count does not take (the quiz's skipped questions)
 };
 
-constexpr std::array<Counter, 5> kCounters{{{&Globals::skor, &Globals::high, "highscore"},
+constexpr std::array<Counter, 5> kCounters{{{&Globals::skor, &Globals::high, "highscore", &Globals::lewati},
                                             {&Globals::skor2, &Globals::high2, "highscore2"},
                                             {&Globals::skor3, &Globals::high3, "highscore3"},
                                             {&Globals::skor4, &Globals::high4, "highscore4"},
                                             {&Globals::skor5, &Globals::high5, "highscore5"}}};
+
+double counted(const Globals& g, const Counter& c) { return g.*c.count - (c.less ? g.*c.less : 0); }
 
 }  // namespace
 
@@ -35,6 +38,7 @@ void oskor::on_create() {
     g.*c.count = 1;
     g.*c.best = 0;
   }
+  g.lewati = 0;
   SaveFile ini(world(), kScoreFile);
   ini.create_if_missing();  // an empty file, so the next entry finds one
   for (const Counter& c : kCounters) g.*c.best = ini.read_whole(kScoreSection, c.key, 0, 0, kNoLimit);
@@ -44,8 +48,9 @@ void oskor::on_create() {
 void oskor::on_step() {
   Globals& g = G(*this);
   for (const Counter& c : kCounters) {
-    if (g.*c.count <= g.*c.best + rb::kEpsilon) continue;
-    g.*c.best = g.*c.count;
+    // A question passed over is no question answered: the best counts the right answers' steps.
+    if (counted(g, c) <= g.*c.best + rb::kEpsilon) continue;
+    g.*c.best = counted(g, c);
     SaveFile ini(world(), kScoreFile);
     // A better best in the file (another game's) stays.
     if (ini.read_real(kScoreSection, c.key, -HUGE_VAL) >= g.*c.best) continue;

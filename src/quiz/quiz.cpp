@@ -21,8 +21,9 @@ constexpr uint32_t kWhite = 16777215, kShadow = 4194304;
 
 std::string whole(double v) { return std::to_string(std::llround(v)); }
 
+// The answers take the text itself and its other forms (the answer dictionary's, run together).
 bool holds(const std::vector<std::string>& answers, const std::string& text) {
-  return std::find(answers.begin(), answers.end(), text) != answers.end();
+  return quiz_named(answers, text) != nullptr;
 }
 
 template <class Marker>
@@ -148,8 +149,15 @@ void quiz_single_lookup(rb::World& w, const std::vector<std::string>& answers) {
 
 int quiz_group_lookup(rb::World& w, const QuizGroups& groups, double step, const std::array<std::string, 4>* found) {
   Globals& g = G(w);
+  // A group that lists the text itself wins over one that takes it as another form (KERETA is a train
+  // where trains are listed, though a Medan player's KERETA is a motorbike).
+  int first = 0;
+  for (int k = 1; k <= 4 && !first; ++k) {
+    const auto& group = groups[size_t(k - 1)];
+    if (std::find(group.begin(), group.end(), g.text) != group.end()) first = k;
+  }
   for (int k = 1; k <= 4; ++k) {
-    if (!holds(groups[size_t(k - 1)], g.text)) continue;
+    if (first ? k != first : !holds(groups[size_t(k - 1)], g.text)) continue;
     int row = k;
     if (found && rb::truthy(*flag(g, k))) {
       row = 0;

@@ -94,6 +94,9 @@ double quiz_stored_best(rb::Platform& platform);
 
 // What a best step means to the player: the questions answered to reach it (the quiz opens at step 1).
 inline double quiz_answered(double best_step) { return best_step > 1 ? best_step - 1 : 0; }
+// The step this run's right answers alone reach: a question passed over moves the quiz on, and counts
+// nothing.
+double quiz_right_step(const Globals& g);
 // This run's right answers, "Benar 7": one for each question passed, as the record counts them.
 std::string quiz_count(const Globals& g);
 // The time-over card's big line: this run's right answers.
@@ -107,11 +110,17 @@ class oquiz : public rb::Entity {
   void on_create() override;
   void on_step() override;
   void on_draw() override;
-  RB_FIELDS(shown, best_seen, banner, note, repeat, flash, flash_group, bnew, found1, found2, found3, found4)
+  RB_FIELDS(shown, best_seen, banner, note, repeat, flash, flash_group, bnew, skip, skip_answer, found1, found2, found3,
+            found4)
 
   // The check's verdict, so the screen's notes follow the latest answer: group 1..4 found with
   // the typed text, or 0 for a right or wrong single answer.
   void note_check(int group, const std::string& text);
+  // The open question is passed over: its answer shows for a moment, then the next one opens.
+  void pass_over();
+  bool can_pass_over() const;
+  // Whether an answer is taken now: the clock runs and nothing stands over the question.
+  bool taking_answers() const;
   std::array<std::string, 4> found() const { return {found1, found2, found3, found4}; }
 
   double shown = 0;                            // the step the found groups belong to
@@ -121,6 +130,9 @@ class oquiz : public rb::Entity {
   double repeat = 0;                           // frames left of "Sudah dijawab": a thing found before
   double flash = 0, flash_group = 0;           // the row just found grows for a moment
   double bnew = 0;                             // this run has passed the record: told once
+  double skip = 0;                             // frames left of the passed-over question's answer
+  std::string skip_answer;                     // that answer
+  static constexpr double kSkipFrames = 45;
   std::string found1, found2, found3, found4;  // what the player typed for each found group
 };
 
@@ -148,7 +160,48 @@ class oquiz_again : public rb::Entity {
   void on_draw() override;
 };
 
-// The back key: the title screen, on the first frame of a press made on this screen.
+// ---------------------------------------------------------------- before, past and out of a run
+
+// Whether a run is on: the clock runs (its rules card has been left, its time is not up).
+bool quiz_running(rb::World& w);
+
+// The rules, once, before the first question: what counts and the clock. Its button (the screen's
+// main one: Enter) starts the clock; until then the keys type nothing.
+class oquiz_rules : public rb::Entity {
+  RB_ENTITY(oquiz_rules, rb::Entity)
+  void on_create() override;
+  void on_room_start() override;
+  void on_draw() override;
+
+  void start();
+};
+class oquiz_start : public rb::Entity {
+  RB_ENTITY(oquiz_start, rb::Entity)
+  std::string press_name() const override { return "Mulai"; }
+  bool press_main() const override { return true; }
+  void on_touch_press() override;
+  void on_touch_release() override;
+  void on_release_any() override;
+  void on_draw() override;
+};
+
+// Past the open question ("Lewati"): shown while a run can pass over it.
+class oquiz_skip : public rb::Entity {
+  RB_ENTITY(oquiz_skip, rb::Entity)
+  std::string press_name() const override { return "Lewati"; }
+  void on_create() override;
+  void on_step() override;
+  void on_touch_press() override;
+  void on_touch_release() override;
+  void on_release_any() override;
+  void on_draw() override;
+};
+
+// The way back to the title: during a run it asks first (the screen stands still while it asks), and a
+// second back while it asks stays.
+void quiz_back(rb::World& w);
+
+// The back key: as quiz_back, on the first frame of a press made on this screen.
 class oquiz_back_key : public rb::Entity {
   RB_ENTITY(oquiz_back_key, rb::Entity)
   void on_key_press(int key) override;
@@ -159,6 +212,9 @@ class oquiz_back_key : public rb::Entity {
 class oquiz_back : public btn_back_title {
   RB_ENTITY(oquiz_back, btn_back_title)
   void on_draw() override;
+
+ protected:
+  void act() override;
 };
 
 class obg_quiz : public rb::Entity {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bonus/keyboard.h"
+#include "content/bonus_words.h"
 #include "core/globals.h"
 #include "quiz/quiz.h"
 #include "quiz/table.h"
@@ -14,7 +15,7 @@ namespace rebusan {
 namespace {
 
 constexpr uint32_t kWhite = 16777215, kPale = 0xF0D8D0, kFound = 0x90F0A0, kGold = 0x40D8FF, kDim = 0xC8A8B0;
-constexpr double kStepY = 92, kQuestionY = 140, kGroupsY = 212, kRowTop = 252, kRowPitch = 33;
+constexpr double kStepY = 92, kQuestionY = 150, kGroupsY = 212, kRowTop = 252, kRowPitch = 33;
 constexpr double kNoteY = 396;  // just above the markers
 // The run's count and the record, in the top band either side of the clock.
 constexpr double kCountX = 140, kRecordX = 460, kBadgeY = 34;
@@ -25,6 +26,8 @@ constexpr double kWrap = 480;
 constexpr double kBannerFrames = 75, kNoteFrames = 45, kFlashFrames = 12;
 constexpr double kCheckX = 456, kCheckY = 555, kKeyboardTop = 640;
 constexpr int kEnter = 13;
+// The smallest scales at which the two faces read at 14 CSS px on a phone 360 px wide (21 room pixels).
+constexpr double kReadSoall = 0.82, kReadKb = 0.88;
 
 std::string whole(double v) { return std::to_string(std::llround(v)); }
 
@@ -38,9 +41,17 @@ void font(rb::World& w, const char* name, rb::HAlign h, uint32_t colour) {
 
 double step_of(const Globals& g) { return std::round(g.skor); }
 
+// A found group's row: what the player typed, and what it was taken as when that is another word
+// (LOR = UTARA).
+std::string found_line(const std::vector<std::string>& group, const std::string& typed) {
+  const std::string* name = quiz_named(group, typed);
+  if (!name || run_together(*name) == run_together(typed)) return typed;
+  return typed + " = " + *name;
+}
+
 }  // namespace
 
-std::string quiz_count(const Globals& g) { return "Benar " + whole(quiz_answered(g.skor)); }
+std::string quiz_count(const Globals& g) { return "Benar " + whole(quiz_answered(quiz_right_step(g))); }
 
 std::string quiz_summary(const Globals& g) { return quiz_count(g) + " soal"; }
 
@@ -79,13 +90,22 @@ void oquiz::on_step() {
   // The keeper steps first, so the first look already has the stored (or first-run) best. A record
   // is there to beat once a run has answered one question; the run that first passes it is told so.
   if (best_seen < 0) best_seen = g.high;
-  if (!rb::truthy(bnew) && quiz_answered(best_seen) >= 1 && g.skor > best_seen + rb::kEpsilon) {
+  if (!rb::truthy(bnew) && quiz_answered(best_seen) >= 1 && quiz_right_step(g) > best_seen + rb::kEpsilon) {
     bnew = 1;
     banner = kBannerFrames;
     w.play_sound("benar", 10, false);
   }
   for (double* left : {&banner, &note, &flash, &repeat})
     if (*left > 0) *left -= 1;
+  // A question passed over shows its answer for a moment, then the next one opens; it counts nothing.
+  if (skip > 0 && (skip -= 1) <= 0 && quiz_running(w)) {
+    g.skor = std::round(g.skor) + 1;
+    g.lewati += 1;
+  }
+  if (!quiz_running(w)) skip = 0;
+  // The keys rest before the run and while something stands over the question; after time-over they
+  // type as ever, into a line that time-over empties.
+  set_keys_open(w, taking_answers() || w.exists<ohabis>());
   // Time is up: the player is told how it went and may play again at once. A verdict still showing
   // would lie over the button.
   if (w.exists<ohabis>() && !w.exists<oquiz_again>()) {
@@ -121,19 +141,20 @@ void oquiz::on_draw() {
   const double cx = w.room_width() / 2;
   const double n = step_of(g);
   const bool over = w.exists<ohabis>();
-  const QuizStep* single = over ? nullptr : quiz_single(n);
-  const auto* groups = over ? nullptr : quiz_groups(n);
+  const bool shown_now = !over && !w.exists<oquiz_rules>();  // the rules card stands before the first
+  const QuizStep* single = shown_now ? quiz_single(n) : nullptr;
+  const auto* groups = shown_now ? quiz_groups(n) : nullptr;
   bool finished = false;
 
   w.draw_sprite("spquiz_badge", 0, kCountX, kBadgeY);
   w.draw_sprite("spquiz_badge", 0, kRecordX, kBadgeY);
   font(w, "soall", rb::HAlign::Center, kWhite);
-  w.draw_text(kCountX, kBadgeY, quiz_count(g), 0.8, 0.8);
+  w.draw_text(kCountX, kBadgeY, quiz_count(g), kReadSoall, kReadSoall);
   w.draw_state().colour = kGold;
-  w.draw_text(kRecordX, kBadgeY, "Rekor " + whole(quiz_answered(g.high)), 0.8, 0.8);
+  w.draw_text(kRecordX, kBadgeY, "Rekor " + whole(quiz_answered(g.high)), kReadSoall, kReadSoall);
 
   font(w, "soall", rb::HAlign::Center, kPale);
-  if (single || groups) w.draw_text(cx, kStepY, single ? "SOAL " + whole(n) : "SOAL TERAKHIR", 0.7, 0.7);
+  if (single || groups) w.draw_text(cx, kStepY, single ? "SOAL " + whole(n) : "SOAL TERAKHIR", kReadSoall, kReadSoall);
 
   font(w, "fnKb", rb::HAlign::Center, kWhite);
   if (single) w.draw_text(cx, kQuestionY, single->question, 1, 1, 30, kWrap);
@@ -144,29 +165,32 @@ void oquiz::on_draw() {
     const std::string head = quiz_group_question(n);
     font(w, "fnKb", rb::HAlign::Center, single ? kGold : kWhite);
     if (single)
-      w.draw_text(cx, kGroupsY, "Bonus: " + head, 0.8, 0.8, 26, kWrap / 0.8);
+      w.draw_text(cx, kGroupsY, "Bonus: " + head, kReadKb, kReadKb, 26, kWrap / kReadKb);
     else
       w.draw_text(cx, kQuestionY, head, 1, 1, 30, kWrap);
     int found = 0;
     for (int k = 0; k < 4; ++k) {
       const double y = kRowTop + kRowPitch * k;
       const bool hit = rb::truthy(*flags[k]);
-      const double sc = 0.85 * (rb::req(flash_group, k + 1) ? 1 + 0.3 * flash / kFlashFrames : 1);
+      const double sc = kReadKb * (rb::req(flash_group, k + 1) ? 1 + 0.3 * flash / kFlashFrames : 1);
       found += hit ? 1 : 0;
       font(w, "fnKb", rb::HAlign::Right, hit ? kFound : kDim);
-      w.draw_text(150, y, std::to_string(k + 1) + ".", 0.85, 0.85);
+      w.draw_text(150, y, std::to_string(k + 1) + ".", kReadKb, kReadKb);
       w.draw_state().halign = rb::HAlign::Left;
       const std::string& word = words[k]->empty() ? (*groups)[size_t(k)].front() : *words[k];
-      w.draw_text(162, y, hit ? word : "? ? ?", sc, sc);
+      w.draw_text(162, y, hit ? found_line((*groups)[size_t(k)], word) : "? ? ?", sc, sc);
     }
     finished = found == 4 && !single;  // the last step: nothing comes after it
   }
 
   if (over) {
     draw_time_over(w, g, rb::truthy(bnew));
+  } else if (skip > 0) {
+    font(w, "soall", rb::HAlign::Center, kGold);
+    w.draw_text(cx, kNoteY, "Jawaban: " + skip_answer, 0.9, 0.9);
   } else if (finished) {
     font(w, "soall", rb::HAlign::Center, kFound);
-    w.draw_text(cx, kNoteY, "Hebat, semua terjawab!", 0.8, 0.8);
+    w.draw_text(cx, kNoteY, "Hebat, semua terjawab!", kReadSoall, kReadSoall);
   } else if (banner > 0) {
     font(w, "soall", rb::HAlign::Center, kGold);
     w.draw_text(cx, kNoteY, "Rekor baru!", 1.1, 1.1);
@@ -189,8 +213,10 @@ void ocekquiz::on_create() {
 
 void ocekquiz::submit() {
   rb::World& w = world();
-  // Only while the clock runs; an empty line is no answer yet.
-  if (!w.exists<oTimer>() || G(w).text.empty()) return;
+  // Only while the keys type (the clock runs, nothing stands over the question); an empty line is no
+  // answer yet.
+  const oquiz* screen = w.first<oquiz>();
+  if (!(screen ? screen->taking_answers() : quiz_running(w)) || G(w).text.empty()) return;
   w.play_sound("snklik", 10, false);
   quiz_check(w);
   // The lookups leave a single answer on the line; a player who pressed check wants it taken,
@@ -209,29 +235,25 @@ void ocekquiz::on_key_press(int key) {
   if (key == kEnter) submit();
 }
 
-void ocekquiz::on_step() { alpha = world().exists<oTimer>() ? 1 : 0.45; }
+void ocekquiz::on_step() {
+  const oquiz* screen = world().first<oquiz>();
+  alpha = (screen ? screen->taking_answers() : quiz_running(world())) ? 1 : 0.45;
+}
 
 // ---------------------------------------------------------------- again
 
 void oquiz_again::on_create() { scale = 1; }
 void oquiz_again::on_touch_press() { scale = 0.95; }
-void oquiz_again::on_touch_release() { world().restart_room(); }
+void oquiz_again::on_touch_release() {
+  G(*this).bquiz_again = 1;
+  world().restart_room();
+}
 void oquiz_again::on_release_any() { scale = 1; }
 
 void oquiz_again::on_draw() {
   draw_self();
   font(world(), "soall", rb::HAlign::Center, kWhite);
   world().draw_text(x + 26 * scale, y - 4 * scale, "Main lagi", scale, scale);  // right of the art's icon
-}
-
-// ---------------------------------------------------------------- back
-
-void oquiz_back_key::on_key_press(int key) {
-  if (key == kBackKey && world().key_pressed_this_visit(key)) world().goto_room(kTitleRoom);
-}
-
-void oquiz_back::on_draw() {
-  if (sprite >= 0) world().draw_sprite(sprite, frame, x, y, scale * 0.5, scale * 0.5, 0, alpha);
 }
 
 // ---------------------------------------------------------------- screen
@@ -251,6 +273,9 @@ void register_quiz_types(rb::World& w) {
   w.set_type_defaults(oskor::static_type(), "", 0);
   w.set_type_defaults(oquiz_back_key::static_type(), "", 0);
   w.set_type_defaults(oquiz_again::static_type(), "spquiz_again", -30);
+  w.set_type_defaults(oquiz_rules::static_type(), "spquiz_over", 20);
+  w.set_type_defaults(oquiz_start::static_type(), "spquiz_start", -30);
+  w.set_type_defaults(oquiz_skip::static_type(), "spquiz_skip", -30);
 }
 
 rb::RoomDef room_quiz() {
@@ -260,7 +285,8 @@ rb::RoomDef room_quiz() {
   room.place<oquiz>(0, 0);
   place_keyboard(room, kKeyboardTop);
   room.place<ocekquiz>(kCheckX, kCheckY);
-  room.place<oTimer>(0, 0);
+  room.place<oquiz_rules>(270, 290);  // it starts the clock
+  room.place<oquiz_skip>(455, 88);
   room.place<oquiz_back>(34, 34);
   room.place<oquiz_back_key>(0, 0);
   return room;

@@ -15,5 +15,6 @@ struct QuizStep {
 inline const QuizStep* quiz_single(double) { return nullptr; }
 inline const std::array<std::vector<std::string>, 4>* quiz_groups(double) { return nullptr; }
 inline std::string quiz_group_question(double) { return {}; }
+inline const std::string* quiz_named(const std::vector<std::string>&, const std::string&) { return nullptr; }
 }  // namespace rebusan
 #endif

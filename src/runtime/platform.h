@@ -106,6 +106,8 @@ class Platform {
   // Messages: the player's one never blocks the frame loop; the developer's waits for a dismissal.
   virtual void show_message(const std::string& text) = 0;
   virtual void show_modal(const std::string& text) = 0;
+  virtual bool message_open() const = 0;  // a player message is on screen, not yet closed
+  virtual void close_message() = 0;       // closes the newest player message, as its OK does
 
   // Ad service. Results come back through poll_ad_events, read once per frame.
   virtual void ad_init(const std::string& game_id, bool test_mode) = 0;

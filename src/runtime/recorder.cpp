@@ -1,6 +1,8 @@
 // recorder.cpp: every call is noted, then passed on unchanged.
 #include "runtime/recorder.h"
 
+#include <algorithm>
+
 namespace rb {
 
 namespace {
@@ -93,6 +95,10 @@ void Recorder::show_modal(const std::string& text) {
   note(messages, Message{true, text});
   note(open_messages, Message{true, text});
   inner_.show_modal(text);
+}
+
+bool Recorder::message_open() const {
+  return std::any_of(open_messages.begin(), open_messages.end(), [](const Message& m) { return !m.modal; });
 }
 
 void Recorder::ad_init(const std::string& game_id, bool test_mode) {

@@ -53,6 +53,9 @@ class Recorder final : public Platform {
 
   void show_message(const std::string& text) override;
   void show_modal(const std::string& text) override;
+  // What is open is what the recorder holds open: tests and scripts close messages with dismiss().
+  bool message_open() const override;
+  void close_message() override { dismiss(); }
 
   void ad_init(const std::string& game_id, bool test_mode) override;
   void ad_show() override;
@@ -78,8 +81,11 @@ class Recorder final : public Platform {
   void inject_input(const InputEvent& e) { pending_input_.push_back(e); }
   void inject_ad_event(const AdEvent& e) { pending_ads_.push_back(e); }
   std::span<const Drawn> drawn() const { return {drawn_.data(), last_count_}; }  // the last frame's calls
-  void dismiss() {
-    if (!open_messages.empty()) open_messages.pop_back();
+  void dismiss() {  // the player's OK on the newest message, on the platform inside too
+    if (open_messages.empty()) return;
+    const bool modal = open_messages.back().modal;
+    open_messages.pop_back();
+    if (!modal) inner_.close_message();
   }
 
   // Each record keeps the most recent kKeep entries, so a long run that nobody reads stays small.

@@ -387,9 +387,10 @@ void btn_quiz::on_draw() {
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;
   const double s = scale;
-  w.draw_text_colour(x + 40 * s, y - (best > 0 ? 14 : 0) * s, st::kQuizButton, 0xffffff, 1, 0.5 * s, 0.5 * s);
+  w.draw_text_colour(x + 40 * s, y - (best > 0 ? 20 : 0) * s, st::kQuizButton, 0xffffff, 1, 0.52 * s, 0.52 * s);
+  // The record reads at 14 CSS px on a phone 360 px wide: 42 of this room's pixels.
   if (best > 0)
-    w.draw_text_colour(x + 36 * s, y + 28 * s, "Rekor " + rb::real_text(best), 0xfff2d8, 1, 0.4 * s, 0.4 * s);
+    w.draw_text_colour(x + 36 * s, y + 24 * s, "Rekor " + rb::real_text(best), 0xfff2d8, 1, 0.66 * s, 0.66 * s);
 }
 
 std::string btn_quiz::press_name() const { return st::kQuizButton; }

@@ -5,11 +5,12 @@
 
 #include "bonus/bonus_round.h"
 #include "support/sim.h"
+#include "ui/ask.h"
 
 namespace rebusan {
 namespace {
 
-// The bonus screen at level index 4, entered and drawn once.
+// The bonus screen at level index 4, its first question open: the keys type from then on.
 struct Board {
   test::Sim sim;
   Board() {
@@ -17,6 +18,8 @@ struct Board {
     sim.g().Gcatlvl.at(0) = 4;
     sim.world.goto_room("rm1");
     sim.frames(2);
+    sim.key(13);  // the start
+    sim.frames(95);
     sim.clear_records();
   }
   std::string& text() { return sim.g().text; }
@@ -134,17 +137,21 @@ TEST(Keyboard, AHeldPressAddsOneLetterAndStaysPressedUntilAnyRelease) {
   EXPECT_EQ(b.key<ob_point>().x, 0);  // parked by the key
 }
 
-TEST(Keyboard, APressBetweenKeysTypesNothingAndLeavesTheMarkerThere) {
+// A press that lands on no key reaches nothing then, and nothing later: the marker is cleared in
+// the next frame, so nothing that moves or grows under it afterwards takes it.
+TEST(Keyboard, APressBetweenKeysTypesNothingAndIsClearedInTheNextFrame) {
   Board b;
   const rb::Entity& q = b.key<oQ2>();
   const double gx = q.x + q.sprite_width() + 3, gy = q.y + 25;  // between Q and W
   b.sim.press(2 * gx, 2 * gy);
   b.sim.frames(1);
+  EXPECT_DOUBLE_EQ(b.key<ob_point>().x, gx);
+  EXPECT_DOUBLE_EQ(b.key<ob_point>().y, gy);
   b.release();
   EXPECT_EQ(b.text(), "");
   EXPECT_EQ(b.pressed_keys(), 0);
-  EXPECT_DOUBLE_EQ(b.key<ob_point>().x, gx);
-  EXPECT_DOUBLE_EQ(b.key<ob_point>().y, gy);
+  EXPECT_DOUBLE_EQ(b.key<ob_point>().x, 0);
+  EXPECT_DOUBLE_EQ(b.key<ob_point>().y, 0);
 }
 
 TEST(Keyboard, RestartingTheScreenEmptiesTheText) {
@@ -169,11 +176,12 @@ TEST(Keyboard, TheScreenStartClicksStopsTheLevelMusicAndBannersStayAway) {
   EXPECT_GE(removals, 2);  // every frame, not once
 }
 
+// Escape is the back key, never a letter: with a round under way it asks before leaving.
 TEST(Keyboard, EscapeStaysTheBackKey) {
   Board b;
   b.text() = "AB";
   b.sim.key(8);
-  EXPECT_EQ(b.sim.room(), "lvlMap");
+  EXPECT_TRUE(b.sim.world.exists<ui_ask>());
   EXPECT_EQ(b.text(), "AB");
 }
 

@@ -88,13 +88,15 @@ struct Round {
 
 TEST(BonusRound, CountdownAnswerClockBeepsAndTimeOutFrameByFrame) {
   Round r;
-  r.type("AB");
-  r.check();  // question 1 closed before the start
-  r.type("CD");
   r.start();  // frame 0
+  const rb::Entity& button = *r.sim.world.first<ocek2>();
   std::vector<int> beeps;
   std::map<int, std::vector<std::string>> countdown, clock;
   for (int f = 1; f <= 995; ++f) {
+    if (f == 100) r.g().text = "AB";
+    if (f == 110) r.sim.press(2 * button.x, 2 * button.y);  // question 1 closed
+    if (f == 111) r.sim.release();
+    if (f == 120) r.g().text = "CD";
     r.sim.clear_records();
     r.sim.frames(1);
     if (r.beeped()) beeps.push_back(f);
@@ -130,25 +132,67 @@ TEST(BonusRound, CountdownAnswerClockBeepsAndTimeOutFrameByFrame) {
   EXPECT_EQ(r.g().text, "CD");  // the line keeps the typing
   EXPECT_EQ(r.sim.world.first<ocek2>()->frame, 2);
   EXPECT_EQ(r.sim.world.first<oimage41>()->frame, 1);  // question 2's picture stays
+
+  // The scores wait while the message stands, and show by themselves once it is closed.
+  r.sim.frames(100);
+  EXPECT_EQ(r.g().soal, 5);
+  EXPECT_EQ(r.sim.world.first<ocek2>()->t, 0);
+  r.sim.rec.dismiss();
+  r.sim.frames(4);  // the frame that finds it closed, then the reveal's 3
+  EXPECT_EQ(r.sim.world.first<ocek2>()->t, 1);
+  r.sim.frames(240);
+  EXPECT_TRUE(r.sim.world.exists<otdk>());
 }
 
-TEST(BonusRound, ChecksBeforeTheStartCloseQuestionsWithWhatIsTyped) {
+// Nothing happens to a question the player has not seen: on the cover and through the countdown the
+// check button and Enter close nothing and the keys type nothing; Enter on the cover starts the round.
+TEST(BonusRound, BeforeTheFirstQuestionShowsNothingIsClosedOrTyped) {
   Round r;
+  auto untouched = [&](const char* when) {
+    SCOPED_TRACE(when);
+    r.type("AB");
+    r.tap_on<oAa>();
+    for (int k = 0; k < 4; ++k) r.check();
+    EXPECT_EQ(r.g().soal, 1);
+    EXPECT_EQ(r.g().text, "");
+    EXPECT_EQ(r.g().text1, "");
+    EXPECT_EQ(r.sim.world.first<ob_point>()->x, 0);  // the presses reached nothing, and are gone
+    EXPECT_FALSE(r.sim.played("snklik"));
+  };
+  untouched("on the cover");
+  EXPECT_LT(r.sim.world.first<oAa>()->alpha, 1);  // the keys look switched off
+  r.sim.key(13);  // the cover's main button, pressed as a finger would
+  r.sim.frames(1);
+  EXPECT_FALSE(r.sim.world.exists<ook>());
+  EXPECT_TRUE(r.sim.world.exists<oTimer2>());
+  r.sim.clear_records();
+  untouched("during the countdown");
+  r.sim.frames(80);
+  ASSERT_EQ(r.g().zzz, 1);
   r.type("AB");
   r.check();
-  r.check();
-  EXPECT_EQ(r.g().soal, 3);
+  EXPECT_EQ(r.g().soal, 2);
   EXPECT_EQ(r.g().text1, "AB");
-  EXPECT_EQ(r.g().text2, "");
-  EXPECT_EQ(r.g().text, "");
-  EXPECT_EQ(r.sim.world.first<ob_point>()->x, 0);  // parked, as by a key
-  auto answers = r.drawn("fnKb", 16777215);
-  EXPECT_NE(std::find(answers.begin(), answers.end(), "AB"), answers.end());
-  EXPECT_TRUE(r.sim.world.exists<ook>());
+  EXPECT_EQ(r.sim.world.first<oAa>()->alpha, 1);
+}
+
+// A press that misses the check button is no press, now or later, however far the button breathes.
+TEST(BonusRound, ANearMissOfTheCheckButtonSubmitsNothing) {
+  Round r;
+  r.begin();
+  r.type("KATAK");
+  const rb::Entity& check = *r.sim.world.first<ocek2>();
+  r.sim.tap(2 * check.x, 2 * (check.y + check.sprite_height() / 2 + 3));  // just below it
+  r.sim.frames(60);
+  EXPECT_EQ(r.g().soal, 1);
+  EXPECT_EQ(r.g().text, "KATAK");
+  r.check();
+  EXPECT_EQ(r.g().soal, 2);
 }
 
 TEST(BonusRound, TheRevealWaitsForTheFifthPressThenRunsOnItsFrames) {
   Round r;
+  r.begin();
   for (int k = 0; k < 4; ++k) r.check();
   r.sim.frames(300);
   EXPECT_EQ(r.sim.world.first<ocek2>()->t, 0);  // held until the check
@@ -172,7 +216,9 @@ TEST(BonusRound, TheRevealWaitsForTheFifthPressThenRunsOnItsFrames) {
 }
 
 struct Verdict {
-  double n1;
+  double level;
+  std::array<const char*, 4> answers;
+  double total;
   bool pass;
   const char* title;
   const char* line;
@@ -182,12 +228,17 @@ struct Verdict {
 class Verdicts : public ::testing::TestWithParam<Verdict> {};
 
 TEST_P(Verdicts, AHundredPassesAndStoresTheNextLevelLessRetries) {
-  Round r(39);
+  const double level = GetParam().level;
+  Round r(level);
   r.g().Gscore = 77;
-  r.g().n1 = GetParam().n1;  // an earlier accepted answer; empty answers never clear it
-  for (int k = 0; k < 5; ++k) r.check();
+  r.begin();
+  for (const char* a : GetParam().answers) {
+    r.type(a);
+    r.check();
+  }
+  r.check();
   r.sim.frames(240);
-  EXPECT_EQ(r.g().nilai, GetParam().n1);
+  EXPECT_EQ(r.g().nilai, GetParam().total);
   // The result card takes the picture's place and says what happened and what passes.
   for (const char* s : {GetParam().title, GetParam().line, GetParam().note}) EXPECT_TRUE(r.drew(s)) << s;
   EXPECT_FALSE(r.drew_sprite("spbonus_strip"));
@@ -195,9 +246,9 @@ TEST_P(Verdicts, AHundredPassesAndStoresTheNextLevelLessRetries) {
   if (GetParam().pass) {
     ASSERT_TRUE(r.sim.world.exists<oyes>());
     EXPECT_FALSE(r.sim.world.exists<otdk>());
-    EXPECT_EQ(r.g().Gcatlvl.at(0), 40);
+    EXPECT_EQ(r.g().Gcatlvl.at(0), level + 1);
     const std::string saved = r.sim.read("data.ini");
-    EXPECT_NE(saved.find("lv0=40\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("lv0=" + std::to_string(int(level) + 1) + "\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("skor=77\n"), std::string::npos) << saved;
     EXPECT_TRUE(r.sim.played("snHore"));
     r.sim.clear_records();
@@ -206,7 +257,7 @@ TEST_P(Verdicts, AHundredPassesAndStoresTheNextLevelLessRetries) {
     EXPECT_TRUE(r.sim.stopped("snHore"));  // asset number 8
   } else {
     ASSERT_TRUE(r.sim.world.exists<otdk>());
-    EXPECT_EQ(r.g().Gcatlvl.at(0), 39);
+    EXPECT_EQ(r.g().Gcatlvl.at(0), level);
     EXPECT_EQ(r.sim.read("data.ini"), "");
     r.type("XY");
     r.tap_on<otdk>();
@@ -222,10 +273,12 @@ TEST_P(Verdicts, AHundredPassesAndStoresTheNextLevelLessRetries) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Totals, Verdicts,
-                         ::testing::Values(Verdict{100, true, "Lulus!", "Skor 100", "Batas lulus 100 poin"},
-                                           Verdict{350, true, "Lulus!", "Skor 350", "Batas lulus 100 poin"},
-                                           Verdict{99, false, "Belum lulus", "Skor 99", "Kurang 1 poin untuk lulus"}));
+INSTANTIATE_TEST_SUITE_P(
+    Totals, Verdicts,
+    ::testing::Values(
+        Verdict{39, {"", "IKAN", "", ""}, 100, true, "Lulus!", "Skor 100", "Batas lulus 100 poin"},
+        Verdict{4, {"KATAK", "PISANG", "KOMPOR", "TIDUR"}, 350, true, "Lulus!", "Skor 350", "Batas lulus 100 poin"},
+        Verdict{39, {"BADAK", "", "SIRUP", "BUS"}, 99, false, "Belum lulus", "Skor 99", "Kurang 1 poin untuk lulus"}));
 
 // Live buttons whose box holds a point, the backdrop aside.
 std::vector<std::string> buttons_at(rb::World& w, double x, double y) {
@@ -238,10 +291,12 @@ std::vector<std::string> buttons_at(rb::World& w, double x, double y) {
 
 TEST(BonusRound, AClosedRoundGivesOneVerdictAndShowsOnlyWhatCanBePressed) {
   Round r(4);
+  r.begin();
   r.type("KATAK");
-  for (int k = 0; k < 4; ++k) r.check();    // before the start, as the keyboard allows
+  for (int k = 0; k < 4; ++k) r.check();
   EXPECT_FALSE(r.sim.world.exists<ook>());  // nothing is left to start
   EXPECT_TRUE(r.drew("Cek skor Anda!"));
+  EXPECT_TRUE(r.drew("Lihat skor"));  // on the score face
   r.check();
   r.sim.frames(240);
   ASSERT_TRUE(r.sim.world.exists<oyes>());
@@ -273,6 +328,7 @@ TEST(BonusRound, AClosedRoundGivesOneVerdictAndShowsOnlyWhatCanBePressed) {
 
 TEST(BonusRound, EnterPressesTheCheckButton) {
   Round r(4);
+  r.begin();
   r.type("KATA");
   // The last letter and Enter in the same frame: the letter still belongs to the answer.
   r.sim.rec.inject_input({rb::InputEvent::KeyDown, 0, 0, 'K'});
@@ -301,6 +357,7 @@ std::pair<double, double> extent(rb::World& w, const rb::Recorder::Drawn& d) {
 
 TEST(BonusRound, LongAnswersAreSqueezedIntoTheirRowsAndTheTypedField) {
   Round r(4);
+  r.begin();
   const std::string longest(40, 'W');
   r.type(longest);
   const auto* typed = r.text_at_y("fontJawaban", 555);
@@ -328,7 +385,8 @@ TEST(BonusRound, LongAnswersAreSqueezedIntoTheirRowsAndTheTypedField) {
 TEST(BonusRound, TheRoundShowsItsCoverUntilItsFirstQuestionOpens) {
   Round r(99);
   r.sim.frames(1);
-  for (const char* s : {"BABAK BONUS", "Kumpulkan 100 poin untuk lulus"}) EXPECT_TRUE(r.drew(s)) << s;
+  for (const char* s : {"BABAK BONUS", "Makin umum jawabanmu,", "makin besar poinnya", "Perlu 100 poin untuk lulus"})
+    EXPECT_TRUE(r.drew(s)) << s;
   EXPECT_TRUE(r.drew_sprite("spbonus_cover"));
   EXPECT_FALSE(r.drew_sprite("spbonus_strip"));
   r.start();
@@ -392,15 +450,51 @@ TEST(BonusRound, TheOpenRowFollowsTheOpenQuestion) {
   for (int k = 1; k <= 4; ++k) EXPECT_FALSE(r.drew("Soal " + std::to_string(k) + " dari 4"));
 }
 
-TEST(BonusRound, TheScoreBoardShowsRowsCounterAndTotal) {
+// The board's rows, their scores and the total at its head, in letters a phone reads; no counter
+// that reads as a count of the questions.
+TEST(BonusRound, TheScoreBoardShowsRowsAndTotal) {
   Round r(39);
-  r.g().n2 = 38;
-  for (int k = 0; k < 5; ++k) r.check();
-  r.sim.frames(240);
+  r.begin();
+  r.check();
+  r.type("BEBEK");
+  for (int k = 0; k < 4; ++k) r.check();
+  r.sim.frames(3);
   auto soall = r.drawn("soall", 16777215);
-  for (const char* s : {"5/5", "1", "2", "3", "4", "Jumlah Skor", "38", "0"})
+  EXPECT_NE(std::find(soall.begin(), soall.end(), "Jumlah Skor"), soall.end());
+  r.sim.frames(240);
+  soall = r.drawn("soall", 16777215);
+  for (const char* s : {"1", "2", "3", "4", "Jumlah Skor 38", "38", "0"})
     EXPECT_NE(std::find(soall.begin(), soall.end(), s), soall.end()) << s;
-  EXPECT_EQ(std::count(soall.begin(), soall.end(), "38"), 2);  // row 2 and the total
+  EXPECT_EQ(std::find(soall.begin(), soall.end(), "5/5"), soall.end());
+  const double px = r.sim.world.assets().font_def(r.sim.world.assets().font("soall")).size;
+  const auto* total = r.text_at_y("soall", 35);
+  ASSERT_TRUE(total);
+  EXPECT_EQ(total->label.text, "Jumlah Skor 38");
+  EXPECT_GE(px * total->label.yscale, 21);  // 14 CSS px on a phone 360 px wide
+}
+
+// A sent answer has no verdict until the reveal gives its row a score: then a tick for points, a
+// cross for none.
+TEST(BonusRound, RowsAreMarkedSentThenTickedOrCrossedWithTheirScores) {
+  Round r(4);
+  r.begin();
+  r.type("KATAK");
+  r.check();
+  r.type("XYZ");
+  r.check();
+  r.check();
+  r.check();
+  auto marks = [&] {
+    std::vector<int> out;
+    for (const rb::SpriteCall& c : r.sprites("sprow_mark")) out.push_back(c.frame);
+    return out;
+  };
+  EXPECT_EQ(marks(), (std::vector<int>{0, 0, 0, 0}));
+  r.check();
+  r.sim.frames(70);  // rows 1 and 2 shown
+  EXPECT_EQ(marks(), (std::vector<int>{1, 2, 0, 0}));
+  r.sim.frames(200);
+  EXPECT_EQ(marks(), (std::vector<int>{1, 2, 2, 2}));
 }
 
 struct Frame {
@@ -421,17 +515,16 @@ INSTANTIATE_TEST_SUITE_P(Levels, PictureRule,
 
 TEST(BonusRound, ThePictureShowsTheOpenQuestionOnlyAfterTheCountdown) {
   Round r(9);
-  r.check();
-  r.sim.frames(1);
-  EXPECT_EQ(r.sim.world.first<oimage41>()->frame, 0);  // question 2 open, countdown not over
   r.start();
   r.sim.frames(88);
   EXPECT_EQ(r.sim.world.first<oimage41>()->frame, 0);
   r.sim.frames(3);
+  EXPECT_EQ(r.sim.world.first<oimage41>()->frame, 4);
+  r.check();
   EXPECT_EQ(r.sim.world.first<oimage41>()->frame, 5);
   r.check();
-  EXPECT_EQ(r.sim.world.first<oimage41>()->frame, 6);
   r.check();
+  EXPECT_EQ(r.sim.world.first<oimage41>()->frame, 7);
   r.check();
   r.sim.frames(1);
   EXPECT_EQ(r.sim.world.first<oimage41>()->frame, 7);  // the last question's card stays
@@ -452,8 +545,10 @@ TEST(BonusRound, TheResultCardOpensTheSurveysAnswers) {
   r.begin();
   r.type(top);
   r.check();
+  r.type("GEDANG");  // another word for a listed answer, PISANG
+  r.check();
   r.type("XYZ");  // no tier lists it
-  for (int k = 0; k < 4; ++k) r.check();
+  for (int k = 0; k < 3; ++k) r.check();
   r.sim.frames(240);
   ASSERT_TRUE(r.sim.world.exists<oyes>());
   EXPECT_TRUE(r.drew("Lihat jawaban survei"));
@@ -471,8 +566,10 @@ TEST(BonusRound, TheResultCardOpensTheSurveysAnswers) {
   EXPECT_TRUE(r.drew(top));
   EXPECT_TRUE(r.drew(std::to_string(std::lround(r.g().n1))));
   EXPECT_TRUE(r.drew("XYZ"));
+  EXPECT_TRUE(r.drew("GEDANG = PISANG"));  // what it was taken as
+  EXPECT_EQ(r.g().n2, bonus_lookup(0, 4, 2, "PISANG").value());
   const std::vector<std::string> texts = r.sim.texts();
-  EXPECT_EQ(std::count(texts.begin(), texts.end(), "(kosong)"), 2 * 2);  // on the page and on the rows under it
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "(kosong)"), 2);  // on the page and on the row under it
 
   // Under the page: a key, the pass button and the check button do nothing; back closes the page.
   const double soal = r.g().soal;
@@ -520,21 +617,27 @@ TEST(BonusTable, TopAnswersAreTheBestTiersFirstThree) {
   EXPECT_TRUE(bonus_top_answers(5, 1).empty());
 }
 
-TEST(BonusRound, AnAnswerSeenWhileTypingKeepsItsScore) {
+// A question scores the text it holds: an answer typed and taken back scores nothing, while typing on
+// past it (a space at its end) costs nothing.
+TEST(BonusRound, AQuestionScoresTheTextItHolds) {
   Round r(4);
-  const std::string top = bonus_top_answer(4, 1);
-  ASSERT_FALSE(top.empty());
-  const double worth = bonus_lookup(0, 4, 1, top).value();
-  r.type(top);
+  r.begin();
+  const double worth = bonus_lookup(0, 4, 1, "KATAK").value();
+  r.type("KATAK");
   EXPECT_EQ(r.g().n1, worth);
   r.type("Q");  // on into a text no tier lists
+  EXPECT_EQ(r.g().n1, 0);
+  r.tap_on<oDEL>();
+  r.tap_on<oSPASI>();
+  EXPECT_EQ(r.g().text, "KATAK ");
   EXPECT_EQ(r.g().n1, worth);
   r.tap_on<oHAPUS>();
-  r.check();
-  r.sim.frames(1);
+  EXPECT_EQ(r.g().n1, 0);
+  for (int k = 0; k < 5; ++k) r.check();
+  r.sim.frames(240);
   EXPECT_EQ(r.g().text1, "");
-  EXPECT_EQ(r.g().n1, worth);
-  EXPECT_EQ(r.g().nilai, worth);
+  EXPECT_EQ(r.g().nilai, 0);
+  EXPECT_TRUE(r.sim.world.exists<otdk>());
 }
 
 }  // namespace

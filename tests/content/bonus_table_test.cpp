@@ -134,25 +134,27 @@ TEST(BonusTable, QuestionsAndAnswersAreTypeableAndTheirOwn) {
   EXPECT_EQ(bonus_question(4, 5), "");
 }
 
-// The score follows every text the player passes through while typing, so a listed answer that
-// extends another listed one (JAM, JAM TANGAN) must not score less than it: typing on never costs.
+// A question scores the text it holds, so a listed answer that extends another listed one (JAM, JAM
+// TANGAN) must not score less than it: typing on past an answer never costs points. (Another word
+// that begins the same way, PEN before PENGHAPUS, is another answer.)
 TEST(BonusTable, TypingOnPastAListedAnswerNeverLowersTheScore) {
   for (int level : table_levels()) {
     for (int q = 1; q <= 4; ++q) {
       const rebusan::BonusQuestion& question = bonus_table(level)->questions[q - 1];
       for (const rebusan::BonusTier& tier : question.tiers)
         for (const std::string& longer : tier.answers)
-          for (size_t n = 1; n < longer.size(); ++n) {
-            if (const auto shorter = rebusan::bonus_score(question, longer.substr(0, n))) {
-              EXPECT_GE(tier.score, *shorter) << level << " question " << q << ": " << longer;
+          for (const rebusan::BonusTier& other : question.tiers)
+            for (const std::string& shorter : other.answers) {
+              if (shorter.size() < longer.size() && longer.rfind(shorter, 0) == 0) {
+                EXPECT_GE(tier.score, other.score) << level << " question " << q << ": " << longer;
+              }
             }
-          }
     }
   }
 }
 
 // Players run words together (SIKATGIGI, MAINHP, KAOSKAKI): every answer of several words is also
-// listed without its spaces, in its own tier, at every level.
+// taken without its spaces, at its own tier, at every level.
 TEST(BonusTable, EveryAnswerOfSeveralWordsIsAlsoTakenAsOneWord) {
   for (int level : table_levels()) {
     for (int q = 1; q <= 4; ++q) {
@@ -161,8 +163,7 @@ TEST(BonusTable, EveryAnswerOfSeveralWordsIsAlsoTakenAsOneWord) {
           if (a.find(' ') == std::string::npos) continue;
           std::string joined = a;
           joined.erase(std::remove(joined.begin(), joined.end(), ' '), joined.end());
-          EXPECT_NE(std::find(tier.answers.begin(), tier.answers.end(), joined), tier.answers.end())
-              << level << " question " << q << ": " << a << " without " << joined;
+          EXPECT_EQ(bonus_lookup(0, level, q, joined), tier.score) << level << " question " << q << ": " << joined;
         }
     }
   }

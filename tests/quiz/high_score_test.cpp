@@ -26,7 +26,8 @@ struct Keeper {
   }
   bool file_exists() { return sim.platform.store().read(kScoreFile).has_value(); }
   double stored(const std::string& key) { return rb::IniText(sim.read(kScoreFile)).read_real("score", key, -1); }
-  void answer_right() {  // the open step's answer, checked by the button
+  void answer_right() {  // the open step's answer, checked by the button (the run started first)
+    if (rebusan::oquiz_rules* rules = sim.world.first<oquiz_rules>()) rules->start();
     sim.g().text = quiz_single(sim.g().skor)->answers.front();
     sim.press(2 * 456, 2 * 555);
     sim.frames(1);

@@ -9,6 +9,7 @@
 #include "content/quiz_table.h"
 #include "runtime/ini.h"
 #include "support/sim.h"
+#include "ui/ask.h"
 
 namespace rebusan {
 namespace {
@@ -16,18 +17,21 @@ namespace {
 // The quiz screen in a test world, entered at frame 0 of its clock.
 struct Quiz {
   test::Sim sim;
-  Quiz() {
+  explicit Quiz(bool run = true) {
     sim.start();
     if (!sim.world.has_room(kQuizRoom)) {  // until the screen order carries it
       register_quiz_types(sim.world);
       sim.world.add_room(room_quiz());
     }
-    enter();
+    enter(run);
   }
-  // The screen is entered at the end of this frame: its clock's frame 0.
-  void enter() {
+  // The screen is entered, and its rules card left: the clock's frame 0.
+  void enter(bool run = true) {
     sim.world.goto_room(kQuizRoom);
     sim.frames(1);
+    if (run) {  // as its button does, at the end of the frame the screen was entered in
+      sim.world.first<oquiz_rules>()->start();
+    }
     sim.clear_records();
   }
   Globals& g() { return sim.g(); }
@@ -283,6 +287,21 @@ TEST(QuizScreen, ANameFoundBeforeIsToldAndCountsOnce) {
   EXPECT_DOUBLE_EQ(q.g().y1 + q.g().y2 + q.g().y3 + q.g().y4, 2);
 }
 
+// A regional word finds the group of the answer it means, says what it was taken as, and that answer
+// is then found already.
+TEST(QuizScreen, AWordOfTheDictionaryFindsItsGroup) {
+  Quiz q;
+  q.at(13);
+  q.g().text = "LOR";
+  q.press_check();
+  EXPECT_DOUBLE_EQ(q.g().y1, 1);
+  EXPECT_TRUE(q.drew("LOR = UTARA"));
+  q.g().text = "UTARA";
+  q.press_check();
+  EXPECT_TRUE(q.drew("Sudah dijawab"));
+  EXPECT_DOUBLE_EQ(q.g().y1 + q.g().y2 + q.g().y3 + q.g().y4, 1);
+}
+
 TEST(QuizScreen, FoundGroupsShowUntilTheStepMovesOn) {
   Quiz q;
   q.at(13);
@@ -381,20 +400,115 @@ TEST(QuizMarkers, ANewerVerdictReplacesTheOlderOne) {
   EXPECT_EQ(q.sim.world.count<quiz_marker>(), 0);
 }
 
-TEST(QuizScreen, TheBackKeyAndButtonLeadToTheTitle) {
+// Back before the run starts leaves at once; during a run it asks first, and the clock holds while
+// it asks. Back again, or "Lanjut", goes on with the run; "Keluar" leaves for the title.
+TEST(QuizScreen, BackDuringARunAsksBeforeLeaving) {
   {
-    Quiz q;
+    Quiz q(false);
     q.sim.key(8);
     q.sim.frames(1);
     EXPECT_EQ(q.sim.room(), "lvlTitle");
   }
-  {
-    Quiz q;
-    q.sim.frames(15);  // the button takes touches after 0.4 s
-    q.sim.tap(2 * 34, 2 * 34);
-    q.sim.frames(2);
-    EXPECT_EQ(q.sim.room(), "lvlTitle");
-  }
+  Quiz q;
+  q.sim.frames(15);  // the back button takes touches after 0.4 s
+  const double time = q.g().time;
+  q.sim.key(8);
+  ASSERT_TRUE(q.sim.world.exists<ui_ask>());
+  EXPECT_TRUE(q.drew("Keluar dari kuis?"));
+  q.g().text = answer(1);
+  q.press_check();  // nothing under the question takes an answer
+  EXPECT_DOUBLE_EQ(q.g().skor, 1);
+  q.sim.frames(120);
+  EXPECT_DOUBLE_EQ(q.g().time, time);
+  q.sim.key(8);  // back again: stay
+  EXPECT_FALSE(q.sim.world.exists<ui_ask>());
+  EXPECT_EQ(q.sim.room(), kQuizRoom);
+  q.sim.frames(30);
+  EXPECT_DOUBLE_EQ(q.g().time, time - 1);
+
+  auto answer_at = [&](bool leaving) -> const rb::Entity& {
+    const rb::Entity* found = nullptr;
+    q.sim.world.each<ui_ask_answer>([&](ui_ask_answer& a) {
+      if (rb::truthy(a.bleave) == leaving) found = &a;
+    });
+    return *found;
+  };
+  q.sim.tap(2 * 34, 2 * 34);  // the back button asks too, a frame after its release
+  q.sim.frames(1);
+  ASSERT_TRUE(q.sim.world.exists<ui_ask>());
+  q.sim.frames(15);  // the answers take touches after 0.4 s
+  const rb::Entity& stay = answer_at(false);
+  q.sim.tap(2 * stay.x, 2 * stay.y);
+  q.sim.frames(1);
+  EXPECT_FALSE(q.sim.world.exists<ui_ask>());
+  q.sim.tap(2 * 34, 2 * 34);
+  q.sim.frames(16);
+  const rb::Entity& go = answer_at(true);
+  q.sim.tap(2 * go.x, 2 * go.y);
+  q.sim.frames(2);
+  EXPECT_EQ(q.sim.room(), "lvlTitle");
+}
+
+// Before the first question a card says what counts and how long the clock runs; the keys type
+// nothing and no clock runs until its button (or Enter) starts the run. "Main lagi" starts the next
+// run at once.
+TEST(QuizScreen, ARulesCardComesBeforeTheFirstQuestion) {
+  Quiz q(false);
+  q.sim.frames(40);
+  for (const char* s : {"Kuis Lawan Waktu", "Jawab benar sebanyak mungkin dalam 10 menit.", "Mulai"})
+    EXPECT_TRUE(q.drew(s)) << s;
+  EXPECT_FALSE(q.drew(quiz_single(1)->question));
+  EXPECT_FALSE(q.sim.world.exists<oTimer>());
+  q.tap_key('A');
+  EXPECT_EQ(q.g().text, "");
+  const rb::Entity& start = *q.sim.world.first<oquiz_start>();
+  q.sim.tap(2 * start.x, 2 * start.y);
+  EXPECT_TRUE(q.sim.world.exists<oTimer>());
+  EXPECT_FALSE(q.sim.world.exists<oquiz_rules>());
+  q.sim.frames(1);
+  EXPECT_TRUE(q.drew(quiz_single(1)->question));
+  q.tap_key('A');
+  EXPECT_EQ(q.g().text, "A");
+
+  run_out(q);
+  q.sim.frames(1);
+  const rb::Entity& again = *q.sim.world.first<oquiz_again>();
+  q.sim.tap(2 * again.x, 2 * again.y);
+  q.sim.frames(1);
+  EXPECT_TRUE(q.sim.world.exists<oTimer>());
+  EXPECT_FALSE(q.sim.world.exists<oquiz_rules>());
+}
+
+// "Lewati" shows the open question's answer for a moment and moves on; the run's count and the record
+// do not take it. The last question, which has nothing after it, offers none.
+TEST(QuizScreen, APassedOverQuestionShowsItsAnswerAndCountsNothing) {
+  Quiz q;
+  q.g().text = answer(1);
+  q.press_check();
+  q.sim.frames(1);
+  const rb::Entity& skip = *q.sim.world.first<oquiz_skip>();
+  ASSERT_TRUE(skip.visible);
+  q.g().text = "KUC";
+  q.sim.tap(2 * skip.x, 2 * skip.y);
+  EXPECT_TRUE(q.drew("Jawaban: " + answer(2)));
+  EXPECT_TRUE(q.sim.played("nyerah"));
+  EXPECT_EQ(q.g().text, "");
+  EXPECT_DOUBLE_EQ(q.g().skor, 2);
+  q.tap_key('A');  // the keys rest while the answer shows
+  EXPECT_EQ(q.g().text, "");
+  q.sim.frames(int(oquiz::kSkipFrames));
+  EXPECT_DOUBLE_EQ(q.g().skor, 3);
+  EXPECT_TRUE(q.drew(quiz_single(3)->question));
+  EXPECT_TRUE(q.drew("Benar 1"));
+  EXPECT_DOUBLE_EQ(q.g().high, 2);  // one right answer: the record's step 2, not 3
+  q.g().text = answer(3);
+  q.press_check();
+  EXPECT_TRUE(q.drew("Benar 2"));
+  EXPECT_DOUBLE_EQ(q.g().high, 3);
+
+  q.at(82);
+  q.sim.frames(1);
+  EXPECT_FALSE(q.sim.world.first<oquiz_skip>()->visible);
 }
 
 }  // namespace

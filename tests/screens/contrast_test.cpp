@@ -74,14 +74,26 @@ void bonus(Sim& s) {
   s.frames(2);
 }
 void bonus_check(Sim& s) { s.tap(2 * 456, 2 * 555); }
+// Started, and past the countdown: the first question is open.
+void bonus_open(Sim& s) {
+  bonus(s);
+  s.tap(2 * 270, 2 * 150);
+  s.frames(95);
+}
 // The round closed empty and its verdict given.
 void bonus_verdict(Sim& s) {
-  bonus(s);
+  bonus_open(s);
   for (int k = 0; k < 5; ++k) bonus_check(s);
   s.frames(240);
 }
-void quiz(Sim& s) {
+// The quiz's rules card, then the run it starts.
+void quiz_rules(Sim& s) {
   s.world.goto_room(kQuizRoom);
+  s.frames(2);
+}
+void quiz(Sim& s) {
+  quiz_rules(s);
+  s.key(13);  // its main button, "Mulai"
   s.frames(2);
 }
 void quiz_over(Sim& s) {
@@ -201,21 +213,38 @@ const Case kCases[] = {
        return ink(s, "BABAK BONUS");
      },
      "spbonus_cover.svg", "#3B3F8F"},
-    {"the open question's number",
+    {"how points come, on the bonus round's cover",
      [](Sim& s) {
        bonus(s);
-       s.tap(2 * 270, 2 * 150);  // start
-       s.frames(95);
+       return ink(s, "makin besar poinnya");
+     },
+     "spbonus_cover.svg", "#3B3F8F"},
+    {"the pass mark on the bonus round's cover",
+     [](Sim& s) {
+       bonus(s);
+       return ink(s, "Perlu 100 poin untuk lulus");
+     },
+     "spbonus_cover.svg", "#3B3F8F"},
+    {"the open question's number",
+     [](Sim& s) {
+       bonus_open(s);
        return ink(s, "Soal 1 dari 4");
      },
      "spsoal_badge.svg", "#262960"},
     {"a question closed empty",
      [](Sim& s) {
-       bonus(s);
+       bonus_open(s);
        bonus_check(s);
        return ink(s, "(kosong)");
      },
      "spojawaban_2.svg", "#1E2050"},
+    {"the score face of the check button",
+     [](Sim& s) {
+       bonus_open(s);
+       for (int k = 0; k < 4; ++k) bonus_check(s);
+       return ink(s, "Lihat skor");
+     },
+     "spocek2_2.svg", "#FFC22E"},
     {"the way to the survey's answers",
      [](Sim& s) {
        bonus_verdict(s);
@@ -254,6 +283,24 @@ const Case kCases[] = {
        return ink(s, "Rekor 0 soal");
      },
      "spquiz_over.svg", "#3B3F8F"},
+    {"the quiz's rules",
+     [](Sim& s) {
+       quiz_rules(s);
+       return ink(s, "Jawab benar sebanyak mungkin dalam 10 menit.");
+     },
+     "spquiz_over.svg", "#3B3F8F"},
+    {"the quiz's start button",
+     [](Sim& s) {
+       quiz_rules(s);
+       return ink(s, "Mulai");
+     },
+     "spquiz_start.svg", "#2B7F34"},
+    {"the quiz's way past a question",
+     [](Sim& s) {
+       quiz(s);
+       return ink(s, "Lewati");
+     },
+     "spquiz_skip.svg", "#286ECC"},
     {"the quiz's try-again button",
      [](Sim& s) {
        quiz_over(s);

@@ -47,12 +47,12 @@ TEST(Pressables, EachScreenNamesItsButtonsInReadingOrder) {
   } cases[] = {
       {kTitleRoom,
        0,
-       {"Pengaturan", "Suara: nyala", "Cara Bermain", "Main", "Kuis Lawan Waktu", "Game seru lain",
-        "Lebih banyak game", "Coba juga!", "Kebijakan Privasi", "Bagikan"},
+       {"Pengaturan", "Suara: nyala", "Cara Bermain", "Main", "Kuis Lawan Waktu", "Game seru lain", "Lebih banyak game",
+        "Coba juga!", "Kebijakan Privasi", "Bagikan"},
        "Main"},
       {"lvlMap", 7, {"Kembali", "Level 1 - 5, selesai", "Level 6 - 10", "Level 11 - 15, terkunci"}, "Level 6 - 10"},
       {"lvlMain", 0, {"Kembali", "Lanjut"}, "Lanjut"},
-      {"rm1", 4, {"Kembali", "Mulai"}, ""},
+      {"rm1", 4, {"Kembali", "Mulai"}, "Mulai"},  // the cover's start: Enter starts the round
       {"lvl0", 0, {"Kembali", "Pengaturan", "Huruf"}, ""},
       {"room7", 0, {"Kembali"}, ""},
   };

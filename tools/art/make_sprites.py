@@ -459,10 +459,8 @@ def key(col, icon_name=None, w=46, h=50, icol=WHITE):
 
 def ocek2(f):
     s = Svg(150, 60)
-    if f == 2:
-        cx, cy = button(s, 0, 0, 150, 60, 'gold', sw=SW2, r=R2, lip=6)
-        for x, r in ((cx - 40, 12), (cx, 18), (cx + 40, 12)):
-            s.add(poly(star_pts(x, cy + 2, r, r * 0.45), WHITE, PAL['gold'][2], SW2))
+    if f == 2:  # the score face: the game writes "Lihat skor" on it
+        button(s, 0, 0, 150, 60, 'gold', sw=SW2, r=R2, lip=6)
     else:
         cx, cy = button(s, 0, 0, 150, 60, 'green', pressed=(f == 1), sw=SW2, r=R2, lip=6)
         put_icon(s, 'check', cx, cy, 38, PAL['green'][2])
@@ -497,12 +495,17 @@ def ojawaban(f):
 
 
 def row_mark(f):
-    """The mark at a closed row's end: sent (a quiet tick), then, once its score shows, on the survey's
-    board (a green tick) or not (a red cross)."""
+    """The mark at a closed row's end: sent (three quiet dots: no verdict yet), then, once its score
+    shows, on the survey's board (a green tick) or not (a red cross)."""
     s = Svg(22, 22)
-    col, ic = ((PAL['violet'][2], 'check'), (PAL['green'][2], 'check'), (PAL['coral'][2], 'cross'))[f]
-    s.add(circle(11, 11, 10, col, PAL['violet'][0] if f == 0 else None, 1))
-    s.add(group([icon(ic, WHITE if f else PAL['violet'][0])], 11, 11.5, 0.2))
+    if f == 0:
+        s.add(circle(11, 11, 10, PAL['violet'][2], PAL['violet'][0], 1))
+        for x in (6, 11, 16):
+            s.add(circle(x, 11, 1.8, PAL['violet'][0]))
+        return s
+    col, ic = ((PAL['green'][2], 'check'), (PAL['coral'][2], 'cross'))[f - 1]
+    s.add(circle(11, 11, 10, col))
+    s.add(group([icon(ic, WHITE)], 11, 11.5, 0.2))
     return s
 
 
@@ -993,6 +996,8 @@ SPRITES = [
     ('spask_leave', 1, 'center', 'ui_ask: the answer that leaves', label_btn('coral', None, 200, 70)),
     ('spask_stay', 1, 'center', 'ui_ask: the answer that stays', label_btn('green', None, 200, 70)),
     ('spquiz_again', 1, 'center', 'oquiz_again: the quiz again', label_btn('orange', 'retry', 240, 80)),
+    ('spquiz_start', 1, 'center', "oquiz_rules: the quiz's first question", label_btn('green', 'play', 240, 80)),
+    ('spquiz_skip', 1, 'center', 'oquiz_skip: past the open question', label_btn('blue', None, 150, 50)),
     ('spob_point', 1, 'center', 'ob_point: touch marker (invisible)', ob_point),
     ('spbg_bonus', 1, 'topleft', 'bonus round background', bg_bonus),
     ('spoTrue', 1, 'center', 'oTrue: right answer marker', marker(True)),

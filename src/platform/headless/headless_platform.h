@@ -26,6 +26,8 @@ class HeadlessPlatform final : public Platform {
   bool saves_owned() override { return store_.owned(); }
   void show_message(const std::string&) override {}
   void show_modal(const std::string&) override {}
+  bool message_open() const override { return false; }  // a Recorder keeps what is open
+  void close_message() override {}
   void ad_init(const std::string&, bool) override {}
   void ad_show() override {}
   void ad_remove_banner() override {}

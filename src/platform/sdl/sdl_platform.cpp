@@ -165,6 +165,10 @@ void SdlPlatform::ad_show() { ad_.show(); }
 void SdlPlatform::ad_remove_banner() {}  // the house advertisement has no banner
 bool SdlPlatform::ad_online() { return false; }
 
+void SdlPlatform::close_message() {
+  if (!messages_.empty()) messages_.pop_back();
+}
+
 // Once a frame: an accepted card opens when the player has closed the messages, so they read first.
 void SdlPlatform::poll_ad_events(std::vector<AdEvent>& out) {
   ++frame_serial_;  // the engine polls once a frame

@@ -70,7 +70,8 @@ class SdlPlatform final : public Platform {
   void wait_next_frame();         // sleeps to the next tick of a steady 30 Hz clock
   bool save_screenshot(const std::string& png_path);        // PNG of the last finished frame, bars too
   const SDL_Surface* picture() const;                       // the last finished frame's pixels (benchmarks)
-  bool message_open() const { return !messages_.empty(); }  // a player message is on screen
+  bool message_open() const override { return !messages_.empty(); }
+  void close_message() override;
   bool house_ad_open() const { return ad_.open(); }         // the house advertisement is on screen
   // A touch at a display point, as the window's own pointer would deliver it: a message or the card
   // on top takes it first (a bot that plays as a player does).

@@ -340,6 +340,8 @@ bool WebPlatform::saves_owned() { return rbweb_saves_owner() == 1; }
 // ---------------------------------------------------------------- messages and services
 
 void WebPlatform::show_message(const std::string& text) { rbweb_message(hash_breaks(text).c_str()); }
+bool WebPlatform::message_open() const { return rbweb_message_open() != 0; }
+void WebPlatform::close_message() { rbweb_message_back(); }
 void WebPlatform::show_modal(const std::string& text) { rbweb_alert(hash_breaks(text).c_str()); }
 
 // The house advertisement: our own cards, offline, with the events a real interstitial sends.
