@@ -1,6 +1,7 @@
 // tree.cpp: the screen told in words, read off what the last frame drew, so it says what the player sees
 // on every screen and keeps in step with it without a second copy of the screens.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "a11y/a11y.h"
@@ -42,11 +43,17 @@ std::string prefixed(const rb::Entity* by, const std::string& text) {
   return text;
 }
 
-// Texts that are told otherwise: a button's own label (its name says it), the answer row (in words), the
-// clocks (at each ten seconds), the developer's overlay.
-bool told_otherwise(const rb::Entity* by) {
+std::string lower(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Texts that are told otherwise: a button's own label (its name says it: "M" on "Huruf M"), the answer
+// row (in words), the clocks (at each ten seconds), the developer's overlay.
+bool told_otherwise(const rb::Entity* by, const std::string& text) {
   if (!by) return false;
-  if (!by->press_name().empty()) return true;
+  if (const std::string name = by->press_name(); !name.empty() && lower(name).find(lower(text)) != std::string::npos)
+    return true;
   return by->is<btn_input_done>() || by->is<oTimer2>() || by->is<oTimer>() || by->is<oketerangan>() ||
          by->type().name == std::string("controller_log");
 }
@@ -55,6 +62,12 @@ std::string one_line(std::string text) {
   for (char& c : text)
     if (c == '\n') c = ' ';
   return text;
+}
+
+// The bonus round's four rows, told each as one line (add_told), not as their number, answer and score.
+bool on_score_board(const rb::Entity* by, const rb::TextCall& t) {
+  if (!by || !by->is<ocek2>()) return false;
+  return std::any_of(std::begin(kRowY), std::end(kRowY), [&](double y) { return std::abs(t.y - y) < 2; });
 }
 
 rb::ViewXform view_of(const rb::View& v) { return {v.x, v.y, v.w, v.h, v.port_x, v.port_y, v.port_w, v.port_h}; }
@@ -71,8 +84,9 @@ std::vector<Line> drawn_lines(rb::World& w) {
       return;
     }
     const rb::Entity* e = w.get(by);
-    if (t->text.empty() || t->alpha <= 0.5 || told_otherwise(e)) return;
+    if (t->text.empty() || t->alpha <= 0.5 || on_score_board(e, *t)) return;
     const std::string text = prefixed(e, one_line(t->text));
+    if (told_otherwise(e, one_line(t->text))) return;
     // A text drawn twice in one place (a shadow under it) is read once.
     for (const Line& l : lines)
       if (l.text == text && std::abs(l.y - t->y) < 12 && std::abs(l.x - t->x) < 12) return;
@@ -125,13 +139,26 @@ void add_told(rb::World& w, std::vector<Line>& out) {
     if (auto* first = w.get<btn_input_done>(g.Gmat[0]))
       out.push_back({first->y, 0, (rb::truthy(g.Gwin) ? "Jawaban benar: " : "Jawaban: ") + answer_row_words(w)});
   }
+  if (auto* board = w.first<ocek2>()) {
+    const std::string* answers[4] = {&g.text1, &g.text2, &g.text3, &g.text4};
+    const double* scores[4] = {&g.n1, &g.n2, &g.n3, &g.n4};
+    for (int k = 1; k <= 4; ++k) {
+      if (g.soal <= k + rb::kEpsilon) continue;  // its row fills once the question closes
+      std::string line = "Jawaban " + std::to_string(k) + ": " + (answers[k - 1]->empty() ? "kosong" : *answers[k - 1]);
+      if (board->t >= k - rb::kEpsilon) line += ", " + rb::real_text(std::round(*scores[k - 1])) + " poin";
+      out.push_back({kRowY[k - 1], 0, line});
+    }
+  }
   if (room == "rm1") {
     if (auto* pic = w.first<oimage41>(); pic && rb::truthy(pic->bshown) && !w.exists<ohasil>())
       out.push_back({pic->y, pic->x, "Gambar: " + picture_words(w, bonus_picture_emoji(int(pic->frame)))});
-    if (w.exists<oTimer2>() && rb::truthy(g.zzz) && !rb::truthy(g.xxx))
-      out.push_back({35, w.room_width() / 2, "Sisa waktu: " + seconds_words(g.waktu)});
+    if (auto* clock = w.first<oTimer2>(); clock && rb::truthy(g.zzz) && !rb::truthy(g.xxx))
+      out.push_back({35, w.room_width() / 2,
+                     rb::truthy(clock->untimed) ? "Tanpa batas waktu" : "Sisa waktu: " + seconds_words(g.waktu)});
   }
-  if (room == kQuizRoom && w.exists<oTimer>()) {
+  if (auto* clock = w.first<oTimer>(); clock && rb::truthy(clock->untimed)) {
+    out.push_back({34, w.room_width() / 2, "Tanpa batas waktu"});
+  } else if (room == kQuizRoom && clock) {
     const int left = int(std::floor(g.time / 10 + rb::kEpsilon)) * 10;
     out.push_back({34, w.room_width() / 2,
                    "Sisa waktu: " + std::to_string(left / 60) + " menit " + std::to_string(left % 60) + " detik"});
