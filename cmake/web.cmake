@@ -128,7 +128,7 @@ file(GLOB WEB_SRC CONFIGURE_DEPENDS
   ${WEB_ROOT}/src/runtime/*.cpp
   ${WEB_ROOT}/src/core/*.cpp ${WEB_ROOT}/src/content/*.cpp ${WEB_ROOT}/src/picture/*.cpp
   ${WEB_ROOT}/src/bonus/*.cpp ${WEB_ROOT}/src/screens/*.cpp ${WEB_ROOT}/src/quiz/*.cpp ${WEB_ROOT}/src/ui/*.cpp
-  ${WEB_ROOT}/src/settings/*.cpp ${WEB_ROOT}/src/a11y/*.cpp
+  ${WEB_ROOT}/src/settings/*.cpp ${WEB_ROOT}/src/savecode/*.cpp ${WEB_ROOT}/src/a11y/*.cpp
   ${WEB_ROOT}/src/platform/web/*.cpp)
 # Of the app folder only what the page runs (no command line, script driver or tools); the house
 # advertisement's cards and taps are the desktop's, drawn here as HTML.
@@ -139,7 +139,7 @@ set(WEB_JS ${WEB_ROOT}/src/platform/web)
 set(WEB_JS_LIBRARY
   ${WEB_JS}/web_platform.js ${WEB_JS}/web_input.js ${WEB_JS}/web_draw.js ${WEB_JS}/web_textures.js
   ${WEB_JS}/web_text.js ${WEB_JS}/web_overlays.js ${WEB_JS}/web_sound.js ${WEB_JS}/web_storage.js
-  ${WEB_JS}/web_later.js ${WEB_JS}/web_a11y.js)
+  ${WEB_JS}/web_later.js ${WEB_JS}/web_field.js ${WEB_JS}/web_a11y.js)
 set(WEB_PRE_JS ${WEB_ROOT}/web/pre.js)
 
 add_executable(rebusan_web ${WEB_SRC})

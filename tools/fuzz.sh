@@ -15,20 +15,32 @@ if [[ ! -f $REBUSAN_ASSETS/sprites.txt ]]; then
 fi
 
 mkdir -p "$out/obj" "$out/corpus"
-# FUZZ_FLAGS adds compiler flags, e.g. -fno-sanitize=float-cast-overflow to fuzz past a known finding
-# (use a fresh FUZZ_OUT then: the objects are not rebuilt when only the flags change).
+# FUZZ_FLAGS adds compiler flags, e.g. -fno-sanitize=float-cast-overflow to fuzz past a known finding.
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
        -fno-omit-frame-pointer -Isrc "-DREBUSAN_ASSET_DIR=\"$REBUSAN_ASSETS\"" ${FUZZ_FLAGS:-})
+# Other flags than the objects were made with: all of them are made again.
+if [[ "$(cat "$out/obj/flags" 2>/dev/null)" != "${flags[*]}" ]]; then
+  rm -f "$out"/obj/*.o "$out"/obj/*.d
+  echo "${flags[*]}" >"$out/obj/flags"
+fi
+# An object is made again when its source or any header it includes is newer (a changed class layout
+# left in an old object breaks the program in ways the sanitizers report far from the cause).
+stale() {
+  local obj=$1 dep
+  [[ -f $obj && -f $obj.d ]] || return 0
+  for dep in $(sed -e 's/^[^:]*://' -e 's/\\$//' "$obj.d"); do [[ $dep -nt $obj ]] && return 0; done
+  return 1
+}
 objs=()
 jobs=${JOBS:-$(nproc)}  # JOBS=4 on a shared machine
-for src in src/runtime/*.cpp src/core/*.cpp src/content/*.cpp src/picture/*.cpp src/bonus/*.cpp \
-           src/screens/*.cpp src/quiz/*.cpp src/app/*.cpp; do
-  [[ -f $src && $src != src/app/main.cpp && $src != src/app/main_web.cpp ]] || continue
+# Every area of the game (a new one too), without the platforms and the programs' main().
+for src in src/*/*.cpp; do
+  [[ $src != src/platform/* && $src != src/app/main.cpp && $src != src/app/main_web.cpp ]] || continue
   obj=$out/obj/$(echo "${src%.cpp}" | tr / _).o
   objs+=("$obj")
-  [[ -f $obj && ! $src -nt $obj ]] && continue
+  stale "$obj" || continue
   while (( $(jobs -rp | wc -l) >= jobs )); do wait -n; done
-  clang++ "${flags[@]}" -c "$src" -o "$obj" &
+  clang++ "${flags[@]}" -MMD -MF "$obj.d" -c "$src" -o "$obj" &
 done
 while (( $(jobs -rp | wc -l) > 0 )); do wait -n; done
 for obj in "${objs[@]}"; do [[ -f $obj ]] || { echo "fuzz.sh: $obj did not build" >&2; exit 1; }; done

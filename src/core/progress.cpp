@@ -16,13 +16,13 @@ std::string level_key(double cat) { return "lv" + rb::real_text(cat); }
 // Level first, coins second, in one atomic replacement of the file. A failure is told to the player
 // (once a run) and the next write that works carries this one too. No write takes a level back: a
 // file that holds a higher one (another game's, a hand edit's) keeps it.
-void write_progress(rb::World& w, double level) {
+bool write_progress(rb::World& w, double level) {
   Globals& g = G(w);
   SaveFile ini(w, kProgressFile);
   const std::string key = level_key(g.Gtgcat);
   if (!(ini.read_real(kProgressSection, key, -HUGE_VAL) > level)) ini.write_real(kProgressSection, key, level);
   ini.write_real(kProgressSection, "skor", g.Gscore);
-  ini.close();
+  return ini.close();
 }
 
 }  // namespace
@@ -43,6 +43,8 @@ void progress_read(rb::World& w) {
 void progress_write_won(rb::World& w) { write_progress(w, cur_level(G(w)) + 1); }
 
 void progress_write_bonus(rb::World& w) { write_progress(w, cur_level(G(w))); }
+
+bool progress_write_current(rb::World& w) { return write_progress(w, cur_level(G(w))); }
 
 std::string coin_text(double coins) {
   if (coins < 100000) return rb::real_text(coins);

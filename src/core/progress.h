@@ -17,6 +17,8 @@ void progress_read(rb::World& w);
 void progress_write_won(rb::World& w);
 // A passed bonus round, whose level is already raised: lv = Gcatlvl, skor = Gscore.
 void progress_write_bonus(rb::World& w);
+// The same for any other moment (a save code taken in); false when the file could not be written.
+bool progress_write_current(rb::World& w);
 
 // The coins as their badge shows them, in at most five characters: every digit up to 99999, then
 // thousands (rb), millions (jt), billions (M) and trillions (T), rounded down; a count that a hand

@@ -246,10 +246,25 @@ IniText::IniText(const std::string& text) {
   }
 }
 
+// Every line stays under the section it stood in: a section whose name is no text goes with its lines,
+// and the headers are written again where the sections change, so the text reads back as these lines.
+// A key's line whose comment is no text keeps its key and value (a value the game wrote among them).
 void IniText::keep_plain_lines() {
   std::vector<Line> kept;
-  for (Line& line : lines_)
-    if (plain_text(line.raw)) kept.push_back(std::move(line));
+  std::string current;
+  for (Line& line : lines_) {
+    const std::string t = trim(line.raw);
+    if (!t.empty() && t.front() == '[' && t.back() == ']' && line.key.empty()) continue;  // written again below
+    if (!plain_text(line.section)) continue;
+    if (!plain_text(line.raw) && !line.key.empty() && plain_text(line.key) && plain_text(line.value))
+      line.raw = line.key + "=" + line.value;
+    if (!plain_text(line.raw)) continue;
+    if (line.section != current) {
+      kept.push_back({"[" + line.section + "]", line.section, {}, {}});
+      current = line.section;
+    }
+    kept.push_back(std::move(line));
+  }
   lines_ = std::move(kept);
   foreign_ = false;
 }

@@ -118,6 +118,15 @@ class Platform {
 
   // Other outside services: fire and forget.
   virtual void share_text(const std::string& text) = 0;
+  virtual bool copy_text(const std::string& /*text*/) { return false; }  // to the clipboard; false: none here
+  // A field for text the player may also type with the device's own keyboard or paste (the save code): a
+  // screen calls this every frame while the field stands, with its box on the display and what it holds;
+  // the platform may keep a field of its own there, and returns its whole text where the player changed it
+  // since the last call. A frame without the call takes the field away.
+  virtual std::optional<std::string> text_field(double /*l*/, double /*t*/, double /*r*/, double /*b*/,
+                                                const std::string& /*text*/) {
+    return std::nullopt;
+  }
   virtual void open_link(const std::string& url) = 0;
   virtual void vibrate(int ms) = 0;  // a short buzz where the device has one; nothing elsewhere
 

@@ -2,6 +2,7 @@
 #include "runtime/recorder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rb {
 
@@ -14,6 +15,7 @@ void note(std::vector<T>& list, T entry) {
 }  // namespace
 
 void Recorder::begin_frame(uint32_t clear_colour) {
+  ++frames_;
   view_ = -1;
   drawn_used_ = 0;
   inner_.begin_frame(clear_colour);
@@ -130,6 +132,19 @@ void Recorder::poll_ad_events(std::vector<AdEvent>& out) {
 void Recorder::share_text(const std::string& text) {
   note(calls, ServiceCall{"share", text});
   inner_.share_text(text);
+}
+
+bool Recorder::copy_text(const std::string& text) {
+  note(calls, ServiceCall{"copy", text});
+  inner_.copy_text(text);
+  return true;  // as a clipboard would take it
+}
+
+std::optional<std::string> Recorder::text_field(double l, double t, double r, double b, const std::string& text) {
+  field = {frames_, l, t, r, b, text};
+  std::optional<std::string> inner = inner_.text_field(l, t, r, b, text);
+  if (!field_input) return inner;
+  return std::exchange(field_input, std::nullopt);
 }
 
 void Recorder::open_link(const std::string& url) {

@@ -24,7 +24,7 @@ class Recorder final : public Platform {
     std::string text;
   };
   struct ServiceCall {
-    std::string_view what;  // a literal: ad_init, ad_show, ad_remove_banner, ad_online, share, open_link, vibrate
+    std::string_view what;  // a literal: ad_init, ad_show, ad_remove_banner, ad_online, share, copy, open_link, vibrate
     std::string arg;
   };
   struct Drawn {
@@ -63,6 +63,8 @@ class Recorder final : public Platform {
   bool ad_online() override;
   void poll_ad_events(std::vector<AdEvent>& out) override;
   void share_text(const std::string& text) override;
+  bool copy_text(const std::string& text) override;
+  std::optional<std::string> text_field(double l, double t, double r, double b, const std::string& text) override;
   void open_link(const std::string& url) override;
   void vibrate(int ms) override;
 
@@ -103,9 +105,18 @@ class Recorder final : public Platform {
   bool saves_elsewhere = false;      // another window holds the saves
   bool reduce_motion = false;        // the device asks for less motion
   double text_scale = 1;             // the overlays' text size the game last asked for
+  // The text field: where the game last asked for one (frame and box), and what the player puts into the
+  // platform's own field (a paste, a phone's keyboard), handed over at the next call.
+  struct Field {
+    uint64_t frame = 0;  // frames begun before the call (0: never asked)
+    double l = 0, t = 0, r = 0, b = 0;
+    std::string text;
+  } field;
+  std::optional<std::string> field_input;
 
  private:
   Platform& inner_;
+  uint64_t frames_ = 0;  // begun so far
   int view_ = -1;
   size_t drawn_used_ = 0, last_count_ = 0;
   std::vector<Drawn> drawn_;  // reused frame after frame, so recording allocates nothing once warm

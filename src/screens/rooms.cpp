@@ -4,6 +4,7 @@
 #include "a11y/a11y.h"
 #include "core/startup.h"
 #include "quiz/quiz.h"
+#include "savecode/code_screen.h"
 #include "screens/framing.h"
 #include "screens/layouts.h"
 #include "settings/settings_page.h"
@@ -32,7 +33,9 @@ void add_rooms(rb::World& w) {
 
   w.add_room(with_controller(room_logo()));
   w.add_room(with_controller(room_loading()));
-  w.add_room(with_controller(room_title()));
+  rb::RoomDef title = room_title();
+  title.place<btn_kode>(250, 110);  // beside the settings gear, until the settings page leads to the code
+  w.add_room(with_controller(std::move(title)));
   w.add_room(with_controller(room_howto()));
   rb::RoomDef map = room_lvlMap();
   map.place<obzembra>(0, 0).place<obzembra2>(0, 0);  // the credits at the foot of the list
@@ -41,6 +44,7 @@ void add_rooms(rb::World& w) {
   w.add_room(with_controller(room_rm1()));
   w.add_room(with_controller(room_privacy()));
   w.add_room(with_controller(room_quiz()));
+  w.add_room(with_controller(room_kode()));
 }
 
 void register_types(rb::World& w) {
@@ -50,6 +54,7 @@ void register_types(rb::World& w) {
   register_framing_types(w);
   register_quiz_types(w);
   register_settings_types(w);
+  register_savecode_types(w);
   register_ui_types(w);
   register_a11y_types(w);
 }

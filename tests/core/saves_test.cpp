@@ -127,6 +127,11 @@ const Progress kProgress[] = {
     // What does not read as text is kept aside whole; the new file holds what did read, and reads quietly.
     {"the mark of an encoding not read", "+/v8-\n" + kGood, Fault::None, 85, 7, "\n[dat]\nlv0=8\nskor=90\n",
      "+/v8-\n" + kGood, "disisihkan sebagai data.ini.unreadable"},
+    {"broken UTF-8 in a comment after the level", "[dat]\nlv0=7 ; \xC2!\nskor=85\n", Fault::None, 85, 7,
+     "[dat]\nlv0=8\nskor=90\n", "[dat]\nlv0=7 ; \xC2!\nskor=85\n", "disisihkan sebagai data.ini.unreadable"},
+    {"a section whose name is no text, after ours", "[dat]\nlv0=7\nskor=85\n[x\x01]\nskor=1\n[ta]\nx=1\n", Fault::None,
+     85, 7, "[dat]\nlv0=8\nskor=90\n[ta]\nx=1\n", "[dat]\nlv0=7\nskor=85\n[x\x01]\nskor=1\n[ta]\nx=1\n",
+     "disisihkan sebagai data.ini.unreadable"},
     {"control bytes among the lines", "[dat]\nlv0=7\n\x01\x02\x1b\nskor=85\n", Fault::None, 85, 7,
      "[dat]\nlv0=8\nskor=90\n", "[dat]\nlv0=7\n\x01\x02\x1b\nskor=85\n", "disisihkan sebagai data.ini.unreadable"},
     {"made read-only by the player", kGood, Fault::ReadOnly, 85, 7, kGood, "",

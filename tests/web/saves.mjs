@@ -1,6 +1,7 @@
 // saves.mjs: the web build's saves in a real browser: a stored text with a NUL inside survives a write
 // whole, and a full localStorage quota leaves the old save whole and tells the player, once, while the
-// game plays on; a text too large to be a save is kept aside unread; one tab owns the saves at a time.
+// game plays on; a text too large to be a save is kept aside unread; one tab owns the saves at a time; the
+// save code carries a game into a browser.
 // node saves.mjs [SITE_DIR [OUT_DIR]]
 import path from 'node:path';
 import { checks, launch_chromium, serve } from './serve.mjs';
@@ -121,7 +122,62 @@ async function tooLarge() {
   await context.close();
 }
 
+// The save code carries a game to a browser that has none: typed into the page's own field (a phone's
+// keyboard types there), or pasted within the message it was shared in, and taken in with Enter.
+async function saveCode() {
+  const make = () => browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 2, isMobile: true,
+                                         hasTouch: true});
+  const openCode = async (page) => {
+    await page.goto(url + '?room=lvlKode');
+    await inRoom(page, 'lvlKode');
+    await page.waitForFunction(() => window.rebusan.entities('okode').length === 1, null, {timeout: 10000});
+    return (await page.evaluate(() => window.rebusan.entities('okode')[0])).code;
+  };
+  const there = await make();
+  const a = await there.newPage();
+  await a.goto(url);
+  await a.evaluate(() => { localStorage.clear(); localStorage.setItem('rebusan/data.ini', '[dat]\nlv0=41\nskor=215\n'); });
+  const code = await openCode(a);
+  check(/^[0-9A-Z]{4}-[0-9A-Z]{4}-[0-9A-Z]{4}$/.test(code), `the code is shown (${code})`);
+  await there.close();
+
+  const here = await make();
+  const b = await here.newPage();
+  const errors = [];
+  b.on('pageerror', (e) => errors.push(e.message));
+  await b.goto(url);
+  await b.evaluate(() => localStorage.clear());
+  check(await openCode(b) !== code, 'a new game has a code of its own');
+  const field = b.locator('#rebusan-field');
+  await field.tap();
+  await field.pressSequentially(code.replace(/-/g, '').toLowerCase());
+  await b.waitForFunction((c) => window.rebusan.state().globals.text === c, code, {timeout: 5000});
+  check(true, 'typed into the page\'s field, the code stands in the game\'s');
+  await b.screenshot({path: path.join(out, 'saves-code-typed-390x844.png')});
+  await field.press('Enter');
+  await b.waitForFunction(() => window.rebusan.state().globals.Gcatlvl[0] === 41, null, {timeout: 5000});
+  check(await stored(b, 'data.ini') === '[dat]\nlv0=41\nskor=215\n', 'Enter takes it in, and it is stored');
+  await b.screenshot({path: path.join(out, 'saves-code-taken-390x844.png')});
+
+  // A paste anywhere on the page, of the message the code was shared in.
+  await b.evaluate((c) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', 'Kode simpan Rebusan-ku: ' + c + ' (Level 42). Ketik di Rebusan.');
+    window.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true}));
+  }, code);
+  await b.waitForFunction((c) => window.rebusan.state().globals.text === c, code, {timeout: 5000});
+  check(true, 'a paste of the shared message puts the code in the field');
+  await b.keyboard.press('Escape');  // the back key: the title
+  await inRoom(b, 'lvlTitle');
+  const gone = await b.waitForFunction(() => document.getElementById('rebusan-field').hidden, null, {timeout: 5000})
+    .then(() => true, () => false);
+  check(gone, 'the page\'s field goes with its screen');
+  check(errors.length === 0, `no page errors${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await here.close();
+}
+
 try {
+  await saveCode();
   await twoTabs();
   await tooLarge();
   for (const viewport of [{width: 390, height: 844}, {width: 360, height: 640}]) {

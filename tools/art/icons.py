@@ -147,7 +147,23 @@ def gear(c):
     return '<path d="M%s Z %s" fill="%s" fill-rule="evenodd"/>' % (' L'.join(pts), hole, c)
 
 
+def key(c):
+    """A key lying on its side: the bow with its hole at the left, the bit's teeth at the right."""
+    bow = 'M-14,0 A22,22 0 1 0 -58,0 A22,22 0 1 0 -14,0 Z M-28,0 A8,8 0 1 0 -44,0 A8,8 0 1 0 -28,0 Z'
+    return ''.join([
+        '<path d="%s" fill="%s" fill-rule="evenodd" transform="translate(16,0)"/>' % (bow, c),
+        rect(0, -7, 46, 14, 4, c),
+        rect(30, 4, 10, 20, 3, c), rect(14, 4, 10, 14, 3, c),
+    ])
+
+
+def copy(c):
+    """Two sheets, one over the other."""
+    return rect(-36, -40, 50, 60, 9, None, c, 10) + rect(-10, -16, 50, 60, 9, c, c, 6)
+
+
 ICONS = dict(arrow_right=arrow_right, arrow_left=arrow_left, play=play, check=check, cross=cross,
              bulb=bulb, question=question, tv=tv, retry=retry, share=share, shield=shield,
              gamepad=gamepad, grid=grid, star=star, backspace=backspace, trash=trash, space=space,
-             clock=clock, hourglass=hourglass, heart=heart, sound_on=sound_on, sound_off=sound_off, gear=gear)
+             clock=clock, hourglass=hourglass, heart=heart, sound_on=sound_on, sound_off=sound_off, gear=gear,
+             key=key, copy=copy)

@@ -906,6 +906,13 @@ def bg_info(f):
 
 # ---------------------------------------------------------------- settings
 
+def kode_card(f):
+    """A card of the save code's screen, at the 540 x 960 scale: white and gold labels on its dark face."""
+    s = Svg(500, 236)
+    card_face(s, 500, 236, 'teal')
+    return s
+
+
 def setting_card(f):
     """One setting's card on the settings page: its name and note above its choices."""
     s = Svg(960, 330)
@@ -1029,6 +1036,10 @@ SPRITES = [
     ('spsetting_card', 1, 'topleft', "osettings: one setting's card", setting_card),
     ('spsetting_choice2', 2, '220,81', 'osetting_choice: one of two choices (not chosen, chosen)', setting_choice(440)),
     ('spsetting_choice3', 2, '144,81', 'osetting_choice: one of three choices (not chosen, chosen)', setting_choice(288)),
+    ('spbtn_kode', 1, 'center', 'btn_kode: the save code screen, from the title', round_btn('blue', 'key')),
+    ('spkode_card', 1, 'topleft', 'okode: a card of the save code screen', kode_card),
+    ('spkode_copy', 1, 'center', 'okode_copy: copy the save code', label_btn('teal', 'copy', 220, 64)),
+    ('spkode_share', 1, 'center', 'okode_share: share the save code', label_btn('purple', 'share', 220, 64)),
 ]
 
 

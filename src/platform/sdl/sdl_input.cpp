@@ -161,6 +161,19 @@ void SdlPlatform::handle_key(const SDL_Event& e) {
     }
     return;
   }
+  // Ctrl+V (or Shift+Insert) pastes into a text field a screen shows; with Ctrl, Alt or the system key
+  // held a key is a shortcut, not a letter for the game (as in a browser).
+  const Uint16 mod = e.key.keysym.mod;
+  if (down && (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI | KMOD_SHIFT))) {
+    const bool paste =
+        ((mod & KMOD_CTRL) && e.key.keysym.sym == SDLK_v) || ((mod & KMOD_SHIFT) && e.key.keysym.sym == SDLK_INSERT);
+    if (paste && field_serial_ + 2 >= frame_serial_ && SDL_HasClipboardText()) {
+      char* clip = SDL_GetClipboardText();
+      pasted_ = pasted_.value_or("") + (clip ? clip : "");
+      SDL_free(clip);
+    }
+    if (paste || (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) return;
+  }
   const int key = key_code(e.key.keysym);
   if (!key) return;
   // The keys belong to whatever lies on top: a message closes (its OK), a card closes once its button

@@ -179,9 +179,20 @@ void SdlPlatform::poll_ad_events(std::vector<AdEvent>& out) {
 
 // A desktop has no share sheet: the text goes to the clipboard, and the player is told so. When the
 // game said something about sharing in the same frame, one message says both: no boxes stacked.
+bool SdlPlatform::copy_text(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+
+// The window has no field of its own: what a paste brings is added to the game's.
+std::optional<std::string> SdlPlatform::text_field(double, double, double, double, const std::string& text) {
+  field_serial_ = frame_serial_;
+  if (!pasted_) return std::nullopt;
+  std::string out = text + *pasted_;
+  pasted_.reset();
+  return out;
+}
+
 void SdlPlatform::share_text(const std::string& text) {
   const std::string notice = SDL_SetClipboardText(text.c_str()) == 0
-                                 ? "Tautan disalin ke papan klip. Tempel di chat untuk temanmu!"
+                                 ? "Disalin ke papan klip. Tempel di chat untuk temanmu!"
                                  : "Bagikan tautan ini:\n" + text;
   if (!messages_.empty() && message_serial_ == frame_serial_)
     messages_.back() += "\n\n" + notice;

@@ -107,6 +107,8 @@ class SdlPlatform final : public Platform {
   void poll_ad_events(std::vector<AdEvent>& out) override;
 
   void share_text(const std::string& text) override;
+  bool copy_text(const std::string& text) override;
+  std::optional<std::string> text_field(double l, double t, double r, double b, const std::string& text) override;
   void open_link(const std::string& url) override;
   void vibrate(int) override {}                  // a desktop has nothing to buzz
   double load_progress() override { return 1; }  // everything is on the disk
@@ -220,6 +222,8 @@ class SdlPlatform final : public Platform {
   bool right_down_ = false;
   std::vector<std::string> messages_;               // newest last
   uint64_t frame_serial_ = 0, message_serial_ = 0;  // frames polled; the frame the newest message came in
+  uint64_t field_serial_ = 0;                       // the frame a screen last asked for a text field
+  std::optional<std::string> pasted_;               // Ctrl+V into that field, for its next call
   std::string balanced_from_, balanced_;            // the last message laid out, and its lines
   double balanced_scale_ = 0, balanced_size_ = 0;
   double text_scale_ = 1;  // the messages' text, as the player's text size asks

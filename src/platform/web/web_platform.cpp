@@ -52,6 +52,12 @@ int rbweb_ad_pass_take();  // frames of play a test let pass for the advert's cl
 void rbweb_alert(const char* text);
 int rbweb_online();
 void rbweb_share(const char* text);
+int rbweb_copy(const char* text);
+// The page's text field over the game's: the byte length of what the player put there since the last
+// call (then rbweb_text_field_copy), or -1 for nothing; rbweb_text_field_off takes it away.
+int rbweb_text_field(double l, double t, double r, double b, const char* text);
+void rbweb_text_field_copy(char* out, int size);
+void rbweb_text_field_off();
 void rbweb_open(const char* url);
 void rbweb_vibrate(int ms);
 int rbweb_poll_input(double* out, int max_events);  // 4 numbers an event: kind, x, y, key
@@ -403,12 +409,24 @@ void WebPlatform::show_ad() {
 }
 
 void WebPlatform::share_text(const std::string& text) { rbweb_share(text.c_str()); }
+bool WebPlatform::copy_text(const std::string& text) { return rbweb_copy(text.c_str()) != 0; }
+
+std::optional<std::string> WebPlatform::text_field(double l, double t, double r, double b, const std::string& text) {
+  field_asked_ = true;
+  const int n = rbweb_text_field(l, t, r, b, text.c_str());
+  if (n < 0) return std::nullopt;
+  std::string out(size_t(n), '\0');
+  rbweb_text_field_copy(out.data(), n);
+  return out;
+}
 void WebPlatform::open_link(const std::string& url) { rbweb_open(url.c_str()); }
 void WebPlatform::vibrate(int ms) { rbweb_vibrate(ms); }
 
 // ---------------------------------------------------------------- input and device
 
 void WebPlatform::poll_input(std::vector<InputEvent>& out) {
+  if (!field_asked_) rbweb_text_field_off();  // the last frame's screen had no field
+  field_asked_ = false;
   constexpr int kBatch = 64;
   constexpr int kAdDown = 7, kAdUp = 8;  // a finger on the card's layer: the game never sees it
   constexpr int kWheel = 9;              // the page's wheel: display pixels in the fourth number

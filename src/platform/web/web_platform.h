@@ -60,6 +60,8 @@ class WebPlatform final : public Platform {
   void poll_ad_events(std::vector<AdEvent>& out) override;
 
   void share_text(const std::string& text) override;
+  bool copy_text(const std::string& text) override;
+  std::optional<std::string> text_field(double l, double t, double r, double b, const std::string& text) override;
   void open_link(const std::string& url) override;
   void vibrate(int ms) override;
 
@@ -73,6 +75,7 @@ class WebPlatform final : public Platform {
   double load_progress() override;
 
  private:
+  bool field_asked_ = false;  // a screen asked for the text field since the last poll
   // One call of a frame's drawing, kept until the frame's end.
   struct Call {
     enum class Kind { View, Sprite, Text } kind = Kind::View;
