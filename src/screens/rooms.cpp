@@ -34,7 +34,6 @@ void add_rooms(rb::World& w) {
   w.add_room(with_controller(room_logo()));
   w.add_room(with_controller(room_loading()));
   rb::RoomDef title = room_title();
-  title.place<btn_kode>(250, 110);  // beside the settings gear, until the settings page leads to the code
   w.add_room(with_controller(std::move(title)));
   w.add_room(with_controller(room_howto()));
   rb::RoomDef map = room_lvlMap();

@@ -48,6 +48,8 @@ std::vector<uint64_t> hidden_last_frame(const rb::World& w) {
 
 std::vector<Pressable> pressables(rb::World& w) {
   std::vector<Pressable> out;
+  // A message or the house card over the game takes the keys itself (its OK, its close): nothing under it.
+  if (w.platform().message_open() || w.platform().card_open()) return out;
   const std::vector<uint64_t> hidden = hidden_last_frame(w);
   w.each<rb::Entity>([&](rb::Entity& e) {
     if (!e.visible || e.held) return;  // under a question, nothing beneath it is pressed

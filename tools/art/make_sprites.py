@@ -1035,6 +1035,7 @@ SPRITES = [
     ('spbtn_settings', 1, 'center', 'btn_settings: the settings page, from the title and the level', round_btn('purple', 'gear')),
     ('spsetting_card', 1, 'topleft', "osettings: one setting's card", setting_card),
     ('spsetting_choice2', 2, '220,81', 'osetting_choice: one of two choices (not chosen, chosen)', setting_choice(440)),
+    ('spsetting_link', 1, 'center', 'osetting_link: a way from the settings page to another screen', setting_choice(912)),
     ('spsetting_choice3', 2, '144,81', 'osetting_choice: one of three choices (not chosen, chosen)', setting_choice(288)),
     ('spbtn_kode', 1, 'center', 'btn_kode: the save code screen, from the title', round_btn('blue', 'key')),
     ('spkode_card', 1, 'topleft', 'okode: a card of the save code screen', kode_card),
