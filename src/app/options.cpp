@@ -55,9 +55,10 @@ std::string help_text() {
          "  --list-sounds       every sound with its number and length\n"
          "  --help, --version   print this, or the version, and exit\n"
          "\n"
-         "Play with the mouse or a touch screen; the wheel scrolls the level list. Escape is the\n"
-         "phone's back key, F11 toggles full screen; in the bonus round and the quiz the letter\n"
-         "keys type and Backspace deletes. See rebusan(6).\n";
+         "Play with the mouse or a touch screen; the wheel scrolls the level list. Enter or Space\n"
+         "presses the screen's main button, Escape is the phone's back key, F11 toggles full\n"
+         "screen; in the bonus round and the quiz the letter keys type and Backspace deletes.\n"
+         "See rebusan(6).\n";
 }
 
 std::string version_text() { return "rebusan " REBUSAN_VERSION "\n"; }

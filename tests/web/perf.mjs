@@ -1,4 +1,6 @@
-// perf.mjs: the web build's cold start, a benchmark (not a test). node perf.mjs [SITE_DIR [RUNS [SLOW_RUNS]]]
+// perf.mjs: the web build's size and cold start, a benchmark (not a test).
+//   node perf.mjs [SITE_DIR [RUNS [SLOW_RUNS [SCENE_RUNS [IDLE_RUNS]]]]]
+// First the site's size on disk and over the wire with gzip, file by file.
 // Serves the site from 127.0.0.1 with the plain static server and loads it cold (a fresh browser
 // context each time: no HTTP cache, no service worker, no storage) in headless Chromium on a
 // 390 x 844 phone viewport at device pixel ratio 3, RUNS times (default 10), then on a phone network
@@ -34,13 +36,21 @@
 // page's heaps and the time of a forced collection of all the engine can free are printed, with the
 // rasters made during the runs. REBUSAN_PERF_SCENES=text measures only the scenes whose name holds it;
 // REBUSAN_PERF_WHY=1 shows the longest parts of each frame over 33 ms (the engine's work traced too).
+//
+// Last, a standing screen, IDLE_RUNS times (default 3) in turns, unthrottled: the CPU time a second,
+// over 20 s (REBUSAN_PERF_IDLE_SECONDS), of all the browser's processes (the kernel's count) with
+// an empty animation-frame loop, the title and a standing level as the game shows them, and each
+// one's floor: only the tiles that changed, at the rate they change (floorInPage).
+import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { launch_chromium, serve } from './serve.mjs';
 
 const site = process.argv[2] || 'build-web/site';
 const runs = Number(process.argv[3] || 10);
 const slowRuns = Number(process.argv[4] || 5);
 const sceneRuns = Number(process.argv[5] || 8);
+const idleRuns = Number(process.argv[6] || 3);
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch_chromium();
@@ -449,7 +459,188 @@ async function sceneCost(scene, turns) {
           frames: all.length, pictures, garbage, settle, made: after.made - before.made, heap, collection: median(collections)};
 }
 
+// ---------------------------------------------------------------- a standing screen
+
+// The CPU time a second of all the browser's processes (its main one, the renderer, the GPU
+// process that composites, helpers): the kernel's count of the time their threads ran.
+function browserCpuNs() {
+  const children = new Map();
+  for (const d of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(d)) continue;
+    try {
+      const st = fs.readFileSync(`/proc/${d}/stat`, 'utf8');
+      const ppid = Number(st.slice(st.lastIndexOf(')') + 2).split(' ')[1]);
+      if (!children.has(ppid)) children.set(ppid, []);
+      children.get(ppid).push(d);
+    } catch { /* gone meanwhile */ }
+  }
+  let ns = 0;
+  for (const todo = [String(process.pid)]; todo.length;) {
+    for (const pid of children.get(Number(todo.pop())) || []) {
+      todo.push(pid);
+      try {
+        for (const tid of fs.readdirSync(`/proc/${pid}/task`))
+          ns += Number(fs.readFileSync(`/proc/${pid}/task/${tid}/schedstat`, 'utf8').split(' ')[0]);
+      } catch { /* gone meanwhile */ }
+    }
+  }
+  return ns;
+}
+
+async function cpuPerSecond(seconds) {
+  const a = browserCpuNs(), t0 = performance.now();
+  await new Promise((r) => setTimeout(r, seconds * 1000));
+  return (browserCpuNs() - a) / 1e6 / ((performance.now() - t0) / 1000);
+}
+
+// The floor of a standing screen, in the page: FRAMES game frames recorded one by one (the game
+// paused between them), and of each only the tiles whose pixels differ from the frame before, kept
+// as bitmaps; then a canvas of the game's size and options over the game, showing the first frame,
+// where each 1/30 s tick of an animation-frame loop draws that tick's tiles, nothing when none
+// changed: only the animated box, at the rate its animation changes. Returns what it draws.
+async function floorInPage(frames) {
+  const TILE = 32;
+  const game = document.getElementById('rebusan'), W = game.width, H = game.height;
+  const step = () => new Promise((done) => {
+    const f = window.rebusan.frames();
+    Module.resumeMainLoop();
+    const look = () => (window.rebusan.frames() > f ? (Module.pauseMainLoop(), done()) : requestAnimationFrame(look));
+    look();
+  });
+  Module.pauseMainLoop();
+  const probe = document.createElement('canvas');
+  probe.width = W, probe.height = H;
+  const pc = probe.getContext('2d', {willReadFrequently: true});
+  pc.drawImage(game, 0, 0);
+  let was = new Uint32Array(pc.getImageData(0, 0, W, H).data.buffer);
+  const first = await createImageBitmap(game), ticks = [];
+  let changed = 0, area = 0;
+  for (let i = 0; i < frames; ++i) {
+    await step();
+    pc.drawImage(game, 0, 0);
+    const now = new Uint32Array(pc.getImageData(0, 0, W, H).data.buffer), runs = [];
+    for (let ty = 0; ty < H; ty += TILE) {  // each row of tiles: its changed tiles, next ones joined
+      let run = -1;
+      const h = Math.min(TILE, H - ty);
+      for (let tx = 0; tx <= W; tx += TILE) {
+        let differs = false;
+        for (let y = ty; tx < W && !differs && y < ty + h; ++y)
+          for (let x = tx, r = y * W, end = Math.min(W, tx + TILE); x < end; ++x) if (was[r + x] !== now[r + x]) { differs = true; break; }
+        if (differs && run < 0) run = tx;
+        if (!differs && run >= 0) {
+          runs.push([run, ty, Math.min(W, tx) - run, h]);
+          run = -1;
+        }
+      }
+    }
+    const tick = [];
+    for (const [x, y, w, h] of runs) tick.push({x, y, bitmap: await createImageBitmap(game, x, y, w, h)}), area += w * h;
+    if (tick.length) changed++;
+    ticks.push(tick);
+    was = now;
+  }
+  const cv = document.createElement('canvas');
+  cv.id = 'rebusan-idle-floor';
+  cv.style.cssText = 'position:fixed;left:0;top:0;width:100vw;height:100vh;z-index:1;display:block';
+  cv.width = W, cv.height = H;
+  document.body.appendChild(cv);
+  const ctx = cv.getContext('2d', game.getContext('2d').getContextAttributes());
+  ctx.drawImage(first, 0, 0);
+  const BUDGET = 1000 / 30;
+  let n = 0, last = -1, owed = 0;
+  const loop = (now) => {
+    owed += last < 0 ? BUDGET : now - last;
+    last = now;
+    if (owed + 2 >= BUDGET) {
+      owed = Math.min(owed - BUDGET, BUDGET);
+      for (const t of ticks[n++ % ticks.length]) ctx.drawImage(t.bitmap, t.x, t.y);
+    }
+    requestAnimationFrame(loop);
+  };
+  requestAnimationFrame(loop);
+  return {changed, frames, share: changed ? area / changed / (W * H) : 0};
+}
+
+// One side of the standing-screen benchmark in a fresh phone page: the empty animation loop, or a
+// screen standing as the game shows it (pictures settled), or that screen's floor.
+async function idleSide(side, room, seconds) {
+  const context = await browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 3,
+                                            isMobile: true, hasTouch: true});
+  const page = await context.newPage();
+  let floor = null;
+  if (side === 'loop') {
+    await page.setContent('<body style="margin:0;background:#000"><script>' +
+                          'const f = () => requestAnimationFrame(f); requestAnimationFrame(f);</script></body>');
+  } else {
+    await page.goto(url + '?room=' + room);
+    await page.waitForFunction((r) => window.rebusan && window.rebusan.room && window.rebusan.room() === r &&
+                                      window.rebusan.later(), room, {timeout: 60000, polling: 100});
+    await page.evaluate(async () => {  // settled: no picture held or made for 3 s (at most 30 s)
+      const start = performance.now();
+      let last = JSON.stringify(window.rebusan.pictures()), since = start;
+      while (performance.now() - since < 3000 && performance.now() - start < 30000) {
+        await new Promise((r) => setTimeout(r, 250));
+        const now = JSON.stringify(window.rebusan.pictures());
+        if (now !== last) { last = now; since = performance.now(); }
+      }
+    });
+    if (side === 'floor') floor = await page.evaluate(floorInPage, 60);
+  }
+  await new Promise((r) => setTimeout(r, 2000));
+  const drawn = side === 'game' ? await page.evaluate(() => window.rebusan.drawn()) : 0;
+  const ms = await cpuPerSecond(seconds);
+  const frames = side === 'game' ? (await page.evaluate(() => window.rebusan.drawn())) - drawn : 0;
+  if (side !== 'loop' && (await page.evaluate(() => window.rebusan.room())) !== room) throw new Error(`${room} was left`);
+  await context.close();
+  return {ms, floor, frames};
+}
+
+async function standing(runs, seconds) {
+  const sides = [['loop', ''], ['game', 'lvlTitle'], ['floor', 'lvlTitle'], ['game', 'lvl0'], ['floor', 'lvl0']];
+  const got = new Map(sides.map(([s, r]) => [s + r, []]));
+  const notes = new Map();
+  for (let run = 0; run < runs; ++run) {
+    const order = [...sides.slice(run % sides.length), ...sides.slice(0, run % sides.length)];
+    for (const [side, room] of order) {
+      const r = await idleSide(side, room, seconds);
+      got.get(side + room).push(r.ms);
+      if (r.floor) notes.set(room, r.floor);
+    }
+  }
+  const loop = got.get('loop');
+  console.log(`a standing screen, unthrottled, CPU time a second of all the browser's processes, min / median / max ` +
+              `of ${runs} runs of ${seconds} s (390 x 844 at device pixel ratio 3): empty animation loop ` +
+              `${spread(loop, 1, ' ms')}`);
+  for (const [room, name] of [['lvlTitle', 'title'], ['lvl0', 'level']]) {
+    const game = got.get('game' + room), floor = got.get('floor' + room), f = notes.get(room);
+    const vsLoop = game.map((g, i) => g / loop[i]), vsFloor = game.map((g, i) => g / floor[i]);
+    const floorVsLoop = floor.map((x, i) => x / loop[i]);
+    console.log(`  ${name}: game ${spread(game, 1, ' ms')}, its floor ${spread(floor, 1, ' ms')} (${f.changed} of ` +
+                `${f.frames} frames change, ${(f.share * 100).toFixed(1)} % of the canvas in tiles); game / empty loop ` +
+                `run by run ${median(vsLoop).toFixed(2)} x (${Math.min(...vsLoop).toFixed(2)} to ` +
+                `${Math.max(...vsLoop).toFixed(2)}; goal <= 1.5 x) ${median(vsLoop) <= 1.5 ? 'ok' : 'MISSED'}; game / floor ` +
+                `${median(vsFloor).toFixed(2)} x (${Math.min(...vsFloor).toFixed(2)} to ${Math.max(...vsFloor).toFixed(2)}); ` +
+                `floor / empty loop ${median(floorVsLoop).toFixed(2)} x`);
+  }
+}
+
+// The site on disk, file by file, and what a server that compresses with gzip sends of it (files
+// kept compressed already go as they are).
+function siteSize() {
+  let disk = 0, wire = 0;
+  const parts = [];
+  for (const name of fs.readdirSync(site).sort()) {
+    const bytes = fs.readFileSync(path.join(site, name));
+    disk += bytes.length;
+    wire += name.endsWith('.gz') || name.endsWith('.png') ? bytes.length : zlib.gzipSync(bytes, {level: 6}).length;
+    parts.push(`${name} ${(bytes.length / 1024).toFixed(0)}`);
+  }
+  console.log(`the site: ${(disk / 1024).toFixed(0)} KB on disk, ${(wire / 1024).toFixed(0)} KB over the wire with gzip ` +
+              `(KB: ${parts.join(', ')})`);
+}
+
 try {
+  siteSize();
   const fast = [];
   for (let i = 0; i < runs; ++i) {
     const r = await coldLoad();
@@ -500,6 +691,7 @@ try {
     console.log(`  JS heap allocated a frame drawn (unthrottled, ${r.garbage.frames} frames): ` +
                 `${(r.garbage.perFrame / 1024).toFixed(1)} KB; most by ${r.garbage.top.join(', ')}`);
   }
+  if (idleRuns > 0) await standing(idleRuns, Number(process.env.REBUSAN_PERF_IDLE_SECONDS || 20));
 } finally {
   await browser.close();
   server.close();

@@ -18,7 +18,9 @@ void SdlPlatform::open_audio() {
     warn_once(std::string("no audio: ") + SDL_GetError());
   } else {
     sdl_systems_ |= SDL_INIT_AUDIO;
-    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+    // Mono, as every sound of the game is: decoded sounds take half the memory, and the mixer half
+    // the work; the device gets both of its channels from SDL.
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 1, 1024) == 0) {
       audio_ready_ = true;
       mix->AllocateChannels(kChannels);
     } else {

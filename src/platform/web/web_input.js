@@ -8,8 +8,11 @@ Object.assign(LibraryManager.library.$RB, {
   events: [],
   pointerId: null, last: [0, 0], rightDown: false, keysDown: null,
 
+  // The canvas's place is measured again only when the page's size may have changed (resize): each
+  // measure may lay the page out, and a drag sends a move or more every frame.
+  canvasRect: null,
   toDisplay: function(ev) {
-    var r = RB.canvas.getBoundingClientRect(), b = RB.cssBox;
+    var r = RB.canvasRect || (RB.canvasRect = RB.canvas.getBoundingClientRect()), b = RB.cssBox;
     RB.last = [(ev.clientX - r.left - b.x) / b.s, (ev.clientY - r.top - b.y) / b.s];
     return RB.last;
   },

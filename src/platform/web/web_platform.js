@@ -37,8 +37,9 @@ var LibraryRebusanWeb = {
       RB.canvas = document.getElementById('rebusan');
       // Low latency: the canvas goes to the screen on its own, not through a copy in the page's layers.
       RB.ctx = RB.canvas.getContext('2d', {alpha: false, desynchronized: true});
-      var dirty = function() { RB.sizeDirty = true; };
+      var dirty = function() { RB.sizeDirty = true; RB.canvasRect = null; };
       window.addEventListener('resize', dirty);
+      window.addEventListener('scroll', function() { RB.canvasRect = null; }, {passive: true});
       if (window.ResizeObserver) new ResizeObserver(dirty).observe(RB.canvas);
       RB.resize();
       RB.listen();
@@ -227,10 +228,16 @@ var LibraryRebusanWeb = {
 
   // Read every frame by the game's motions: the query object answers from the browser's own state.
   rbweb_reduced_motion__deps: ['$RB'],
+  // Asked many times a frame: the answer is kept, and the query tells when it changes.
   rbweb_reduced_motion: function() {
-    if (RB.motionQuery === undefined)
-      RB.motionQuery = window.matchMedia ? window.matchMedia('(prefers-reduced-motion: reduce)') : null;
-    return RB.motionQuery && RB.motionQuery.matches ? 1 : 0;
+    if (RB.motionQuery === undefined) {
+      var q = RB.motionQuery = window.matchMedia ? window.matchMedia('(prefers-reduced-motion: reduce)') : null;
+      RB.motionReduced = !!(q && q.matches);
+      var changed = function(e) { RB.motionReduced = !!e.matches; };
+      if (q && q.addEventListener) q.addEventListener('change', changed);
+      else if (q && q.addListener) q.addListener(changed);
+    }
+    return RB.motionReduced ? 1 : 0;
   },
 
   rbweb_text_scale: function(scale) { document.documentElement.style.setProperty('--t', String(scale)); },
