@@ -150,6 +150,7 @@ try {
     await settle(page, 200);
     check((await heard(page)).includes('Coba pesan'), 'a message box is heard as it opens');
     await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.getElementById('rebusan-message').hidden, null, {timeout: 3000}).catch(() => {});
     check(!(await page.isVisible('#rebusan-message')), 'the back key closes it');
     check(errors.length === 0, `nothing on the console (${errors.join('; ')})`);
     await context.close();
