@@ -89,9 +89,9 @@ self.addEventListener('message', (event) => {
   const what = event.data && event.data.type;
   // The page is at a start or between levels: the waiting version may take over.
   if (what === 'take-over') self.skipWaiting();
-  // The page's load keeps failing from this cache: it is thrown away and fetched again (meanwhile the
-  // network serves).
-  if (what === 'refetch' && self.registration.active === self) event.waitUntil(fill().catch(() => {}));
+  // The page's load keeps failing from this cache (the page asks the worker that controls it, the active
+  // one): it is thrown away and fetched again, while the network serves.
+  if (what === 'refetch') event.waitUntil(fill().catch(() => {}));
 });
 
 // Cache first: the files of one version belong together, and the network may not be there at all.

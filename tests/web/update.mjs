@@ -2,10 +2,11 @@
 // Version A is played (its progress stored), then the server holds version B (A's page and script marked)
 // with one fault at a time: the later package or the page cut short while B goes up (a 200 whose body
 // ends early, until the server is mended), max-age=3600 on every file, or the page uncached and the rest
-// cached; and one with none, while a level is played (B waits until the level list). Each ends on B, every
-// file of it as the build made it (size and SHA-256 in its worker), no
-// other cache left, and the progress as it was. In Chromium and, where it runs, Gecko (firefox-esr over
-// WebDriver BiDi, as tests/web/engines.mjs drives it). The faults run side by side, each on its own origin.
+// cached; and one with none, while a level is played (B waits until the level list). Each ends on B,
+// every file of it as the build made it (size and SHA-256 in its worker), no other cache left, and the
+// progress as it was. And a kept file gone bad is fetched again. In Chromium and, where it runs, Gecko
+// (firefox-esr over WebDriver BiDi, as tests/web/engines.mjs drives it). The cases run side by side, each
+// on its own origin.
 // node update.mjs [SITE_DIR]
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -196,6 +197,36 @@ async function one(engine, fault, a, b, A, B) {
   }
 }
 
+// A kept file that went bad (a disk, a browser's clean-up cut short): the loads that keep failing have the
+// worker throw its cache away and fetch it again, and the game comes up whole.
+async function damaged(engine, a, A) {
+  const s = await server('none', a, a);
+  const page = await engine.open();
+  const say = (ok, what) => check(ok, `${engine.name}, a kept file gone bad: ${what}`);
+  try {
+    await page.goto(s.url);
+    await until(page, async (name) => navigator.serviceWorker.controller && (await caches.keys()).includes(name),
+                A.cache, 60, 'version A kept');
+    await page.run(async (name) => (await caches.open(name)).put('./rebusan_later.data', new Response('not a package')),
+                   A.cache);
+    await page.reload();
+    const up = await until(page, () => window.rebusan && window.rebusan.later && window.rebusan.later(), null, 40,
+                           'the later package').catch(() => false);
+    say(up, 'the game loads after its tries');
+    const size = await page.run(async ([name, url]) => {
+      const r = await (await caches.open(name)).match(url);
+      return r ? (await r.arrayBuffer()).byteLength : 0;
+    }, [A.cache, './rebusan_later.data']);
+    const want = A.files.find((f) => f[0] === './rebusan_later.data')[1];
+    say(size === want, `the worker's copy is whole again (${size} of ${want} bytes)`);
+  } catch (err) {
+    say(false, err.message);
+  } finally {
+    await page.close().catch(() => {});
+    s.http.close();
+  }
+}
+
 const b = versionB();
 const A = manifest(site), B = manifest(b);
 check(A.cache !== B.cache, `B is a version of its own (${A.cache}, ${B.cache})`);
@@ -205,7 +236,8 @@ try {
     try { engine = await make(); } catch (err) { console.log(`skipped ${make.name}: ${err.message}`); }
     if (!engine) { console.log(`skipped ${make.name}: not here`); continue; }
     const start = Date.now();
-    await Promise.all(['later', 'page', 'max-age', 'page-uncached', 'mid-level'].map((fault) => one(engine, fault, site, b, A, B)));
+    await Promise.all([...['later', 'page', 'max-age', 'page-uncached', 'mid-level'].map((f) => one(engine, f, site, b, A, B)),
+                       damaged(engine, site, A)]);
     console.log(`${engine.name}: ${((Date.now() - start) / 1000).toFixed(1)} s`);
     await engine.close();
   }
