@@ -195,13 +195,28 @@ def btn_input(f):
 
 
 SLOT_TOP, SLOT_FACE = '#2E2378', '#4534B0'  # dark enough for white placed and green fixed letters
+SLOT_RIM = '#CFCBFF'  # a light rim inside the outline: an empty slot stands out from its board at 3 : 1
 
 
 def btn_input_done(f):
     s = Svg(110, 130)
     s.add(rect(SW / 2, SW / 2, 110 - SW, 130 - SW, R,
                s.lin(SLOT_TOP, SLOT_FACE, stops=[(0, SLOT_TOP), (0.35, SLOT_FACE), (1, SLOT_FACE)]), INK, SW))
-    s.add(rect(SW / 2 + 16, 130 - SW / 2 - 14, 110 - SW - 32, 6, 3, WHITE, op=0.45))
+    s.add(rect(SW + 2, SW + 2, 110 - 2 * SW - 4, 130 - 2 * SW - 4, R - SW, None, SLOT_RIM, 4))
+    s.add(rect(SW / 2 + 16, 130 - SW / 2 - 18, 110 - SW - 32, 6, 3, WHITE, op=0.45))
+    return s
+
+
+def slot_mark(f):
+    """Marks on an answer slot that say by their shape what colour says too: a cross on a full row that is
+    wrong (0), a bulb on a letter a hint placed (1)."""
+    s = Svg(48, 48)
+    if f == 0:
+        s.add(circle(24, 24, 20, WHITE, INK, 4))
+        s.add(path('M16,16 L32,32 M32,16 L16,32', None, '#C62828', 6))
+    else:
+        s.add(circle(24, 24, 20, PAL['gold'][1], INK, 4))
+        s.add(group([icon('bulb', INK)], 24, 23, 0.3))
     return s
 
 
@@ -952,6 +967,7 @@ SPRITES = [
     # name, frames, origin, entity / use, maker
     ('spbtn_input', 1, 'center', 'btn_input: letter tile', btn_input),
     ('spbtn_input_done', 1, 'center', 'btn_input_done: answer slot', btn_input_done),
+    ('spslot_mark', 2, 'center', 'btn_input_done: marks of a wrong row (cross) and a hinted letter (bulb)', slot_mark),
     ('sphud_input_bck_MAMA', 1, '0,85', 'hud_input_bck_MAMA: answer board behind the slots', hud_input_bck),
     ('sphud_lvlno', 1, 'center', 'hud_lvlno: level number badge', hud_lvlno),
     ('sphud_coin_red', 1, 'center', 'hud_coin_red: coin counter', hud_coin('coral')),
