@@ -135,6 +135,8 @@ class World {
   const std::string& room_name() const { return room().name; }
   double room_width() const { return room().width; }
   double room_height() const { return room().height; }
+  // The current screen's height, from this visit on: a screen whose text grows with the player's text size.
+  void set_room_height(double h) { rooms_.at(size_t(room_index_)).height = h; }
   View& view(int n) { return views_.at(n); }
   const View& view(int n) const { return views_.at(n); }
   uint64_t room_visit() const { return room_visit_; }  // grows with every entry to a room

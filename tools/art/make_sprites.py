@@ -288,7 +288,7 @@ def hud_baloon_call(f):
     s.add(rect(40, 50, 160, 12, 6, PAL['sky'][0], op=0.4))
     cy = 96
     if f == 0:
-        coin(s, 64, cy, 26, star=False)  # the game writes the price on it
+        coin(s, 64, cy, 34, star=False)  # the game writes the price on it, at 14 CSS px
         put_icon(s, 'arrow_right', 118, cy, 34, PAL['grey'][1], PAL['grey'][2])
         s.add(circle(174, cy - 4, 34, PAL['yellow'][0], op=0.6))
         put_icon(s, 'bulb', 174, cy, 60, PAL['gold'][2], PAL['gold'][1])
@@ -806,8 +806,8 @@ def btn_play(f):
 
 def btn_quiz(f):
     # The title's way into the timed quiz; the game writes its name beside the clock.
-    s = Svg(440, 120)
-    cx, cy = plate(s, 0, 0, 440, 120, 'violet', lip=10)
+    s = Svg(560, 120)  # room for its name at 14 CSS px on a 360 px phone
+    cx, cy = plate(s, 0, 0, 560, 120, 'violet', lip=10)
     s.add(circle(62, cy, 38, DEEP['violet'][2], op=0.45))
     put_icon(s, 'clock', 62, cy, 58, WHITE)
     return s
