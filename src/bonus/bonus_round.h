@@ -137,10 +137,27 @@ class osurvei : public rb::Entity {
 
   void fill(double round_level);  // the round's questions and the survey's answers, laid out once
   void close();
+  void draw_large();  // large text: one question a page, laid out again
 
   double level = 0;                              // the round's level, whose questions the page shows
   std::array<std::string, 4> heads;              // "1. Sebutkan ..."
   std::array<std::vector<std::string>, 4> tops;  // the survey's top answers, in lines
+  std::array<std::string, 4> taken;              // each answer as the survey took it
+  double page = 0;                               // with large text: the question shown (0..3)
+};
+
+// With large text: to the survey page's next (by 1) or last (by -1) question.
+class osurvei_turn : public rb::Entity {
+  RB_ENTITY(osurvei_turn, rb::Entity)
+  std::string press_name() const override;
+  void on_step() override;
+  void on_touch_press() override;
+  void on_touch_release() override;
+  void on_release_any() override;
+  void on_draw() override;
+  RB_FIELDS(by)
+
+  double by = 1;
 };
 
 // Closes the survey's page.
@@ -214,5 +231,8 @@ inline constexpr double kKeyboardTop = 640;
 // The start, pass and retry buttons share the band above the picture; one of them at a time.
 inline constexpr double kButtonY = 150;
 inline constexpr double kPassMark = 100;
+// With large text the survey's page turns by two buttons over its close button.
+inline constexpr double kTurnDx = 125, kTurnY = 810;
+inline constexpr double kLargeCardDepth = -50;  // a large result card lies over the resting keys
 
 }  // namespace rebusan

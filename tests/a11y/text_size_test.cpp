@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
+#include "bonus/bonus_round.h"
 #include "picture/help.h"
 #include "picture/hint.h"
 #include "quiz/quiz.h"
@@ -43,6 +46,17 @@ void room(Sim& s, const char* name, int settle = 20) {
 void bonus(Sim& s) {
   s.g().Gcatlvl.at(0) = 4;
   room(s, "rm1", 2);
+}
+
+// The round closed empty, its scores shown and its verdict given.
+void verdict(Sim& s) {
+  bonus(s);
+  s.key(13);  // the cover's start
+  s.frames(91);
+  for (int k = 0; k < 4; ++k) s.key(13);
+  s.frames(5);
+  s.key(13);  // the scores
+  s.frames(250);
 }
 
 const Scene kScenes[] = {
@@ -88,17 +102,10 @@ const Scene kScenes[] = {
        s.tap(2 * 270, 2 * 150);
        s.frames(100);
      }},
-    {"the bonus round's verdict",
-     [](Sim& s) {
-       bonus(s);
-       for (int k = 0; k < 5; ++k) s.key(13);
-       s.frames(250);
-     }},
+    {"the bonus round's verdict", [](Sim& s) { verdict(s); }},
     {"the survey's page",
      [](Sim& s) {
-       bonus(s);
-       for (int k = 0; k < 5; ++k) s.key(13);
-       s.frames(250);
+       verdict(s);
        s.tap(2 * 270, 2 * 290);
      }},
     {"the quiz", [](Sim& s) { room(s, kQuizRoom, 2); }},
@@ -182,6 +189,53 @@ TEST(LargeText, TheReadingScreensGrowByAThirdAndAreLaidOutAgain) {
       EXPECT_GE(d.label.yscale, large ? kLargeText : 1);
     }
     EXPECT_LE(bottom, s.world.room_height() - 72) << "the last line clears the foot band";
+  }
+}
+
+// The round's result card and the survey's page with large text: a third larger, laid out again whole.
+TEST(LargeText, TheRoundsResultAndSurveyGrowByAThird) {
+  std::map<std::string, double> normal;
+  for (const bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large" : "normal");
+    Sim s;
+    s.write(kSettingsFile, large ? "[settings]\ntext_size=1\n" : "");
+    s.start();
+    s.frames(1);
+    verdict(s);
+    auto* card = s.world.first<ohasil>();
+    ASSERT_TRUE(card);
+    const rb::Box box = card->sprite_box();
+    EXPECT_GE(box.l, 0);
+    EXPECT_LE(box.r, s.world.room_width());
+    EXPECT_LE(box.b, s.world.room_height());
+    auto sizes = [&](const char* what) {
+      const std::set<std::string> read = {"Belum lulus",          "Skor 0",    "Kurang 100 poin untuk lulus",
+                                          "Lihat jawaban survei", "Jawabanmu", "Teratas"};
+      for (const auto& d : s.rec.drawn()) {
+        if (!d.text || !read.count(d.label.text)) continue;
+        const std::string key = std::string(what) + d.label.text;
+        if (!large) {
+          normal[key] = display_px(s, d);
+        } else if (normal.count(key)) {
+          EXPECT_GE(display_px(s, d), normal[key] * 4 / 3 - 1e-6) << d.label.text;
+        }
+      }
+    };
+    sizes("card ");
+    s.tap(2 * card->x, 2 * card->y);  // the survey's answers
+    ASSERT_TRUE(survey_open(s.world));
+    sizes("page ");
+    if (!large) continue;
+    const auto heads = s.texts();
+    EXPECT_EQ(std::count(heads.begin(), heads.end(), "Jawaban Survei 1/4"), 1) << "one question a page";
+    osurvei_turn* next = nullptr;
+    s.world.each<osurvei_turn>([&](osurvei_turn& t) {
+      if (t.by > 0) next = &t;
+    });
+    ASSERT_TRUE(next);
+    s.tap(2 * next->x, 2 * next->y);
+    const auto turned = s.texts();
+    EXPECT_EQ(std::count(turned.begin(), turned.end(), "Jawaban Survei 2/4"), 1);
   }
 }
 
