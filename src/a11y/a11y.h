@@ -70,11 +70,20 @@ class oa11y_watch : public rb::Entity {
   bool over_layers() const override { return true; }
   void on_room_start() override;
   void on_step() override;
-  RB_FIELDS(wrong, won, page, looked, hinted_by, last_filled)
+  RB_FIELDS(wrong, won, page, looked, hinted_by, last_filled, asked, told, clock, timed_out, marker, step)
 
   // As last seen; -1 before the first look.
   double wrong = 0, won = 0, page = -1, looked = -1, last_filled = -1;
   double hinted_by = 0;  // the id of the last letter balloon said
+  // The bonus round: the question said, the rows' scores said, the clock's last ten said, the time-out.
+  double asked = 0, told = 0, clock = -1, timed_out = 0;
+  // The quiz: the last verdict marker said (its id), the step whose question was said.
+  double marker = 0, step = 0;
+
+ private:
+  void watch_level();
+  void watch_bonus();
+  void watch_quiz();
 };
 
 void register_a11y_types(rb::World& w);

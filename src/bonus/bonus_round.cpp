@@ -14,8 +14,9 @@
 #include "runtime/real.h"
 #include "screens/back_keys.h"
 #include "screens/layouts.h"
-#include "ui/ask.h"
 #include "settings/settings.h"
+#include "ui/ask.h"
+#include "ui/pressables.h"
 
 namespace rebusan {
 
@@ -213,7 +214,7 @@ void ocek2::press() {
 }
 
 void ocek2::on_key_press(int key) {
-  if (key == kEnter && !survey_open(world())) press();
+  if (key == kEnter && !survey_open(world()) && !focus_takes_keys(world())) press();
 }
 
 void ocek2::on_key_release(int key) {

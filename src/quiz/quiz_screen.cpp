@@ -10,6 +10,7 @@
 #include "runtime/real.h"
 #include "screens/back_keys.h"
 #include "settings/settings.h"
+#include "ui/pressables.h"
 
 namespace rebusan {
 
@@ -242,7 +243,7 @@ void ocekquiz::on_touch_press() {
 void ocekquiz::on_release_any() { frame = 0; }
 
 void ocekquiz::on_key_press(int key) {
-  if (key == kEnter) submit();
+  if (key == kEnter && !focus_takes_keys(world())) submit();  // else the focused button's
 }
 
 void ocekquiz::on_step() {

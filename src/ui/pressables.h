@@ -36,6 +36,9 @@ bool press(rb::World& w, const Pressable& p);
 // False when there is neither.
 bool press_default(rb::World& w);
 
+// A button has the keyboard's focus: Enter and Space are its, and a screen's own use of them waits.
+inline bool focus_takes_keys(const rb::World& w) { return w.get(w.focus()) != nullptr; }
+
 // One JSON object a button, in reading order: name, type, id, main, and its centre and size on the display
 // (for the script driver, the page's tests and its screen-reader layer).
 std::string pressables_json(rb::World& w);

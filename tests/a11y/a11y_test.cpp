@@ -157,6 +157,40 @@ TEST(A11yLive, ALevelSaysWhatChanges) {
   EXPECT_EQ(said, want);
 }
 
+// Through a bonus round: each question, the clock's last tens, the time running out, each row's score and
+// the verdict.
+TEST(A11yLive, ABonusRoundSaysWhatChanges) {
+  Sim s;
+  s.start();
+  s.frames(1);
+  s.g().Gcatlvl.at(0) = 4;
+  s.world.goto_room("rm1");
+  s.frames(2);
+  s.key(13);      // the cover's start
+  s.frames(100);  // the first question shows
+  for (char c : std::string("KATAK")) s.key(c);
+  s.key(13);
+  s.frames(900);  // the clock runs out during question 2
+  ASSERT_FALSE(s.rec.open_messages.empty());
+  s.rec.dismiss();
+  s.frames(2);
+  s.key(13);  // the scores
+  s.frames(260);
+  std::vector<std::string> said = G(s.world).a11y.said;
+  said.erase(said.begin(), std::find(said.begin(), said.end(), "Babak bonus, level 5") + 1);
+  const std::vector<std::string> want = {"Soal 1 dari 4. Sebutkan hewan yang hidup di sawah",
+                                         "Soal 2 dari 4. Sebutkan buah yang berwarna kuning",
+                                         "20 detik lagi",
+                                         "10 detik lagi",
+                                         "Waktu habis",
+                                         "Jawaban 1: KATAK, 100 poin",
+                                         "Jawaban 2: kosong, 0 poin",
+                                         "Jawaban 3: kosong, 0 poin",
+                                         "Jawaban 4: kosong, 0 poin",
+                                         "Lulus! Skor 100. Batas lulus 100 poin"};
+  EXPECT_EQ(said, want);
+}
+
 TEST(A11yLive, EachScreenIsNamedOnceAsItOpens) {
   Sim s;
   s.start();
@@ -203,6 +237,31 @@ TEST(A11yFocus, TabAndShiftTabGoRoundTheButtonsInReadingOrder) {
   s.frames(1);
   s.tap(540, 600);  // a touch elsewhere: the keyboard's focus goes
   EXPECT_EQ(focused(s), "");
+}
+
+// In the bonus round Enter is the check button's, but a focused button's when one has the focus.
+TEST(A11yFocus, AFocusedButtonTakesEnterFromTheRound) {
+  Sim s;
+  s.start();
+  s.frames(1);
+  s.g().Gcatlvl.at(0) = 4;
+  s.world.goto_room("rm1");
+  s.frames(2);
+  s.key(13);  // the cover's start
+  s.frames(100);
+  ASSERT_EQ(s.g().soal, 1);
+  const auto list = pressables(s.world);
+  const auto q = std::find_if(list.begin(), list.end(), [](const Pressable& p) { return p.name == "Q"; });
+  ASSERT_NE(q, list.end());
+  s.world.set_focus(q->entity);
+  s.key(13);
+  s.frames(2);
+  EXPECT_EQ(s.g().text, "Q");
+  EXPECT_EQ(s.g().soal, 1) << "the question stays open";
+  s.world.set_focus({});
+  s.key(13);
+  s.frames(1);
+  EXPECT_EQ(s.g().soal, 2);
 }
 
 // Enter on a focused letter places it, and the focus moves on to the next letter, with its ring.
