@@ -73,11 +73,11 @@ SDL_Window* SdlPlatform::open_window(int w, int h) {
   return win;
 }
 
-// Once a frame until the frame is known (at most two seconds): the window placed again with it,
+// Once a frame until the frame is known (at most five seconds): the window placed again with it,
 // unless the player moved or resized it meanwhile.
 void SdlPlatform::settle_window() {
   if (!window_ || !placing_ || frame_known_) return;
-  if (++settle_frames_ > 60) {
+  if (++settle_frames_ > 150) {
     frame_known_ = true;
     return;
   }
