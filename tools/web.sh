@@ -61,6 +61,7 @@ case "${1:-build}" in
   test) build; npm_ready; node tests/web/unpack.mjs build-web/site && node tests/web/smoke.mjs build-web/site &&
         node tests/web/play.mjs build-web/site && node tests/web/app.mjs build-web/site &&
         node tests/web/saves.mjs build-web/site && node tests/web/update.mjs build-web/site &&
+        node tests/web/a11y.mjs build-web/site &&
         node tests/web/engines.mjs build-web/site ;;
   perf) build; npm_ready; node tests/web/perf.mjs build-web/site "${2:-10}" "${3:-5}" "${4:-8}" "${5:-3}" ;;
   *) echo "usage: tools/web.sh [build | serve [PORT] | test | perf [RUNS [SLOW_RUNS [SCENE_RUNS [IDLE_RUNS]]]]]" >&2; exit 2 ;;

@@ -308,6 +308,7 @@ void ohasil::show(double round_total, double round_level) {
   line = "Skor " + whole(total);  // the pass mark has its own line: "350 / 100" read as a fraction
   note = rb::truthy(bpass) ? "Batas lulus " + whole(kPassMark) + " poin"
                            : "Kurang " + whole(kPassMark - total) + " poin untuk lulus";
+  relaxed = relaxed_note(world());
 }
 
 void ohasil::on_touch_press() {
@@ -325,17 +326,20 @@ void ohasil::on_release_any() { bdown = 0; }
 void ohasil::on_draw() {
   draw_self();
   rb::World& w = world();
+  // A relaxed run's card gives its last line to saying so, the others a little closer.
+  const double up = relaxed.empty() ? 0 : 8;
   font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, rb::truthy(bpass) ? kPassInk : kRetryInk);
-  w.draw_text(x, y - 60, title, 1.15, 1.15);
+  w.draw_text(x, y - 60 - up, title, 1.15, 1.15);
   font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
-  w.draw_text(x, y - 22, line, 1.3, 1.3);
+  w.draw_text(x, y - 22 - up, line, 1.3, 1.3);
   font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kPale);
-  w.draw_text(x, y + 12, note, kSmallScale, kSmallScale);
+  w.draw_text(x, y + 12 - up, note, kSmallScale, kSmallScale);
+  if (!relaxed.empty()) w.draw_text_colour(x, y + 30, relaxed, kGold, 1, kSmallScale, kSmallScale);
   // The way to the survey's answers: the whole card takes the tap, the pill says so.
-  const double held = rb::truthy(bdown) ? 0.95 : 1;
-  w.draw_sprite("spbtn_survei", 0, x, y + 52, held);
+  const double held = rb::truthy(bdown) ? 0.95 : 1, pill = relaxed.empty() ? 52 : 70;
+  w.draw_sprite("spbtn_survei", 0, x, y + pill, held);
   font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
-  w.draw_text(x, y + 50, "Lihat jawaban survei", kSmallScale * held, kSmallScale * held);
+  w.draw_text(x, y + pill - 2, "Lihat jawaban survei", kSmallScale * held, kSmallScale * held);
 }
 
 // ---------------------------------------------------------------- survey page
@@ -452,8 +456,11 @@ void ojawaban::on_draw() {
 
 void oTimer2::on_create() {
   Globals& g = G(*this);
+  full = clock_ticks(world(), 30);
+  untimed = full <= 0 ? 1 : 0;
+  if (rb::truthy(untimed)) full = 30;
   g.time = 3;
-  g.waktu = 30;
+  g.waktu = full;
   g.zzz = 0;
   g.xxx = 0;
   timer[0] = kTick;
@@ -466,8 +473,9 @@ void oTimer2::on_timer(int n) {
     g.time -= 1;
     timer[0] = kTick;
   } else if (n == 1) {
+    if (rb::truthy(untimed)) return;  // no clock: no ticks, no beeps
     if (g.time <= rb::kEpsilon) g.waktu -= 1;
-    if (g.waktu < 30 - rb::kEpsilon) world().play_sound("sound0", 10, false);
+    if (g.waktu < full - rb::kEpsilon) world().play_sound("sound0", 10, false);
     timer[1] = kTick;
   }
 }
@@ -497,7 +505,7 @@ void oTimer2::on_draw() {
     const double tx = w.room_width() / 2.1;
     w.draw_sprite("spoTimer2", 0, tx + 18, 35);  // the panel's clock face sits left of the seconds
     font(w, "soall", rb::HAlign::Left, rb::VAlign::Middle, kWhite);
-    w.draw_text(tx, 35, whole(g.waktu));
+    w.draw_text(tx, 35, rb::truthy(untimed) ? "Bebas" : whole(g.waktu));
   }
 }
 
@@ -567,7 +575,9 @@ void oimage41::draw_face(double face, double q, double dx, double alpha) {
     font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
     w.draw_text_colour(cx, y - 66, "BABAK BONUS", kGold, alpha, 1.2, 1.2);
     font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
-    w.draw_text_colour(cx, y - 31, "4 soal, waktu 30 detik", kWhite, alpha, kCoverScale, kCoverScale);
+    const double ticks = clock_ticks(w, 30);
+    const std::string clock = ticks > 0 ? "4 soal, waktu " + whole(ticks) + " detik" : "4 soal, tanpa batas waktu";
+    w.draw_text_colour(cx, y - 31, clock, kWhite, alpha, kCoverScale, kCoverScale);
     // How points come, said once: a survey's answers score by how many people gave them.
     w.draw_text_colour(cx, y + 1, "Makin umum jawabanmu,", kPale, alpha, kCoverScale, kCoverScale);
     w.draw_text_colour(cx, y + 27, "makin besar poinnya", kPale, alpha, kCoverScale, kCoverScale);

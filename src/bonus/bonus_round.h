@@ -73,6 +73,10 @@ class oTimer2 : public rb::Entity {
   void on_timer(int n) override;
   void on_step() override;
   void on_draw() override;
+  RB_FIELDS(full, untimed)
+
+  double full = 30;    // the answer clock's ticks: twice as many with relaxed time
+  double untimed = 0;  // relaxed time without a clock: it never runs out
 };
 
 // Arms two timers and nothing else.
@@ -119,6 +123,7 @@ class ohasil : public rb::Entity {
   double bpass = 0;
   double bdown = 0;  // the finger went down on the card
   std::string title, line, note;
+  std::string relaxed;  // a run with relaxed time says so
 };
 
 // The survey's page: for each question what the player typed, its points and the survey's top

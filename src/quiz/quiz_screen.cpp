@@ -9,6 +9,7 @@
 #include "quiz/table.h"
 #include "runtime/real.h"
 #include "screens/back_keys.h"
+#include "settings/settings.h"
 
 namespace rebusan {
 
@@ -129,7 +130,11 @@ void draw_time_over(rb::World& w, const Globals& g, bool record) {
     w.draw_text(cx, kOverY + 48, "Rekor baru!", 1, 1);
   } else {
     font(w, "fnKb", rb::HAlign::Center, kPale);
-    w.draw_text(cx, kOverY + 48, "Rekor " + whole(quiz_answered(g.high)) + " soal", 1, 1);
+    w.draw_text(cx, kOverY + 48, quiz_record_label(w) + " " + whole(quiz_answered(g.high)) + " soal", 1, 1);
+  }
+  if (const std::string note = relaxed_note(w); !note.empty()) {  // a relaxed run says so
+    font(w, "fnKb", rb::HAlign::Center, kGold);
+    w.draw_text(cx, kOverY + 90, note, 0.9, 0.9);
   }
 }
 

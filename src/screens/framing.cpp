@@ -377,7 +377,14 @@ void obzembra2::on_draw() {
 
 void btn_quiz::on_create() {
   Base::on_create();
-  best = quiz_answered(quiz_stored_best(world().platform()));
+  on_step();
+}
+
+void btn_quiz::on_step() {
+  const double now = double(relaxed_time(world()));
+  if (rb::req(now, best_for)) return;
+  best_for = now;
+  best = quiz_answered(quiz_stored_best(world()));
 }
 
 void btn_quiz::on_draw() {
@@ -390,7 +397,8 @@ void btn_quiz::on_draw() {
   w.draw_text_colour(x + 40 * s, y - (best > 0 ? 20 : 0) * s, st::kQuizButton, 0xffffff, 1, 0.52 * s, 0.52 * s);
   // The record reads at 14 CSS px on a phone 360 px wide: 42 of this room's pixels.
   if (best > 0)
-    w.draw_text_colour(x + 36 * s, y + 24 * s, "Rekor " + rb::real_text(best), 0xfff2d8, 1, 0.66 * s, 0.66 * s);
+    w.draw_text_colour(x + 36 * s, y + 24 * s, quiz_record_label(world()) + " " + rb::real_text(best), 0xfff2d8, 1,
+                       0.66 * s, 0.66 * s);
 }
 
 std::string btn_quiz::press_name() const { return st::kQuizButton; }

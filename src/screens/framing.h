@@ -238,11 +238,13 @@ class otitle_howto : public btn_play_PAPA {
 class btn_quiz : public btn_play_PAPA {
   RB_ENTITY(btn_quiz, btn_play_PAPA)
   void on_create() override;
+  void on_step() override;
   void on_draw() override;
   std::string press_name() const override;
-  RB_FIELDS(best)
+  RB_FIELDS(best, best_for)
 
   double best = 0;
+  double best_for = -1;  // the relaxed clock the best belongs to: the settings page may change it
 
  protected:
   void act() override;

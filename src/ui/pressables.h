@@ -47,6 +47,7 @@ bool over_pressable(rb::World& w, double x, double y);
 // over a button. A screen whose own entities take Enter or Space marks no main button.
 class oui_keys : public rb::Entity {
   RB_ENTITY(oui_keys, rb::Entity)
+  bool over_layers() const override { return true; }
   void on_key_press(int key) override;
   void on_step() override;
 };

@@ -939,6 +939,13 @@ def setting_choice(w):
     return make
 
 
+def focus_bar(f):
+    """A square of the keyboard focus's ring, stretched into its sides: dark outside (0), light inside (1)."""
+    s = Svg(8, 8)
+    s.add(rect(0, 0, 8, 8, 0, '#1B1B3A' if f == 0 else '#FFD23F'))
+    return s
+
+
 # ---------------------------------------------------------------- the table
 
 SPRITES = [
@@ -1024,9 +1031,11 @@ SPRITES = [
     ('spbg_info', 1, 'topleft', 'privacy and credits background', bg_info),
     ('spbar_info', 1, 'topleft', 'top bar of the privacy screen, follows the view', bar_info),
     ('spbar_info_foot', 1, 'topleft', 'bottom band of the privacy screen, follows the view', bar_info_foot),
+    ('spfocus', 2, 'topleft', 'oa11y_focus: the sides of the keyboard focus ring (dark, light)', focus_bar),
     ('spbtn_settings', 1, 'center', 'btn_settings: the settings page, from the title and the level', round_btn('purple', 'gear')),
     ('spsetting_card', 1, 'topleft', "osettings: one setting's card", setting_card),
     ('spsetting_choice2', 2, '220,81', 'osetting_choice: one of two choices (not chosen, chosen)', setting_choice(440)),
+    ('spsetting_link', 1, 'center', 'osetting_link: a way from the settings page to another screen', setting_choice(912)),
     ('spsetting_choice3', 2, '144,81', 'osetting_choice: one of three choices (not chosen, chosen)', setting_choice(288)),
     ('spbtn_kode', 1, 'center', 'btn_kode: the save code screen, from the title', round_btn('blue', 'key')),
     ('spkode_card', 1, 'topleft', 'okode: a card of the save code screen', kode_card),

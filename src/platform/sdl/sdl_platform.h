@@ -71,6 +71,7 @@ class SdlPlatform final : public Platform {
   bool save_screenshot(const std::string& png_path);        // PNG of the last finished frame, bars too
   const SDL_Surface* picture() const;                       // the last finished frame's pixels (benchmarks)
   bool message_open() const override { return !messages_.empty(); }
+  bool card_open() const override { return ad_.open(); }
   void close_message() override;
   bool house_ad_open() const { return ad_.open(); }         // the house advertisement is on screen
   // A touch at a display point, as the window's own pointer would deliver it: a message or the card

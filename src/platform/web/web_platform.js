@@ -186,6 +186,7 @@ var LibraryRebusanWeb = {
   rbweb_init: function() {
     RB.init();
     RB.initMessages();
+    RB.a11yInit();
     RB.initSaves();
     // No audio context yet: making one can take tens of milliseconds, and the sounds come later anyway.
   },
