@@ -183,7 +183,8 @@ class SdlPlatform final : public Platform {
   SdlOptions opt_;
   DirStore store_;
   SDL_Window* window_ = nullptr;
-  bool placing_ = false;     // the window's place is fitted and remembered
+  bool placing_ = false;        // the window's place is fitted, and remembered
+  bool remember_place_ = true;  // false: window.ini is there but could not be read
   std::string window_file_;  // window.ini as read, so a write keeps what it does not own
   int normal_x_ = 0, normal_y_ = 0, normal_w_ = 0, normal_h_ = 0;
   sdl::Rect placed_;       // where the window was put
