@@ -258,9 +258,14 @@ void omenutile<K>::on_create() {
   frame = 0;
 }
 
+namespace {
+// The how-to's text, if the screen has it (a tile keeps its place without).
+oketerangan* howto_text(rb::World& w) { return w.first<oketerangan>(); }
+}  // namespace
+
 template <int K>
 void omenutile<K>::on_step() {
-  const oketerangan* text = world().first<oketerangan>();
+  const oketerangan* text = howto_text(world());
   const HowtoTile* t = text ? text->tile(K - 1) : nullptr;
   visible = !text || t;
   if (!t) return;

@@ -156,6 +156,46 @@ try {
     await context.close();
   }
 
+  // ---------------------------------------------------------------- a bonus round by the keyboard alone
+  {
+    // What a player would answer, hearing the question (level 5's).
+    const answers = {'hewan yang hidup di sawah': 'KATAK', 'buah yang berwarna kuning': 'PISANG',
+                     'benda yang ada di dapur': 'PANCI', 'hal yang dilakukan saat hujan': 'BERTEDUH'};
+    const {context, page, cdp, errors} = await open('', {query: '?room=rm1', save: '[dat]\nlv0=4\nskor=50\n'});
+    await page.waitForFunction(() => window.rebusan.room() === 'rm1');
+    await settle(page, 800);
+    const cover = await screen(page, cdp);
+    check(cover[0] === 'heading: Babak bonus, level 5' && cover.includes('text: BABAK BONUS') &&
+          cover.includes('button: Mulai'), `the bonus round's cover: its name, its words, its start (${cover.join(' | ')})`);
+    await page.keyboard.press('Enter');  // the screen's main button: the round starts
+    for (let q = 1; q <= 4; ++q) {
+      const asked = await page.waitForFunction((q) => window.heard.find((l) => l.startsWith(`Soal ${q} dari 4.`)), q,
+                                               {timeout: 10000}).then((h) => h.jsonValue()).catch(() => '');
+      const key = Object.keys(answers).find((k) => asked.includes(k));
+      if (!check(!!key, `question ${q} heard: ${JSON.stringify(asked)}`)) break;
+      await page.keyboard.type(answers[key], {delay: 40});
+      await settle(page, 200);
+      const typed = await screen(page, cdp);
+      if (q === 1) {
+        check(typed.some((r) => r === `text: ${answers[key]}`) && typed.some((r) => r.startsWith('text: Sisa waktu')),
+              `the typed answer and the clock are in the tree (${typed.filter((r) => r.startsWith('text')).join(' | ')})`);
+      }
+      await page.keyboard.press('Enter');
+    }
+    await page.waitForFunction(() => window.heard.some((l) => l.startsWith('Jawaban 4:')), null, {timeout: 3000}).catch(() => {});
+    await page.keyboard.press('Enter');  // the scores
+    await page.waitForFunction(() => window.heard.some((l) => l.startsWith('Lulus!')), null, {timeout: 15000}).catch(() => {});
+    const said = await heard(page);
+    console.log(`     the live region said: ${said.map((l) => JSON.stringify(l)).join(', ')}`);
+    check(said.includes('Jawaban 1: KATAK, 100 poin') && said.some((l) => l.startsWith('Lulus! Skor')),
+          'a bonus round played by the keyboard alone: each row and the pass heard');
+    const result = await screen(page, cdp);
+    check(result.includes('button: Lanjut') && result.includes('text: Jawaban 2: PISANG, 50 poin'),
+          `the result: the rows in words and the way on (${result.join(' | ')})`);
+    check(errors.length === 0, `nothing on the console (${errors.join('; ')})`);
+    await context.close();
+  }
+
   // ---------------------------------------------------------------- less motion: a standing screen draws nothing
   {
     const {context, page} = await open('', {reduce: true});
@@ -220,11 +260,21 @@ try {
     const {context, page} = await open('', {query: '?room=lvl0'});
     await page.waitForFunction(() => window.rebusan.room() === 'lvl0' && window.rebusan.state().globals.Gcanplay > 0.5);
     await settle(page, 800);
-    // A full row, wrong: its lasting mark must read without the colour.
-    for (const c of 'MATAHARA') {
-      const tile = (await page.evaluate(() => window.rebusan.entities('btn_input'))).find((t) => t.c === c);
-      if (tile) await page.evaluate(([id]) => {}, [tile.id]);
-    }
+    // A full row, wrong, and a hinted letter: their marks must read without the colour.
+    const press = async (name) => {
+      const b = (await page.evaluate(() => window.rebusan.pressables())).find((p) => p.name === name);
+      if (!b) return false;
+      const [x, y] = await page.evaluate(([x, y]) => {
+        const r = document.getElementById('rebusan').getBoundingClientRect(), s = Math.min(r.width / 1080, r.height / 1920);
+        return [r.left + (r.width - 1080 * s) / 2 + x * s, r.top + (r.height - 1920 * s) / 2 + y * s];
+      }, [b.x, b.y]);
+      await page.mouse.click(x, y);
+      await settle(page, 120);
+      return true;
+    };
+    await press('Petunjuk, 10 koin');
+    for (const c of 'MATAHARA') await press(`Huruf ${c}`);
+    await settle(page, 600);
     await page.evaluate((m) => {
       const ns = 'http://www.w3.org/2000/svg', svg = document.createElementNS(ns, 'svg');
       svg.setAttribute('width', '0'); svg.setAttribute('height', '0'); svg.style.position = 'absolute';
