@@ -249,8 +249,13 @@ try {
   {
     const {context, page} = await open('[settings]\nsound=1\ntext_size=1\n', {query: '?room=lvlMain'});
     await page.waitForFunction(() => window.rebusan.room() === 'lvlMain');
-    await settle(page, 2500);
+    await settle(page, 1500);
+    await page.keyboard.press('Enter');  // the whole text
+    await settle(page, 300);
     await page.screenshot({path: path.join(out, 'a11y-large-howto.png')});
+    await page.keyboard.press('Enter');  // its second page
+    await settle(page, 300);
+    await page.screenshot({path: path.join(out, 'a11y-large-howto-2.png')});
     await page.evaluate(() => window.rebusan.showMessage('Tidak cukup koin untuk membeli petunjuk.'));
     await settle(page, 200);
     await page.screenshot({path: path.join(out, 'a11y-large-message.png')});
