@@ -1,6 +1,6 @@
 # Writes the machine-readable copyright file from packaging/copyright.in. The licence texts that
 # must travel with the files come from the packages that brought them: the OFL from fonts-mplus's
-# own copyright file, the MIT notice from the @twemoji/svg package.
+# own copyright file, the MIT notice from the @twemoji/svg package, the Unicode licence from CLDR's.
 
 # A licence text as the body of a copyright-format paragraph: every line indented, blank lines as " .".
 function(as_paragraph_body text out)
@@ -42,6 +42,15 @@ set(TWEMOJI_SVG_COPYRIGHT "${CMAKE_MATCH_1}")
 as_paragraph_body("${CMAKE_MATCH_2}" MIT_TEXT)
 file(READ ${TWEMOJI}/package.json manifest)
 string(JSON TWEMOJI_VERSION GET "${manifest}" version)
+
+# Unicode-3.0: the emoji's Indonesian names come from CLDR; its notice travels with them.
+file(READ ${CLDR}/LICENSE unicode)
+if(NOT unicode MATCHES "UNICODE LICENSE V3")
+  message(FATAL_ERROR "copyright.cmake: ${CLDR}/LICENSE is not the Unicode licence expected")
+endif()
+as_paragraph_body("${unicode}" UNICODE_TEXT)
+file(READ ${CLDR}/package.json cldr_manifest)
+string(JSON CLDR_VERSION GET "${cldr_manifest}" version)
 
 set(REBUSAN_MAINTAINER "${MAINTAINER}")
 configure_file(${TEMPLATE} ${OUT} @ONLY)

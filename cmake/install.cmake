@@ -95,13 +95,14 @@ add_custom_command(
 # The copyright file, with the font licence and the emoji package's notice taken from where they came.
 set(MPLUS_COPYRIGHT /usr/share/doc/fonts-mplus/copyright)
 set(TWEMOJI_LICENSE ${TWEMOJI_DIR}/license)
+set(CLDR_DIR ${CMAKE_SOURCE_DIR}/third_party/node_modules/cldr-annotations-full)
 add_custom_command(
   OUTPUT ${PKG_OUT}/copyright
   COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PKG_SRC}/copyright.in -DOUT=${PKG_OUT}/copyright
-          -DMPLUS=${MPLUS_COPYRIGHT} -DTWEMOJI=${TWEMOJI_DIR} "-DMAINTAINER=${REBUSAN_MAINTAINER}"
+          -DMPLUS=${MPLUS_COPYRIGHT} -DTWEMOJI=${TWEMOJI_DIR} -DCLDR=${CLDR_DIR} "-DMAINTAINER=${REBUSAN_MAINTAINER}"
           -P ${CMAKE_SOURCE_DIR}/cmake/copyright.cmake
   DEPENDS ${PKG_SRC}/copyright.in ${CMAKE_SOURCE_DIR}/cmake/copyright.cmake ${MPLUS_COPYRIGHT}
-          ${TWEMOJI_LICENSE}
+          ${TWEMOJI_LICENSE} ${CLDR_DIR}/LICENSE
   COMMENT "Writing the copyright file"
   VERBATIM)
 add_custom_target(rebusan_install_files ALL

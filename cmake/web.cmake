@@ -44,6 +44,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
       endforeach()
     endforeach()
     file(COPY ${ASSETS}/sounds DESTINATION ${LATER} FILES_MATCHING PATTERN "*.mp3")
+    file(COPY ${ASSETS}/emoji_names.tsv DESTINATION ${LATER})
     string(REPLACE "," "|" boot_names "${BOOT_SPRITES}")
     file(GLOB svgs ${ASSETS}/sprites/*.svg)
     foreach(svg ${svgs})
@@ -89,19 +90,12 @@ if(CMAKE_SCRIPT_MODE_FILE)
         endif()
       endforeach()
     endif()
-    set(digests "")
-    foreach(f ${files})
-      file(SHA256 ${SITE}/${f} d)
-      string(APPEND digests ${d})
-    endforeach()
-    file(SHA256 ${ROOT}/web/sw.js d)
-    string(SHA256 version "${digests}${d}")
-    string(SUBSTRING ${version} 0 16 VERSION)
-    set(FILES "")
-    foreach(f ${files})
-      string(APPEND FILES "  './${f}',\n")
-    endforeach()
-    configure_file(${ROOT}/web/sw.js ${SITE}/sw.js @ONLY)
+    # The worker checks every file of a new version against the size and digest written into it.
+    find_program(NODE node REQUIRED)
+    execute_process(COMMAND ${NODE} ${ROOT}/web/pack.mjs --worker ${SITE} ${files} RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "web.cmake: the service worker could not be written")
+    endif()
   else()
     message(FATAL_ERROR "web.cmake: unknown STEP '${STEP}'")
   endif()
@@ -127,7 +121,7 @@ file(GLOB WEB_SRC CONFIGURE_DEPENDS
   ${WEB_ROOT}/src/runtime/*.cpp
   ${WEB_ROOT}/src/core/*.cpp ${WEB_ROOT}/src/content/*.cpp ${WEB_ROOT}/src/picture/*.cpp
   ${WEB_ROOT}/src/bonus/*.cpp ${WEB_ROOT}/src/screens/*.cpp ${WEB_ROOT}/src/quiz/*.cpp ${WEB_ROOT}/src/ui/*.cpp
-  ${WEB_ROOT}/src/settings/*.cpp ${WEB_ROOT}/src/savecode/*.cpp
+  ${WEB_ROOT}/src/settings/*.cpp ${WEB_ROOT}/src/savecode/*.cpp ${WEB_ROOT}/src/a11y/*.cpp
   ${WEB_ROOT}/src/platform/web/*.cpp)
 # Of the app folder only what the page runs (no command line, script driver or tools); the house
 # advertisement's cards and taps are the desktop's, drawn here as HTML.
@@ -138,7 +132,7 @@ set(WEB_JS ${WEB_ROOT}/src/platform/web)
 set(WEB_JS_LIBRARY
   ${WEB_JS}/web_platform.js ${WEB_JS}/web_input.js ${WEB_JS}/web_draw.js ${WEB_JS}/web_textures.js
   ${WEB_JS}/web_text.js ${WEB_JS}/web_overlays.js ${WEB_JS}/web_sound.js ${WEB_JS}/web_storage.js
-  ${WEB_JS}/web_later.js ${WEB_JS}/web_field.js)
+  ${WEB_JS}/web_later.js ${WEB_JS}/web_field.js ${WEB_JS}/web_a11y.js)
 set(WEB_PRE_JS ${WEB_ROOT}/web/pre.js)
 
 add_executable(rebusan_web ${WEB_SRC})
@@ -162,7 +156,7 @@ target_link_options(rebusan_web PRIVATE
   -sSUPPORT_LONGJMP=0
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=16777216
-  -sEXPORTED_FUNCTIONS=_main,_rbweb_state_json,_rbweb_entities_json,_rbweb_pressables_json,_rbweb_room,_rbweb_restart
+  -sEXPORTED_FUNCTIONS=_main,_rbweb_state_json,_rbweb_entities_json,_rbweb_pressables_json,_rbweb_room,_rbweb_restart,_rbweb_a11y_focus,_rbweb_a11y_press
   -sEXPORTED_RUNTIME_METHODS=ccall)
 
 # Sounds: the synthesiser runs on the build machine, so it is built with the host's compiler.
@@ -194,7 +188,9 @@ set(WEB_BOOT ${CMAKE_BINARY_DIR}/pkg/boot)
 set(WEB_LATER ${CMAKE_BINARY_DIR}/pkg/later)
 add_custom_target(rebusan_web_site ALL
   COMMAND ${CMAKE_COMMAND} -DSRC=${WEB_ROOT}/assets -DOUT=${WEB_ASSETS}
-          -DTWEMOJI=${WEB_ROOT}/third_party/node_modules/@twemoji/svg -P ${WEB_ROOT}/cmake/copy_assets.cmake
+          -DTWEMOJI=${WEB_ROOT}/third_party/node_modules/@twemoji/svg
+          -DCLDR=${WEB_ROOT}/third_party/node_modules/cldr-annotations-full/annotations/id/annotations.json
+          -P ${WEB_ROOT}/cmake/copy_assets.cmake
   COMMAND ${CMAKE_COMMAND} -DSTEP=stage -DASSETS=${WEB_ASSETS} -DBOOT=${WEB_BOOT} -DLATER=${WEB_LATER}
           -DBOOT_SPRITES=${WEB_BOOT_SPRITES} -P ${WEB_ROOT}/cmake/web.cmake
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs

@@ -3,7 +3,8 @@
 #   tools/web.sh [build | serve [PORT] | test | perf [RUNS [SLOW_RUNS [SCENE_RUNS [IDLE_RUNS]]]]]
 #   serve: builds, then serves the site on http://127.0.0.1:PORT/ (default 8080)
 #   test:  builds, then runs the browser tests (tests/web/unpack.mjs, smoke.mjs, play.mjs, app.mjs, saves.mjs) in
-#          Debian's chromium, and engines.mjs: the player's path in chromium, firefox-esr and WebKitGTK (under Xvfb)
+#          Debian's chromium, update.mjs in chromium and firefox-esr, and engines.mjs: the player's path in
+#          chromium, firefox-esr and WebKitGTK (under Xvfb)
 #   perf:  builds, then measures cold starts, also on an emulated phone network and CPU, and the cost of a
 #          frame in four scenes on the slow phone against a one-bitmap floor (tests/web/perf.mjs; a benchmark,
 #          not a test; 0 runs leave a part out), then a standing title and level's CPU time a second
@@ -59,7 +60,9 @@ case "${1:-build}" in
   serve) build; exec node tests/web/serve.mjs build-web/site "${2:-8080}" ;;
   test) build; npm_ready; node tests/web/unpack.mjs build-web/site && node tests/web/smoke.mjs build-web/site &&
         node tests/web/play.mjs build-web/site && node tests/web/app.mjs build-web/site &&
-        node tests/web/saves.mjs build-web/site && node tests/web/engines.mjs build-web/site ;;
+        node tests/web/saves.mjs build-web/site && node tests/web/update.mjs build-web/site &&
+        node tests/web/a11y.mjs build-web/site &&
+        node tests/web/engines.mjs build-web/site ;;
   perf) build; npm_ready; node tests/web/perf.mjs build-web/site "${2:-10}" "${3:-5}" "${4:-8}" "${5:-3}" ;;
   *) echo "usage: tools/web.sh [build | serve [PORT] | test | perf [RUNS [SLOW_RUNS [SCENE_RUNS [IDLE_RUNS]]]]]" >&2; exit 2 ;;
 esac

@@ -1,6 +1,9 @@
-// pack.mjs: the site's packages, gzip-compressed on disk (web/shell.js unpacks them in the browser), and
-// the page and script that carry them.
+// pack.mjs: the site's packages, gzip-compressed on disk (web/shell.js unpacks them in the browser), the
+// page and script that carry them, and the service worker that keeps them.
 // node web/pack.mjs BOOT_DIR LATER_DIR WASM JS SPLASH SITE_DIR
+// node web/pack.mjs --worker SITE_DIR FILE...
+//   sw.js               web/sw.js with the size and SHA-256 of every FILE of the site (index.html stands as
+//                       './', the page), and a cache name made from them and the worker's own text
 //   index.html          web/index.html with web/shell.js inside and, in it, the boot package: BOOT_DIR's
 //                       files and later.json (the later package's size); SPLASH is the splash picture's
 //                       file there, which the page draws before the game runs
@@ -10,6 +13,7 @@
 // A package is a little-endian length, a JSON list of [name, size] and the files in that order. SVG
 // files lose what their pictures do not need on the way (web/svgmin.mjs). Scripts are minified with
 // terser (Debian's node-terser, found through NODE_PATH).
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -49,7 +53,7 @@ function pack(entries) {
 
 // Names the page's scripts share stay: Module (the page's settings for the runtime) and the shell's two
 // objects. What tests and tools read goes through window.rebusan.
-const KEEP = ['Module', 'RebusanPack', 'RebusanShell'];
+const KEEP = ['Module', 'RebusanPack', 'RebusanShell', 'rebusanUpdates'];
 
 async function minify(code, what) {
   let terser;
@@ -62,6 +66,29 @@ async function minify(code, what) {
                                          mangle: {reserved: KEEP}, format: {comments: false}});
   if (!out.code) throw new Error(`pack.mjs: terser gave nothing for ${what}`);
   return out.code;
+}
+
+// The worker's list: what it checks each file of a new version against before that version may start.
+function writeWorker(site, names) {
+  const digest = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex');
+  const template = fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'sw.js'), 'utf8');
+  const files = names.map((name) => {
+    const bytes = fs.readFileSync(path.join(site, name));
+    return [name === 'index.html' ? './' : `./${name}`, bytes.length, digest(bytes)];
+  });
+  const version = digest(files.map((f) => f[2]).join('') + digest(template)).slice(0, 16);
+  const list = '[\n' + files.map((f) => `  ${JSON.stringify(f)}`).join(',\n') + '\n]';
+  fs.writeFileSync(path.join(site, 'sw.js'), template.replace('@VERSION@', version).replace('@FILES@', list));
+}
+
+if (process.argv[2] === '--worker') {
+  const [site, ...names] = process.argv.slice(3);
+  if (!site || !names.length) {
+    console.error('usage: node web/pack.mjs --worker SITE_DIR FILE...');
+    process.exit(2);
+  }
+  writeWorker(site, names);
+  process.exit(0);
 }
 
 const [boot, later, wasm, js, splash, site] = process.argv.slice(2);
@@ -79,8 +106,10 @@ bootEntries.push(['later.json', Buffer.from(JSON.stringify({bytes: laterPack.len
 fs.writeFileSync(path.join(site, 'rebusan.wasm.gz'), zlib.gzipSync(fs.readFileSync(wasm), {level: 9}));
 fs.writeFileSync(path.join(site, 'rebusan.js'), await minify(fs.readFileSync(js, 'utf8'), js));
 
-// The shell and the boot package go into the page, in place of its marker.
-const shell = await minify(fs.readFileSync(path.join(web, 'shell.js'), 'utf8'), 'shell.js');
+// The shell (and the page's side of the service worker) and the boot package go into the page, in place
+// of its marker.
+const shell = await minify(fs.readFileSync(path.join(web, 'shell.js'), 'utf8') + '\n' +
+                           fs.readFileSync(path.join(web, 'updates.js'), 'utf8'), 'shell.js');
 const start = `RebusanShell.start(${JSON.stringify(pack(bootEntries).toString('base64'))},${JSON.stringify(splash)});`;
 const page = fs.readFileSync(path.join(web, 'index.html'), 'utf8');
 const MARK = '<!--rebusan:shell-->';

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "a11y/a11y.h"
 #include "app/game.h"
 #include "bonus/bonus_round.h"
 #include "content/house_ads.h"
@@ -22,6 +23,8 @@
 extern "C" int rbweb_query_flag(const char* name);
 extern "C" int rbweb_query_value(const char* name, char* out, int size);
 extern "C" void rbweb_leave();
+extern "C" void rbweb_a11y_tree(const char* json);  // the screen-reader layer follows the screen
+extern "C" void rbweb_a11y_say(const char* text);   // its live region
 extern "C" double rbweb_splash_age();  // ms the page has shown the splash itself, 0 if it did not; asked once
 
 namespace {
@@ -43,6 +46,7 @@ struct App {
   bool splash_stands = false;  // the page drew the splash before the game came: it stands for the game's own
   bool level_sent = false;     // the current level's picture went to the page to decode while loading
   double bonus_sent = -1;      // the bonus round whose question pictures went to the page ahead
+  std::string a11y_tree;       // what the page's screen-reader layer shows now
 };
 
 App* app = nullptr;  // the page's one game; the browser calls back into it
@@ -117,6 +121,20 @@ void send_level_picture(App& a) {
     a.platform->preload(a.assets.sprite("spstrip26"), int(g.Gcatlvl[size_t(g.Gtgcat)]), false, false);
 }
 
+// The page's screen-reader layer: the screen as it now stands, told again only when it changed, and what
+// was said since.
+void sync_a11y(App& a) {
+  if (!a.world || boot_screen(a.world->room_name())) return;
+  std::string tree = rebusan::a11y_tree_json(*a.world);
+  if (tree != a.a11y_tree) {
+    a.a11y_tree = std::move(tree);
+    rbweb_a11y_tree(a.a11y_tree.c_str());
+  }
+  auto& said = rebusan::G(*a.world).a11y.pending;
+  for (const std::string& line : said) rbweb_a11y_say(line.c_str());
+  said.clear();
+}
+
 // Called on every animation frame of the browser; runs the game frames that 1/30 s steps owe.
 void tick() {
   App& a = *app;
@@ -177,6 +195,7 @@ void tick() {
     }
   }
   a.platform->set_drawing(true);
+  if (owed > 0) sync_a11y(a);
 }
 
 }  // namespace
@@ -213,6 +232,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rbweb_pressables_json() {
   static std::string out;
   out = app && app->world ? rebusan::pressables_json(*app->world) : "[]";
   return out.c_str();
+}
+
+// The page's screen-reader layer: its button got the keyboard's focus (0: none has it), or was pressed.
+extern "C" EMSCRIPTEN_KEEPALIVE void rbweb_a11y_focus(double id) {
+  if (app && app->world) app->world->set_focus(rb::Handle{uint64_t(id)});
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void rbweb_a11y_press(double id) {
+  if (!app || !app->world) return;
+  for (const rebusan::Pressable& p : rebusan::pressables(*app->world))
+    if (p.entity.id == uint64_t(id)) rebusan::press(*app->world, p);
 }
 
 // The closing screen was tapped, or the page came back from the browser's cache after leaving: a new game.

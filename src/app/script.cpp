@@ -10,6 +10,8 @@
 #include <sstream>
 #include <vector>
 
+#include "a11y/a11y.h"
+#include "core/globals.h"
 #include "runtime/json.h"
 #include "runtime/real.h"
 #include "ui/pressables.h"
@@ -136,6 +138,14 @@ void Driver::line(int number, const std::string& text) {
   } else if (cmd == "entities") {
     if (a.size() > 2) return error("entities takes at most one type");
     entities(a);
+  } else if (cmd == "a11y") {  // the screen as a screen reader finds it, and what was said since the last
+    if (numbers(a, 0, &v)) {
+      std::deque<std::string>& said = G(host_.world).a11y.pending;
+      out_ << "{\"a11y\":" << a11y_tree_json(host_.world) << ",\"said\":[";
+      for (size_t i = 0; i < said.size(); ++i) out_ << (i ? "," : "") << rb::json_string(said[i]);
+      out_ << "]}\n";
+      said.clear();
+    }
   } else if (cmd == "pressables") {
     if (numbers(a, 0, &v)) out_ << "{\"pressables\":" << pressables_json(host_.world) << "}\n";
   } else if (cmd == "sounds") {

@@ -14,8 +14,9 @@
 #include "runtime/real.h"
 #include "screens/back_keys.h"
 #include "screens/layouts.h"
-#include "ui/ask.h"
 #include "settings/settings.h"
+#include "ui/ask.h"
+#include "ui/pressables.h"
 
 namespace rebusan {
 
@@ -213,7 +214,7 @@ void ocek2::press() {
 }
 
 void ocek2::on_key_press(int key) {
-  if (key == kEnter && !survey_open(world())) press();
+  if (key == kEnter && !survey_open(world()) && !focus_takes_keys(world())) press();
 }
 
 void ocek2::on_key_release(int key) {
@@ -297,7 +298,15 @@ void ook::on_release_any() { scale = 1; }
 
 // ---------------------------------------------------------------- result card
 
-void ohasil::on_create() { frame_speed = 0; }
+// With large text the card and its lines are a third larger, over the keys (which have nothing to take
+// by then), where it fits whole.
+void ohasil::on_create() {
+  frame_speed = 0;
+  if (reading_scale(world()) <= 1) return;
+  scale = kLargeText;
+  y = kKeyboardTop - 6 + sprite_height() * scale / 2;  // its top at the keys' top
+  depth = kLargeCardDepth;
+}
 
 void ohasil::show(double round_total, double round_level) {
   total = round_total;
@@ -308,6 +317,7 @@ void ohasil::show(double round_total, double round_level) {
   line = "Skor " + whole(total);  // the pass mark has its own line: "350 / 100" read as a fraction
   note = rb::truthy(bpass) ? "Batas lulus " + whole(kPassMark) + " poin"
                            : "Kurang " + whole(kPassMark - total) + " poin untuk lulus";
+  relaxed = relaxed_note(world());
 }
 
 void ohasil::on_touch_press() {
@@ -325,22 +335,31 @@ void ohasil::on_release_any() { bdown = 0; }
 void ohasil::on_draw() {
   draw_self();
   rb::World& w = world();
+  const double k = scale;  // 1, or larger with large text: lines and places alike
+  // A relaxed run's card gives its last line to saying so, the others a little closer.
+  const double up = relaxed.empty() ? 0 : 8;
   font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, rb::truthy(bpass) ? kPassInk : kRetryInk);
-  w.draw_text(x, y - 60, title, 1.15, 1.15);
+  w.draw_text(x, y + (-60 - up) * k, title, 1.15 * k, 1.15 * k);
   font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
-  w.draw_text(x, y - 22, line, 1.3, 1.3);
+  w.draw_text(x, y + (-22 - up) * k, line, 1.3 * k, 1.3 * k);
   font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kPale);
-  w.draw_text(x, y + 12, note, kSmallScale, kSmallScale);
+  w.draw_text(x, y + (12 - up) * k, note, kSmallScale * k, kSmallScale * k);
+  if (!relaxed.empty()) w.draw_text_colour(x, y + 30 * k, relaxed, kGold, 1, kSmallScale * k, kSmallScale * k);
   // The way to the survey's answers: the whole card takes the tap, the pill says so.
-  const double held = rb::truthy(bdown) ? 0.95 : 1;
-  w.draw_sprite("spbtn_survei", 0, x, y + 52, held);
+  const double held = (rb::truthy(bdown) ? 0.95 : 1) * k, pill = relaxed.empty() ? 52 : 70;
+  w.draw_sprite("spbtn_survei", 0, x, y + pill * k, held);
   font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
-  w.draw_text(x, y + 50, "Lihat jawaban survei", kSmallScale * held, kSmallScale * held);
+  w.draw_text(x, y + (pill - 2) * k, "Lihat jawaban survei", kSmallScale * held, kSmallScale * held);
 }
 
 // ---------------------------------------------------------------- survey page
 
-void osurvei::on_create() { world().create<osurvei_close>(world().room_width() / 2, kCloseY); }
+void osurvei::on_create() {
+  rb::World& w = world();
+  w.create<osurvei_close>(w.room_width() / 2, kCloseY);
+  if (reading_scale(w) <= 1) return;
+  for (double by : {-1.0, 1.0}) w.create<osurvei_turn>(w.room_width() / 2 + by * kTurnDx, kTurnY).by = by;
+}
 
 // The keys and the check button under the page react to the marker: keep it out of their reach.
 void osurvei::on_step() {
@@ -354,16 +373,19 @@ void osurvei::fill(double round_level) {
   for (int k = 1; k <= 4; ++k) {
     heads[size_t(k - 1)] = std::to_string(k) + ". " + bonus_question(level, k);
     tops[size_t(k - 1)] = answer_lines(bonus_top_answers(level, k), px * kPageScale, kPageTopW);
+    taken[size_t(k - 1)] = taken_line(G(w).Gtgcat, level, k, answer(G(w), k));
   }
 }
 
 void osurvei::close() {
   world().remove_all<osurvei_close>();
+  world().remove_all<osurvei_turn>();
   world().remove(*this);
 }
 
 void osurvei::on_draw() {
   rb::World& w = world();
+  if (reading_scale(w) > 1) return draw_large();
   Globals& g = G(w);
   const double cx = w.room_width() / 2;
   w.draw_sprite("spbg_bonus", 0, 0, 0);
@@ -452,8 +474,11 @@ void ojawaban::on_draw() {
 
 void oTimer2::on_create() {
   Globals& g = G(*this);
+  full = clock_ticks(world(), 30);
+  untimed = full <= 0 ? 1 : 0;
+  if (rb::truthy(untimed)) full = 30;
   g.time = 3;
-  g.waktu = 30;
+  g.waktu = full;
   g.zzz = 0;
   g.xxx = 0;
   timer[0] = kTick;
@@ -466,8 +491,9 @@ void oTimer2::on_timer(int n) {
     g.time -= 1;
     timer[0] = kTick;
   } else if (n == 1) {
+    if (rb::truthy(untimed)) return;  // no clock: no ticks, no beeps
     if (g.time <= rb::kEpsilon) g.waktu -= 1;
-    if (g.waktu < 30 - rb::kEpsilon) world().play_sound("sound0", 10, false);
+    if (g.waktu < full - rb::kEpsilon) world().play_sound("sound0", 10, false);
     timer[1] = kTick;
   }
 }
@@ -497,7 +523,7 @@ void oTimer2::on_draw() {
     const double tx = w.room_width() / 2.1;
     w.draw_sprite("spoTimer2", 0, tx + 18, 35);  // the panel's clock face sits left of the seconds
     font(w, "soall", rb::HAlign::Left, rb::VAlign::Middle, kWhite);
-    w.draw_text(tx, 35, whole(g.waktu));
+    w.draw_text(tx, 35, rb::truthy(untimed) ? "Bebas" : whole(g.waktu));
   }
 }
 
@@ -567,7 +593,9 @@ void oimage41::draw_face(double face, double q, double dx, double alpha) {
     font(w, "soall", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
     w.draw_text_colour(cx, y - 66, "BABAK BONUS", kGold, alpha, 1.2, 1.2);
     font(w, "fnKb", rb::HAlign::Center, rb::VAlign::Middle, kWhite);
-    w.draw_text_colour(cx, y - 31, "4 soal, waktu 30 detik", kWhite, alpha, kCoverScale, kCoverScale);
+    const double ticks = clock_ticks(w, 30);
+    const std::string clock = ticks > 0 ? "4 soal, waktu " + whole(ticks) + " detik" : "4 soal, tanpa batas waktu";
+    w.draw_text_colour(cx, y - 31, clock, kWhite, alpha, kCoverScale, kCoverScale);
     // How points come, said once: a survey's answers score by how many people gave them.
     w.draw_text_colour(cx, y + 1, "Makin umum jawabanmu,", kPale, alpha, kCoverScale, kCoverScale);
     w.draw_text_colour(cx, y + 27, "makin besar poinnya", kPale, alpha, kCoverScale, kCoverScale);
@@ -611,6 +639,7 @@ void register_bonus_types(rb::World& w) {
   // The page lies over everything of the round, the marker included.
   w.set_type_defaults(osurvei::static_type(), "", -1000);
   w.set_type_defaults(osurvei_close::static_type(), "spbtn_tutup", -1001);
+  w.set_type_defaults(osurvei_turn::static_type(), "spbtn_tutup", -1001);
   w.set_type_defaults(oback_bonus::static_type(), "", 0);
   w.set_type_defaults(btn_back_bonus::static_type(), "spbtn_back", -1002);  // over the survey's page too
 }

@@ -73,6 +73,10 @@ class oTimer2 : public rb::Entity {
   void on_timer(int n) override;
   void on_step() override;
   void on_draw() override;
+  RB_FIELDS(full, untimed)
+
+  double full = 30;    // the answer clock's ticks: twice as many with relaxed time
+  double untimed = 0;  // relaxed time without a clock: it never runs out
 };
 
 // Arms two timers and nothing else.
@@ -119,6 +123,7 @@ class ohasil : public rb::Entity {
   double bpass = 0;
   double bdown = 0;  // the finger went down on the card
   std::string title, line, note;
+  std::string relaxed;  // a run with relaxed time says so
 };
 
 // The survey's page: for each question what the player typed, its points and the survey's top
@@ -132,10 +137,27 @@ class osurvei : public rb::Entity {
 
   void fill(double round_level);  // the round's questions and the survey's answers, laid out once
   void close();
+  void draw_large();  // large text: one question a page, laid out again
 
   double level = 0;                              // the round's level, whose questions the page shows
   std::array<std::string, 4> heads;              // "1. Sebutkan ..."
   std::array<std::vector<std::string>, 4> tops;  // the survey's top answers, in lines
+  std::array<std::string, 4> taken;              // each answer as the survey took it
+  double page = 0;                               // with large text: the question shown (0..3)
+};
+
+// With large text: to the survey page's next (by 1) or last (by -1) question.
+class osurvei_turn : public rb::Entity {
+  RB_ENTITY(osurvei_turn, rb::Entity)
+  std::string press_name() const override;
+  void on_step() override;
+  void on_touch_press() override;
+  void on_touch_release() override;
+  void on_release_any() override;
+  void on_draw() override;
+  RB_FIELDS(by)
+
+  double by = 1;
 };
 
 // Closes the survey's page.
@@ -209,5 +231,8 @@ inline constexpr double kKeyboardTop = 640;
 // The start, pass and retry buttons share the band above the picture; one of them at a time.
 inline constexpr double kButtonY = 150;
 inline constexpr double kPassMark = 100;
+// With large text the survey's page turns by two buttons over its close button.
+inline constexpr double kTurnDx = 125, kTurnY = 810;
+inline constexpr double kLargeCardDepth = -50;  // a large result card lies over the resting keys
 
 }  // namespace rebusan

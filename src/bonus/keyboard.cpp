@@ -6,6 +6,7 @@
 #include "bonus/text_fit.h"
 #include "core/globals.h"
 #include "runtime/real.h"
+#include "ui/pressables.h"
 
 namespace rebusan {
 
@@ -148,6 +149,7 @@ key_base* key_for_code(rb::World& w, int code) {
 }
 
 void okbd_physical::on_key_press(int key) {
+  if (key == kSpaceKey && focus_takes_keys(world())) return;  // the focused button's
   if (key_base* k = key_for_code(world(), key)) k->press();
 }
 

@@ -268,6 +268,17 @@ std::vector<std::string> level_picture_emoji(int level) {
   return stems;
 }
 
+std::vector<std::string> level_picture_parts(int level) {
+  std::vector<std::string> tokens;
+  if (level < 0 || level >= kLevelCount) return tokens;
+  for (std::string_view spec = kPictures[level]; !spec.empty();) {
+    const size_t end = std::min(spec.find(' '), spec.size());
+    if (end > 0) tokens.emplace_back(spec.substr(0, end));
+    spec.remove_prefix(std::min(end + 1, spec.size()));
+  }
+  return tokens;
+}
+
 std::string level_picture_svg(int level, const std::string& emoji_dir) {
   if (level < 0 || level >= kLevelCount) return "";
   const std::vector<Part> parts = parse(kPictures[level]);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "a11y/a11y.h"
 #include "core/saves.h"
 #include "runtime/world.h"
 #include "settings/settings.h"
@@ -43,6 +44,9 @@ struct Globals : rb::GlobalsBase {
   // The way through the game, not saved: the how-to has been shown in this run (the title's play then
   // goes straight to the level), and the level whose help text has been shown (-1: none), which keeps it.
   double howto_seen = 0, help_level = -1;
+
+  // What the screen reader has been told, and the emoji's names.
+  A11yState a11y;
 
   // The player's settings in force (settings.ini); the sound switch is also the world's.
   PlayerSettings prefs;

@@ -81,10 +81,19 @@ void btn_input_done::on_draw() {
     x += kWobblePixels * (wobble / total) * std::sin(t * kWobbleCycles * 2 * kPi);
   }
   draw_self();
+  rb::World& w = world();
   if (rb::truthy(bdone))
-    world().draw_text_colour(x, y, c, uint32_t(wrong ? kWrongInk : cd), 1, scale, scale);
+    w.draw_text_colour(x, y, c, uint32_t(wrong ? kWrongInk : cd), 1, scale, scale);
   else if (!csel.empty())
-    world().draw_text_colour(x, y, csel, uint32_t(wrong ? kWrongInk : cn), 1, sc, sc);
+    w.draw_text_colour(x, y, csel, uint32_t(wrong ? kWrongInk : cn), 1, sc, sc);
+  // Not by colour alone: a wrong row's cross stays until the row changes, a hinted letter wears a bulb
+  // (the win's finished answer has none).
+  if (sprite >= 0 && (wrong || (rb::truthy(bdone) && !rb::truthy(G(w).Gwin)))) {
+    const rb::SpriteDef& art = w.assets().sprite_def(sprite);
+    const double dx = (art.width / 2 - 8) * scale, dy = (art.height / 2 - 8) * scale;
+    if (wrong) w.draw_sprite(w.assets().sprite("spslot_mark"), 0, x + dx, y - dy, scale, scale);
+    if (rb::truthy(bdone)) w.draw_sprite(w.assets().sprite("spslot_mark"), 1, x - dx, y - dy, scale, scale);
+  }
   x = rest;
 }
 

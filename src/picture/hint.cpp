@@ -126,7 +126,7 @@ void btn_call::on_draw() {
   // Its number reads at 14 CSS px on a 360 px phone (42 of the display's pixels), so the coin is large.
   constexpr double kCoinDx = 58, kCoinDy = -56;  // the coin's centre from the button's, at its size
   constexpr double kCoinOrigin = 30;             // the coin's art has its origin 30 right of its centre
-  constexpr double kCoinScale = 1.65, kPriceScale = 0.66;
+  constexpr double kCoinScale = 1.65, kPriceScale = 0.7;  // 0.66 and more while the button breathes
   constexpr uint32_t kInk = 0x5E2D2B;  // the art's outline colour
   const double cx = x + kCoinDx * scale, cy = y + kCoinDy * scale, k = kCoinScale * scale;
   w.draw_sprite(w.assets().sprite("spHUD_coin"), 0, cx + kCoinOrigin * k, cy, k, k, 0, alpha);
@@ -205,8 +205,8 @@ void hud_baloon_call::on_draw() {
     w.set_font("fen_01");
     w.draw_state().halign = rb::HAlign::Center;
     w.draw_state().valign = rb::VAlign::Middle;
-    w.draw_text_colour(x + kCoinDx * scale, y + kCoinDy * scale, std::to_string(kHintPrice), kInk, alpha, 0.42 * scale,
-                       0.42 * scale);
+    w.draw_text_colour(x + kCoinDx * scale, y + kCoinDy * scale, std::to_string(kHintPrice), kInk, alpha, 0.7 * scale,
+                       0.7 * scale);
   }
 }
 

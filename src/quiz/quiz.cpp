@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "quiz/table.h"
 #include "runtime/real.h"
+#include "settings/settings.h"
 
 namespace rebusan {
 
@@ -43,13 +44,15 @@ double* flag(Globals& g, int group) {
 
 void oTimer::on_create() {
   Globals& g = G(*this);
-  g.time = 599;
+  const double ticks = clock_ticks(world(), 599);
+  untimed = ticks <= 0 ? 1 : 0;
+  g.time = rb::truthy(untimed) ? 599 : ticks;
   g.tes.clear();
   timer[0] = kTick;
 }
 
 void oTimer::on_timer(int n) {
-  if (n != 0) return;
+  if (n != 0 || rb::truthy(untimed)) return;
   G(*this).time -= 1;
   timer[0] = kTick;
 }
@@ -73,7 +76,7 @@ void oTimer::on_draw() {
   // The vertical alignment is whatever the screen's drawing left in force.
   w.set_font("soall");
   w.draw_state().halign = rb::HAlign::Left;
-  const std::string text = whole(g.menit) + ":" + g.tes + whole(g.detik);
+  const std::string text = rb::truthy(untimed) ? "Bebas" : whole(g.menit) + ":" + g.tes + whole(g.detik);
   const double x = w.room_width() / 2;
   w.draw_state().colour = kShadow;
   w.draw_text(x, 35, text);

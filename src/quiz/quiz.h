@@ -15,6 +15,8 @@ struct Globals;
 
 inline constexpr const char* kQuizRoom = "rmQuiz";
 inline constexpr const char* kScoreFile = "xyz.ini";
+// A relaxed run's best is its own, apart from the timed bests of xyz.ini: one for each relaxed clock.
+inline constexpr const char* kRelaxedScoreFile = "relaxed.ini";
 inline constexpr const char* kScoreSection = "score";
 
 // ---------------------------------------------------------------- clock and time-over
@@ -26,6 +28,9 @@ class oTimer : public rb::Entity {
   void on_timer(int n) override;
   void on_step() override;
   void on_draw() override;
+  RB_FIELDS(untimed)
+
+  double untimed = 0;  // relaxed time without a clock: the run lasts until the player leaves
 };
 
 // Time is up: the typed text stays empty from now on, and the answer check comes 85 frames on.
@@ -89,8 +94,11 @@ class oskor : public rb::Entity {
   void on_step() override;
 };
 
-// The stored best step (highscore of xyz.ini), 0 without one; the file is not created.
-double quiz_stored_best(rb::Platform& platform);
+// "Rekor", or the relaxed clock's own: "Rekor 2x", "Rekor bebas".
+std::string quiz_record_label(const rb::World& w);
+// The stored best step for the clock the player chose (highscore of xyz.ini; a relaxed clock's of
+// relaxed.ini), 0 without one; the file is not created.
+double quiz_stored_best(rb::World& w);
 
 // What a best step means to the player: the questions answered to reach it (the quiz opens at step 1).
 inline double quiz_answered(double best_step) { return best_step > 1 ? best_step - 1 : 0; }

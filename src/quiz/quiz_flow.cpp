@@ -8,6 +8,7 @@
 #include "quiz/table.h"
 #include "runtime/real.h"
 #include "screens/back_keys.h"
+#include "settings/settings.h"
 #include "ui/ask.h"
 
 namespace rebusan {
@@ -68,7 +69,11 @@ void oquiz_rules::on_draw() {
   font(w, "soall", kGold);
   w.draw_text(x, y - 78, "Kuis Lawan Waktu", 1.2, 1.2);
   font(w, "fnKb", kWhite);
-  w.draw_text(x, y - 14, "Jawab benar sebanyak mungkin dalam 10 menit.", 0.95, 0.95, 30, 370 / 0.95);
+  const double ticks = clock_ticks(w, 600);  // the clock's 9:59, as a player counts it
+  const std::string rule =
+      ticks > 0 ? "Jawab benar sebanyak mungkin dalam " + rb::real_text(std::round(ticks / 60)) + " menit."
+                : "Jawab benar sebanyak mungkin, tanpa batas waktu.";
+  w.draw_text(x, y - 14, rule, 0.95, 0.95, 30, 370 / 0.95);
   font(w, "fnKb", kPale);
   w.draw_text(x, y + 62, "Soal yang sulit boleh dilewati.", 0.9, 0.9);
 }

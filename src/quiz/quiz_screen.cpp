@@ -9,6 +9,8 @@
 #include "quiz/table.h"
 #include "runtime/real.h"
 #include "screens/back_keys.h"
+#include "settings/settings.h"
+#include "ui/pressables.h"
 
 namespace rebusan {
 
@@ -21,7 +23,7 @@ constexpr double kNoteY = 396;  // just above the markers
 constexpr double kCountX = 140, kRecordX = 460, kBadgeY = 34;
 // After the time is up: a card in the question's place, and the button to play again under it,
 // clear of the typed line.
-constexpr double kOverY = 290, kAgainY = 468;
+constexpr double kOverY = 290, kAgainY = 468, kLargeCard = 1.25;
 constexpr double kWrap = 480;
 constexpr double kBannerFrames = 75, kNoteFrames = 45, kFlashFrames = 12;
 constexpr double kCheckX = 456, kCheckY = 555, kKeyboardTop = 640;
@@ -117,19 +119,28 @@ void oquiz::on_step() {
 namespace {
 
 // Time is up: a card in the question's place says how the run went.
+// With large text its lines are a third larger on a card a quarter larger, over the keys (which take
+// nothing by then), where it fits whole.
 void draw_time_over(rb::World& w, const Globals& g, bool record) {
-  const double cx = w.room_width() / 2;
-  w.draw_sprite("spquiz_over", 0, cx, kOverY);
+  const double cx = w.room_width() / 2, t = reading_scale(w), k = t > 1 ? kLargeCard : 1;
+  const int card = w.assets().sprite("spquiz_over");
+  const double half = card >= 0 ? w.assets().sprite_def(card).height * k / 2 : 0;
+  const double cy = t > 1 ? kKeyboardTop - 6 + half : kOverY;  // its top at the keys' top
+  w.draw_sprite(card, 0, cx, cy, k, k);
   font(w, "soall", rb::HAlign::Center, kGold);
-  w.draw_text(cx, kOverY - 72, "Waktu habis!", 1.2, 1.2);
+  w.draw_text(cx, cy - 72 * k, "Waktu habis!", 1.2 * t, 1.2 * t);
   font(w, "soall", rb::HAlign::Center, kWhite);
-  w.draw_text(cx, kOverY - 12, quiz_summary(g), 1.5, 1.5);
+  w.draw_text(cx, cy - 12 * k, quiz_summary(g), 1.5 * t, 1.5 * t);
   if (record) {
     font(w, "soall", rb::HAlign::Center, kGold);
-    w.draw_text(cx, kOverY + 48, "Rekor baru!", 1, 1);
+    w.draw_text(cx, cy + 48 * k, "Rekor baru!", t, t);
   } else {
     font(w, "fnKb", rb::HAlign::Center, kPale);
-    w.draw_text(cx, kOverY + 48, "Rekor " + whole(quiz_answered(g.high)) + " soal", 1, 1);
+    w.draw_text(cx, cy + 48 * k, quiz_record_label(w) + " " + whole(quiz_answered(g.high)) + " soal", t, t);
+  }
+  if (const std::string note = relaxed_note(w); !note.empty()) {  // a relaxed run says so
+    font(w, "fnKb", rb::HAlign::Center, kGold);
+    w.draw_text(cx, cy + 90 * k, note, 0.9 * t, 0.9 * t);
   }
 }
 
@@ -232,7 +243,7 @@ void ocekquiz::on_touch_press() {
 void ocekquiz::on_release_any() { frame = 0; }
 
 void ocekquiz::on_key_press(int key) {
-  if (key == kEnter) submit();
+  if (key == kEnter && !focus_takes_keys(world())) submit();  // else the focused button's
 }
 
 void ocekquiz::on_step() {

@@ -98,6 +98,9 @@ class Entity {
   virtual std::string press_name() const { return {}; }
   virtual bool press_main() const { return false; }
   virtual Box press_box() const { return touch_area(); }
+  // Serves whatever lies on top (the keys, the keyboard's focus, the screen reader's watch): a page or a
+  // question that stills the screen under it leaves this one running.
+  virtual bool over_layers() const { return false; }
 
   // Instance variables of the engine.
   double x = 0, y = 0;

@@ -221,10 +221,11 @@ std::string ini_number(double v) {
 
 IniText::IniText(const std::string& text) {
   std::string utf8 = as_utf8(text);
-  // The mark goes, so that once the file is kept aside, what is written in its place reads as a save.
-  const size_t mark = foreign_mark(utf8);
-  utf8.erase(0, mark);
-  foreign_ = mark > 0 || !plain_text(utf8);
+  // The mark goes (and any mark under it), so that once the file is kept aside, what is written in its
+  // place reads as a save, as it was written.
+  bool marked = false;
+  for (size_t mark; (mark = foreign_mark(utf8)) > 0; marked = true) utf8 = as_utf8(utf8.substr(mark));
+  foreign_ = marked || !plain_text(utf8);
   std::string section;
   // Lines end in LF, CRLF or a CR alone (as old Mac editors wrote them).
   for (size_t at = 0; at < utf8.size();) {

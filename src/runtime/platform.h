@@ -108,6 +108,7 @@ class Platform {
   virtual void show_modal(const std::string& text) = 0;
   virtual bool message_open() const = 0;  // a player message is on screen, not yet closed
   virtual void close_message() = 0;       // closes the newest player message, as its OK does
+  virtual bool card_open() const { return false; }  // the house advertisement's card covers the game
 
   // Ad service. Results come back through poll_ad_events, read once per frame.
   virtual void ad_init(const std::string& game_id, bool test_mode) = 0;

@@ -56,6 +56,7 @@ class Recorder final : public Platform {
   // What is open is what the recorder holds open: tests and scripts close messages with dismiss().
   bool message_open() const override;
   void close_message() override { dismiss(); }
+  bool card_open() const override { return inner_.card_open(); }
 
   void ad_init(const std::string& game_id, bool test_mode) override;
   void ad_show() override;

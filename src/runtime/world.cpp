@@ -401,7 +401,7 @@ void World::draw_sprite(int sprite, double frame, double x, double y, double xsc
   if (!(wrapped >= 0)) wrapped = wrapped < 0 ? wrapped + count : 0;  // negative, or not a number
   const int f = std::min(int(wrapped), count - 1);
   sprite_cmds_.push_back({sprite, f, x, y, xscale, yscale, rotation, alpha});
-  draw_order_.push_back({false, sprite_cmds_.size() - 1});
+  draw_order_.push_back({false, sprite_cmds_.size() - 1, drawing_});
 }
 
 void World::draw_sprite(const std::string& sprite, double frame, double x, double y, double scale) {
@@ -427,7 +427,7 @@ void World::draw_text(double x, double y, std::string_view text, double xscale, 
   call.alpha = draw_.alpha;
   call.line_sep = line_sep;
   call.wrap_w = wrap_w;
-  draw_order_.push_back({true, text_used_++});
+  draw_order_.push_back({true, text_used_++, drawing_});
 }
 
 void World::draw_text_colour(double x, double y, std::string_view text, uint32_t colour, double alpha, double xscale,
@@ -454,7 +454,11 @@ void World::run_draw() {
     draw_list_[j] = e;
   }
   for (Entity* e : draw_list_)
-    if (e->alive_) e->on_draw();
+    if (e->alive_) {
+      drawing_ = e->id_;
+      e->on_draw();
+    }
+  drawing_ = 0;
 
   platform_.begin_frame(room().background);
   for (const View& v : views_) {

@@ -135,6 +135,8 @@ class World {
   const std::string& room_name() const { return room().name; }
   double room_width() const { return room().width; }
   double room_height() const { return room().height; }
+  // The current screen's height, from this visit on: a screen whose text grows with the player's text size.
+  void set_room_height(double h) { rooms_.at(size_t(room_index_)).height = h; }
   View& view(int n) { return views_.at(n); }
   const View& view(int n) const { return views_.at(n); }
   uint64_t room_visit() const { return room_visit_; }  // grows with every entry to a room
@@ -163,6 +165,13 @@ class World {
   void draw_text_colour(double x, double y, std::string_view text, uint32_t colour, double alpha, double xscale = 1,
                         double yscale = 1, double line_sep = -1, double wrap_w = -1);
   void set_font(const std::string& name);
+  // The last frame's calls in the order they were drawn, each with the entity that drew it (room
+  // coordinates): what the screen shows, for the screen-reader layer. f(by, sprite, text), one of them null.
+  template <class F>
+  void each_drawn(F&& f) const {
+    for (const DrawCmd& c : draw_order_)
+      f(Handle{c.by}, c.text ? nullptr : &sprite_cmds_[c.index], c.text ? &text_cmds_[c.index] : nullptr);
+  }
 
   // Services.
   Platform& platform() const { return platform_; }
@@ -186,6 +195,7 @@ class World {
   struct DrawCmd {
     bool text;
     size_t index;
+    uint64_t by;  // the id of the entity whose drawing made it
   };
   struct TypeDefaults {
     int sprite;
@@ -236,6 +246,7 @@ class World {
   std::vector<TextCall> text_cmds_;
   size_t text_used_ = 0;
   std::vector<DrawCmd> draw_order_;
+  uint64_t drawing_ = 0;  // the id of the entity drawing now
   std::vector<Entity*> draw_list_;
   std::vector<ContactKind> contact_kinds_;
 

@@ -16,8 +16,8 @@ constexpr double kNoteSeconds = 2;
 // On the title (1080 x 1920): low, where a phone shows its notes, between the privacy and share buttons
 // (110 wide at x 110 and 970, y 1810), clear of every button and caption.
 constexpr double kNoteX = 540, kNoteY = 1810;
-constexpr double kNoteScale = 0.72;  // the 960-wide note: 691 wide, 29 clear of either button
-constexpr double kNoteText = 0.6;    // the text 570 wide, 60 in from the note's ends
+constexpr double kNoteScale = 0.75;  // the 960-wide note: 720 wide, clear of either button's touch
+constexpr double kNoteText = 0.66;   // 14 CSS px on a 360 px phone: the text 638 wide, 41 in from the ends
 }  // namespace
 
 void oback::on_key_hold(int key) {

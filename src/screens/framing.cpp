@@ -16,6 +16,7 @@
 #include "screens/views.h"
 #include "settings/settings.h"
 #include "settings/settings_page.h"
+#include "ui/text_measure.h"
 
 namespace rebusan {
 
@@ -39,7 +40,6 @@ constexpr double kPrivacyX = 60, kPrivacyTop = 236, kPrivacyLine = 56, kPrivacyG
 // The menu tiles of the how-to-play screen; tile 3 alone sits right of the centre.
 constexpr int kMenuTiles = 7;
 constexpr double kMenuTileY[kMenuTiles] = {543, 713, 883, 1053, 1223, 1393, 1563};
-constexpr double kMenuTileW = 900, kTilePad = 50, kDescriptionScale = 0.9;
 double menu_tile_x(int k, double room_w) { return room_w / (k == 3 ? 1.9 : 2); }
 }  // namespace
 
@@ -140,7 +140,17 @@ void okakek::on_step() { still_with_less_motion(*this, 0.07); }
 // ---------------------------------------------------------------- how to play
 
 // The words follow the pointer the player uses: "Ketuk" for a finger, "Klik" for a mouse.
-void oketerangan::on_create() { paragraph = world().pointer().mouse ? st::kDescriptionMouse : st::kDescription; }
+void oketerangan::on_create() {
+  paragraph = world().pointer().mouse ? st::kDescriptionMouse : st::kDescription;
+  layout = howto_layout(world(), paragraph);
+}
+
+const HowtoTile* oketerangan::tile(int piece) const {
+  if (page < 0 || page >= double(layout.pages.size())) return nullptr;
+  for (const HowtoTile& t : layout.pages[size_t(page)])
+    if (t.piece == piece) return &t;
+  return nullptr;
+}
 
 void oketerangan::on_step() {
   // Less motion: the whole text at once, not typed out.
@@ -160,30 +170,34 @@ void oketerangan::finish() {
   at = double(teks.size()) + 1;
 }
 
-bool oketerangan::whole() const { return !teks.empty() && at > double(teks.size()); }
+bool oketerangan::whole() const {
+  if (teks.empty()) return false;
+  if (page < 0 || page >= double(layout.pages.size()) || layout.pages[size_t(page)].empty())
+    return at > double(teks.size());
+  return at > double(layout.pages[size_t(page)].back().to);
+}
 
 // Each tile holds its own piece of the text, inside the tile with padding. A piece is drawn with
 // all its line breaks from the start, so its lines stay where they are while it types out. The
 // pieces share one left edge, that of the centred tiles: the third tile stands a little right of
 // them, and its text reads in line with the rest.
+// Each piece is drawn with the line breaks of its layout from the start, so its lines stay where they are
+// while it types out.
 void oketerangan::on_draw() {
   rb::World& w = world();
+  if (page < 0 || page >= double(layout.pages.size())) return;
   w.set_font("font2");
   w.draw_state().halign = rb::HAlign::Left;
-  w.draw_state().valign = rb::VAlign::Middle;
+  w.draw_state().valign = rb::VAlign::Top;
   w.draw_state().colour = 0;
-  const std::string_view full = paragraph, typed = tek;
-  size_t from = 0;
-  for (int k = 1; k <= kMenuTiles && from < typed.size(); ++k) {
-    size_t end = full.find('|', from);
-    if (end == std::string_view::npos) end = full.size();
-    const std::string_view piece = full.substr(from, end - from);
-    std::string shown(typed.substr(from, std::min(piece.size(), typed.size() - from)));
-    for (size_t at = shown.size(); at < piece.size(); ++at)
-      if (piece[at] == '#') shown += '#';
-    const double left = menu_tile_x(1, w.room_width()) - kMenuTileW / 2 + kTilePad;
-    w.draw_text(left, kMenuTileY[k - 1], shown, kDescriptionScale, kDescriptionScale);
-    from = end + 1;
+  for (const HowtoTile& t : layout.pages[size_t(page)]) {
+    if (tek.size() <= t.from) break;
+    const size_t typed = std::min(tek.size(), t.to) - t.from;
+    std::string shown = t.text.substr(0, typed);
+    for (size_t at = typed; at < t.text.size(); ++at)
+      if (t.text[at] == '#') shown += '#';
+    // The line distance is the face's own, scaled with the text.
+    w.draw_text(layout.left, t.top + layout.pad, shown, layout.scale, layout.scale, layout.line / layout.scale);
   }
 }
 
@@ -206,6 +220,9 @@ void olanjutan::on_press_any() {
   oketerangan* text = w.first<oketerangan>();
   if (text && !text->whole()) {
     text->finish();
+    bused = 1;
+  } else if (text && !text->last_page()) {  // large text: the rest on the next page
+    text->page += 1;
     bused = 1;
   }
 }
@@ -241,14 +258,58 @@ void omenutile<K>::on_create() {
   frame = 0;
 }
 
+namespace {
+// The how-to's text, if the screen has it (a tile keeps its place without).
+oketerangan* howto_text(rb::World& w) { return w.first<oketerangan>(); }
+}  // namespace
+
+template <int K>
+void omenutile<K>::on_step() {
+  const oketerangan* text = howto_text(world());
+  const HowtoTile* t = text ? text->tile(K - 1) : nullptr;
+  visible = !text || t;
+  if (!t) return;
+  y = t->top + t->height / 2;
+  yscale = sprite_height() > 0 ? t->height / sprite_height() : 1;
+}
+
+template <int K>
+void omenutile<K>::on_draw() {
+  if (sprite >= 0) world().draw_sprite(sprite, frame, x, y, scale, scale * yscale, rotation, alpha);
+}
+
 // ---------------------------------------------------------------- privacy, share, promotion
 
 void oprivas::act() { world().goto_room("room7"); }
 
 namespace {
 
-// The statement's parts, split at the empty lines between them, each at its place down the screen.
-std::vector<opriv::Part> privacy_parts() {
+// A part laid out again for larger text: its heading (a line in capitals) on its own, the rest one
+// paragraph broken to the screen's width; a line that ends in '/' goes on without a space (a link).
+std::string rewrapped(const rb::World& w, const std::string& part, double scale) {
+  std::vector<std::string> lines;
+  for (size_t from = 0; from <= part.size();) {
+    size_t end = part.find('#', from);
+    if (end == std::string::npos) end = part.size();
+    lines.push_back(part.substr(from, end - from));
+    from = end + 1;
+  }
+  std::string out, body;
+  size_t first = 0;
+  if (!lines.empty() && std::none_of(lines[0].begin(), lines[0].end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+    out = lines[0];
+    first = 1;
+  }
+  for (size_t i = first; i < lines.size(); ++i) body += (body.empty() || body.back() == '/' ? "" : " ") + lines[i];
+  for (const std::string& l : wrap_lines(w, "fontsoal", body, scale, w.room_width() - 2 * kPrivacyX))
+    out += (out.empty() ? "" : "#") + l;
+  return out;
+}
+
+// The statement's parts, split at the empty lines between them, each at its place down the screen: as
+// broken by hand at the normal size, broken again for larger text.
+std::vector<opriv::Part> privacy_parts(const rb::World* w = nullptr) {
+  const double scale = w ? reading_scale(*w) : 1;
   std::string text = st::kPrivacy;
   for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "#");
   std::vector<opriv::Part> parts;
@@ -256,10 +317,11 @@ std::vector<opriv::Part> privacy_parts() {
   for (size_t from = 0; from <= text.size();) {
     size_t end = text.find("##", from);
     if (end == std::string::npos) end = text.size();
-    const std::string part = text.substr(from, end - from);
+    std::string part = text.substr(from, end - from);
     if (!part.empty()) {
+      if (w && scale > 1) part = rewrapped(*w, part, scale);
       parts.push_back({part, y});
-      y += double(std::count(part.begin(), part.end(), '#') + 1) * kPrivacyLine + kPrivacyGap;
+      y += double(std::count(part.begin(), part.end(), '#') + 1) * kPrivacyLine * scale + kPrivacyGap;
     }
     from = end + 2;
   }
@@ -267,19 +329,24 @@ std::vector<opriv::Part> privacy_parts() {
 }
 
 // Tall enough that the last line clears the foot band.
-double privacy_room_height() {
-  const auto parts = privacy_parts();
+double privacy_room_height(const rb::World* w = nullptr) {
+  const double scale = w ? reading_scale(*w) : 1;
+  const auto parts = privacy_parts(w);
   double bottom = kPrivacyTop;
   if (!parts.empty()) {
     const std::string& last = parts.back().text;
-    bottom = parts.back().y + double(std::count(last.begin(), last.end(), '#') + 1) * kPrivacyLine;
+    bottom = parts.back().y + double(std::count(last.begin(), last.end(), '#') + 1) * kPrivacyLine * scale;
   }
   return std::max(rb::kDisplayH, bottom + kFootH + kPrivacyMargin);
 }
 
 }  // namespace
 
-void opriv::on_create() { parts = privacy_parts(); }
+void opriv::on_create() {
+  parts = privacy_parts(&world());
+  scale = reading_scale(world());
+  world().set_room_height(privacy_room_height(&world()));
+}
 
 void opriv::on_draw() {
   rb::World& w = world();
@@ -287,7 +354,7 @@ void opriv::on_draw() {
   w.draw_state().halign = rb::HAlign::Left;
   w.draw_state().valign = rb::VAlign::Top;
   w.draw_state().colour = 0;
-  for (const Part& p : parts) w.draw_text(kPrivacyX, p.y, p.text, 1, 1, kPrivacyLine);
+  for (const Part& p : parts) w.draw_text(kPrivacyX, p.y, p.text, scale, scale, kPrivacyLine);
   w.stop_sound_number(1);
 }
 
@@ -333,7 +400,7 @@ void caption(rb::Entity& e, const char* text) {
   w.set_font("fen_01");
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;
-  w.draw_text_colour(e.x, e.y + 80, text, kCaptionInk, 1, 0.42, 0.42);
+  w.draw_text_colour(e.x, e.y + 92, text, kCaptionInk, 1, 0.66, 0.66);  // 14 CSS px on a 360 px phone
 }
 }  // namespace
 
@@ -372,12 +439,19 @@ void obzembra2::on_draw() {
   w.draw_state().colour = 0;
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;
-  w.draw_text(w.room_width() / 2, 5920, st::kCredits);
+  w.draw_text(w.room_width() / 2, 5920, st::kCredits, 1.17, 1.17);  // 14 CSS px on a 360 px phone
 }
 
 void btn_quiz::on_create() {
   Base::on_create();
-  best = quiz_answered(quiz_stored_best(world().platform()));
+  on_step();
+}
+
+void btn_quiz::on_step() {
+  const double now = double(relaxed_time(world()));
+  if (rb::req(now, best_for)) return;
+  best_for = now;
+  best = quiz_answered(quiz_stored_best(world()));
 }
 
 void btn_quiz::on_draw() {
@@ -387,10 +461,11 @@ void btn_quiz::on_draw() {
   w.draw_state().halign = rb::HAlign::Center;
   w.draw_state().valign = rb::VAlign::Middle;
   const double s = scale;
-  w.draw_text_colour(x + 40 * s, y - (best > 0 ? 20 : 0) * s, st::kQuizButton, 0xffffff, 1, 0.52 * s, 0.52 * s);
+  w.draw_text_colour(x + 40 * s, y - (best > 0 ? 20 : 0) * s, st::kQuizButton, 0xffffff, 1, 0.66 * s, 0.66 * s);
   // The record reads at 14 CSS px on a phone 360 px wide: 42 of this room's pixels.
   if (best > 0)
-    w.draw_text_colour(x + 36 * s, y + 24 * s, "Rekor " + rb::real_text(best), 0xfff2d8, 1, 0.66 * s, 0.66 * s);
+    w.draw_text_colour(x + 36 * s, y + 24 * s, quiz_record_label(world()) + " " + rb::real_text(best), 0xfff2d8, 1,
+                       0.66 * s, 0.66 * s);
 }
 
 std::string btn_quiz::press_name() const { return st::kQuizButton; }
@@ -590,8 +665,8 @@ rb::RoomDef room_title() {
       .place<otitle_howto>(540 + kBadgeDx, 330 + kBadgeDy)
       .place<btn_play_title>(540, 1130)
       .place<btn_quiz>(540, 1300)
-      .place<ogame>(300, 1470)
-      .place<ogame2>(780, 1470)
+      .place<ogame>(300, 1440)  // the promotions' captions read at 14 CSS px: the rows stand apart
+      .place<ogame2>(780, 1440)
       .place<oiklan>(540, 1630)
       .place<oprivas>(110, 1810)
       .place<oshare>(970, 1810)

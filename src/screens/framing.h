@@ -7,6 +7,7 @@
 #include "picture/dancer.h"
 #include "picture/help.h"
 #include "runtime/world.h"
+#include "screens/howto_layout.h"
 
 namespace rebusan {
 
@@ -81,11 +82,15 @@ class oketerangan : public rb::Entity {
   RB_FIELDS(teks, tek, at)
 
   void finish();       // the whole paragraph, now
-  bool whole() const;  // it all shows
+  bool whole() const;  // all of the page shown shows
+  bool last_page() const { return page + 1 >= double(layout.pages.size()); }
+  const HowtoTile* tile(int piece) const;  // where a piece stands on the page shown, or nullptr
 
   std::string teks, tek;
   double at = 1;
   const char* paragraph = nullptr;  // for a finger, or for a mouse and keys
+  HowtoLayout layout;               // at the player's text size: one page, or more with large text
+  double page = 0;
 };
 
 class oprivas : public btn_play_PAPA {
@@ -107,6 +112,7 @@ class opriv : public rb::Entity {
     double y;          // the top of its first line
   };
   std::vector<Part> parts;
+  double scale = 1;  // the player's text size
 };
 
 // Shares the store link on a release over it, wherever the touch began.
@@ -205,6 +211,9 @@ class omenutile : public rb::Entity {
   }
   const rb::TypeInfo& type() const override { return static_type(); }
   void on_create() override;
+  void on_step() override;  // on the page shown, as tall as its lines
+  void on_draw() override;
+  double yscale = 1;
 };
 
 // The title's play button: a new player's first leads to the how-to-play screen, a returning
@@ -238,11 +247,13 @@ class otitle_howto : public btn_play_PAPA {
 class btn_quiz : public btn_play_PAPA {
   RB_ENTITY(btn_quiz, btn_play_PAPA)
   void on_create() override;
+  void on_step() override;
   void on_draw() override;
   std::string press_name() const override;
-  RB_FIELDS(best)
+  RB_FIELDS(best, best_for)
 
   double best = 0;
+  double best_for = -1;  // the relaxed clock the best belongs to: the settings page may change it
 
  protected:
   void act() override;

@@ -1,6 +1,7 @@
 // rooms.cpp: the screen order. Every screen carries the device controller.
 #include "screens/rooms.h"
 
+#include "a11y/a11y.h"
 #include "core/startup.h"
 #include "quiz/quiz.h"
 #include "savecode/code_screen.h"
@@ -19,7 +20,7 @@ rb::RoomDef with_controller(rb::RoomDef room) {
   room.items.insert(
       room.items.begin(),
       {[](rb::World& w, double x, double y) -> rb::Entity& { return w.create<controller_op_setscreen>(x, y); }, 0, 0});
-  room.place<oui_keys>(0, 0);
+  room.place<oui_keys>(0, 0).place<oa11y_focus>(0, 0).place<oa11y_watch>(0, 0);
   return room;
 }
 
@@ -33,7 +34,6 @@ void add_rooms(rb::World& w) {
   w.add_room(with_controller(room_logo()));
   w.add_room(with_controller(room_loading()));
   rb::RoomDef title = room_title();
-  title.place<btn_kode>(250, 110);  // beside the settings gear, until the settings page leads to the code
   w.add_room(with_controller(std::move(title)));
   w.add_room(with_controller(room_howto()));
   rb::RoomDef map = room_lvlMap();
@@ -55,6 +55,7 @@ void register_types(rb::World& w) {
   register_settings_types(w);
   register_savecode_types(w);
   register_ui_types(w);
+  register_a11y_types(w);
 }
 
 }  // namespace rebusan

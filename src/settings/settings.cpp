@@ -68,4 +68,16 @@ double clock_ticks(const rb::World& w, double normal) {
   return normal;
 }
 
+std::string relaxed_note(const rb::World& w) {
+  switch (relaxed_time(w)) {
+    case Relaxed::Double:
+      return "Waktu santai: 2x lebih lama";
+    case Relaxed::Untimed:
+      return "Waktu santai: tanpa batas";
+    case Relaxed::Off:
+      break;
+  }
+  return "";
+}
+
 }  // namespace rebusan

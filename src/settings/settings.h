@@ -2,6 +2,8 @@
 // one changes while the game runs. Every choice takes effect the moment it is made.
 #pragma once
 
+#include <string>
+
 #include "runtime/world.h"
 
 namespace rebusan {
@@ -43,5 +45,7 @@ inline constexpr double kLargeText = 4.0 / 3.0;
 Relaxed relaxed_time(const rb::World& w);
 // A clock's length in ticks as the player wants it: twice as long when relaxed, 0 for no clock.
 double clock_ticks(const rb::World& w, double normal);
+// What a relaxed run says on its result ("" when its clock ran as usual).
+std::string relaxed_note(const rb::World& w);
 
 }  // namespace rebusan

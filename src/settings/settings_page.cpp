@@ -3,9 +3,12 @@
 
 #include <iterator>
 
+#include "a11y/a11y.h"
 #include "core/globals.h"
 #include "runtime/real.h"
+#include "savecode/code_screen.h"
 #include "screens/back_keys.h"
+#include "screens/framing.h"
 #include "settings/settings.h"
 #include "ui/pressables.h"
 
@@ -18,7 +21,8 @@ constexpr uint32_t kHeadingInk = 0x1d3b7a, kNoteInk = 0x6e4d4a, kChoiceInk = 0x5
 constexpr double kBarY = 100, kBackX = 80;
 constexpr double kCardX = 60, kCardTop = 232, kCardPitch = 346, kCardW = 960;
 constexpr double kNameDy = 58, kNoteDy = 114, kChoiceDy = 232, kChoicePad = 24;
-constexpr double kNameScale = 0.8, kNoteScale = 0.95, kChoiceScale = 0.7, kChoiceLine = 54;
+constexpr double kNameScale = 0.8, kNoteScale = 1, kChoiceScale = 0.7, kChoiceLine = 54;
+constexpr double kLinkY = 1690, kLinkNoteY = 1800;  // the save code's way, under the cards
 
 struct Row {
   SettingRow row;
@@ -81,7 +85,7 @@ void osettings::on_create() {
   rb::World& w = world();
   // The keys (Enter, Space) and the pointer's shape serve the page as they serve every screen.
   for (rb::Entity* e : w.live_entities())
-    if (e != this && !e->frozen && !e->is<oui_keys>()) {
+    if (e != this && !e->frozen && !e->over_layers()) {
       e->frozen = true;
       held.push_back(e->handle());
     }
@@ -105,12 +109,14 @@ void osettings::on_create() {
       c.label = r.choices[i];
     }
   }
+  if (w.room_name() == kTitleRoom) w.create<osetting_link>(x + w.room_width() / 2, y + kLinkY).depth = kDepth - 1;
 }
 
 void osettings::on_step() {
   if (!rb::truthy(bclose)) return;
   rb::World& w = world();
   w.remove_all<osetting_choice>();
+  w.remove_all<osetting_link>();
   w.remove_all<osettings_back>();
   for (rb::Handle h : held)
     if (rb::Entity* e = w.get(h)) e->frozen = false;
@@ -140,6 +146,11 @@ void osettings::on_draw() {
     w.draw_text_colour(left, top + kNameDy, r.name, kHeadingInk, 1, kNameScale, kNameScale);
     text_state(w, "font2", rb::HAlign::Left);
     w.draw_text_colour(left, top + kNoteDy, r.note, kNoteInk, 1, kNoteScale, kNoteScale);
+  }
+  if (w.exists<osetting_link>()) {
+    text_state(w, "font2", rb::HAlign::Center);
+    w.draw_text_colour(x + w.room_width() / 2, y + kLinkNoteY, "Pindahkan progres ke perangkat lain", kNoteInk, 1,
+                       kNoteScale, kNoteScale);
   }
 }
 
@@ -202,6 +213,29 @@ void osetting_choice::on_draw() {
   w.draw_text_colour(x, y, label, on ? kWhite : kChoiceInk, 1, s, s, kChoiceLine * scale);
 }
 
+// ---------------------------------------------------------------- the save code
+
+void osetting_link::on_touch_press() {
+  bdown = 1;
+  scale = 0.95;
+}
+
+void osetting_link::on_touch_release() {
+  if (rb::truthy(bdown)) world().goto_room(kCodeRoom);
+}
+
+void osetting_link::on_release_any() {
+  bdown = 0;
+  scale = 1;
+}
+
+void osetting_link::on_draw() {
+  rb::World& w = world();
+  w.draw_sprite(sprite, 0, x, y, scale, scale);
+  text_state(w, "fen_01", rb::HAlign::Center);
+  w.draw_text_colour(x, y, "Kode Simpan", kChoiceInk, 1, kChoiceScale * scale, kChoiceScale * scale);
+}
+
 // ---------------------------------------------------------------- back
 
 void osettings_back::on_create() {
@@ -229,6 +263,7 @@ void register_settings_types(rb::World& w) {
   w.set_type_defaults(osettings::static_type(), "", kDepth);
   w.set_type_defaults(osetting_choice::static_type(), "spsetting_choice2", kDepth - 1);
   w.set_type_defaults(osettings_back::static_type(), "spbtn_back", kDepth - 1);
+  w.set_type_defaults(osetting_link::static_type(), "spsetting_link", kDepth - 1);
 }
 
 }  // namespace rebusan

@@ -58,6 +58,19 @@ class osetting_choice : public rb::Entity {
   double bdown = 0;
 };
 
+// The way from the page to the save code's screen (over the title only: from a level it would leave the level).
+class osetting_link : public rb::Entity {
+  RB_ENTITY(osetting_link, rb::Entity)
+  void on_touch_press() override;
+  void on_touch_release() override;
+  void on_release_any() override;
+  void on_draw() override;
+  std::string press_name() const override { return "Kode Simpan"; }
+  RB_FIELDS(bdown)
+
+  double bdown = 0;
+};
+
 // The page's back button, in its top bar.
 class osettings_back : public rb::Entity {
   RB_ENTITY(osettings_back, rb::Entity)

@@ -27,7 +27,7 @@ void ui_ask::on_create() {
   y = w.room_height() / 2;
   scale = unit();
   w.each<rb::Entity>([&](rb::Entity& e) {
-    if (&e == this || e.held) return;
+    if (&e == this || e.held || e.over_layers()) return;
     e.held = true;
     held_.push_back(e.handle());
   });

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "runtime/backdrop.h"
 #include "runtime/json.h"
 #include "ui/ask.h"
 
@@ -26,12 +27,33 @@ bool on_display(const rb::View& v, const rb::Box& room, rb::Box* out) {
   return true;
 }
 
+// The entities that drew only under the last frame's last full-display picture that hides what lies
+// under it (the win's dim): a player sees them dimmed and out of play, so no keyboard reaches them.
+std::vector<uint64_t> hidden_last_frame(const rb::World& w) {
+  constexpr double kHides = 0.75;
+  std::vector<uint64_t> drew, hidden;
+  const rb::View& v = w.view(0);
+  const rb::ViewXform view{v.x, v.y, v.w, v.h, v.port_x, v.port_y, v.port_w, v.port_h};
+  w.each_drawn([&](rb::Handle by, const rb::SpriteCall* s, const rb::TextCall*) {
+    const bool covers = s && s->sprite >= 0 && s->sprite < w.assets().sprite_count() && s->alpha >= kHides &&
+                        rb::covers_display(w.assets().sprite_def(s->sprite), *s, view);
+    if (covers) hidden = drew;
+    std::erase(hidden, by.id);  // what draws over the cover (the cover's own entity too) is seen
+    if (std::find(drew.begin(), drew.end(), by.id) == drew.end()) drew.push_back(by.id);
+  });
+  return hidden;
+}
+
 }  // namespace
 
 std::vector<Pressable> pressables(rb::World& w) {
   std::vector<Pressable> out;
+  // A message or the house card over the game takes the keys itself (its OK, its close): nothing under it.
+  if (w.platform().message_open() || w.platform().card_open()) return out;
+  const std::vector<uint64_t> hidden = hidden_last_frame(w);
   w.each<rb::Entity>([&](rb::Entity& e) {
     if (!e.visible || e.held) return;  // under a question, nothing beneath it is pressed
+    if (std::find(hidden.begin(), hidden.end(), e.id()) != hidden.end()) return;
     std::string name = e.press_name();
     if (name.empty()) return;
     const rb::Box room = e.press_box();

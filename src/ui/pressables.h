@@ -36,6 +36,9 @@ bool press(rb::World& w, const Pressable& p);
 // False when there is neither.
 bool press_default(rb::World& w);
 
+// A button has the keyboard's focus: Enter and Space are its, and a screen's own use of them waits.
+inline bool focus_takes_keys(const rb::World& w) { return w.get(w.focus()) != nullptr; }
+
 // One JSON object a button, in reading order: name, type, id, main, and its centre and size on the display
 // (for the script driver, the page's tests and its screen-reader layer).
 std::string pressables_json(rb::World& w);
@@ -47,6 +50,7 @@ bool over_pressable(rb::World& w, double x, double y);
 // over a button. A screen whose own entities take Enter or Space marks no main button.
 class oui_keys : public rb::Entity {
   RB_ENTITY(oui_keys, rb::Entity)
+  bool over_layers() const override { return true; }
   void on_key_press(int key) override;
   void on_step() override;
 };

@@ -91,6 +91,15 @@ TEST_F(Framing, TheDescriptionTypesItselfOutOneCharacterAFrame) {
 
 // Each menu tile holds its own piece of the description, inside it with padding; a piece being
 // typed keeps all its lines from the start, so nothing jumps as it grows.
+// Menu tile K's box in the room.
+template <int K>
+rb::Box tile_box(test::Sim& sim) {
+  const auto* t = sim.world.first<omenutile<K>>();
+  if (!t) return {};
+  const double h = t->sprite_height() * t->yscale / 2;
+  return {t->x - t->sprite_width() / 2, t->y - h, t->x + t->sprite_width() / 2, t->y + h};
+}
+
 TEST_F(Framing, TheDescriptionStandsInsideTheMenuTilesAndKeepsItsLinesWhileTyping) {
   sim.world.goto_room("lvlMain");
   sim.frames(1);
@@ -108,14 +117,23 @@ TEST_F(Framing, TheDescriptionStandsInsideTheMenuTilesAndKeepsItsLinesWhileTypin
   sim.frames(int(std::string(settings::kDescription).size()));
   typed = pieces();
   ASSERT_EQ(typed.size(), 7u) << "one piece a tile";
-  const double tile_y[] = {543, 713, 883, 1053, 1223, 1393, 1563};
+  // Each tile as tall as its piece's lines: the piece stands inside it, padded.
+  const double tile_top[] = {tile_box<1>(sim).t, tile_box<2>(sim).t, tile_box<3>(sim).t, tile_box<4>(sim).t,
+                             tile_box<5>(sim).t, tile_box<6>(sim).t, tile_box<7>(sim).t};
+  const double tile_bottom[] = {tile_box<1>(sim).b, tile_box<2>(sim).b, tile_box<3>(sim).b, tile_box<4>(sim).b,
+                                tile_box<5>(sim).b, tile_box<6>(sim).b, tile_box<7>(sim).b};
   for (size_t k = 0; k < typed.size(); ++k) {
     const double tile_left = (k == 2 ? 1080 / 1.9 : 540) - 450;
-    EXPECT_EQ(typed[k].y, tile_y[k]);
-    EXPECT_EQ(typed[k].valign, rb::VAlign::Middle);
+    const double lines = double(std::count(typed[k].text.begin(), typed[k].text.end(), '\n') + 1);
+    EXPECT_EQ(typed[k].valign, rb::VAlign::Top);
     EXPECT_EQ(typed[k].x, 540 - 450 + 50) << "every piece in line, tile " << k + 1;
     EXPECT_GE(typed[k].x - tile_left, 20) << "padded inside tile " << k + 1;
-    EXPECT_LE(std::count(typed[k].text.begin(), typed[k].text.end(), '\n'), 1) << "two lines at most in a tile";
+    EXPECT_GE(typed[k].y, tile_top[k] + 12) << "inside tile " << k + 1;
+    EXPECT_LE(typed[k].y + lines * typed[k].line_sep * typed[k].yscale, tile_bottom[k] - 12) << "inside tile " << k + 1;
+    EXPECT_LE(lines, 3) << "three lines at most in a tile";
+    if (k > 0) {
+      EXPECT_GT(tile_top[k], tile_bottom[k - 1]) << "tiles apart";
+    }
   }
   EXPECT_NE(typed[5].text.find("100 poin"), std::string::npos) << "the bonus round's pass mark";
 }

@@ -38,7 +38,7 @@ struct Keeper {
 
 TEST(QuizHighScore, FirstRunCreatesTheFileThenWritesAllFiveBestsAsOne) {
   Keeper k;
-  EXPECT_EQ(quiz_stored_best(k.sim.platform), 0);
+  EXPECT_EQ(quiz_stored_best(k.sim.world), 0);
   EXPECT_FALSE(k.file_exists());  // asking for the best makes no file
   k.enter();
   ASSERT_TRUE(k.file_exists());
@@ -79,7 +79,7 @@ TEST(QuizHighScore, ReenteringStartsAtStepOneAndKeepsTheBest) {
   EXPECT_DOUBLE_EQ(k.sim.g().skor, 4);
   k.sim.world.goto_room("lvlTitle");
   k.sim.frames(2);
-  EXPECT_EQ(quiz_stored_best(k.sim.platform), 4);
+  EXPECT_EQ(quiz_stored_best(k.sim.world), 4);
   k.enter();
   k.sim.frames(2);
   EXPECT_DOUBLE_EQ(k.sim.g().skor, 1);

@@ -71,6 +71,7 @@ const Case kCases[] = {
     // Encodings not read: what still reads is taken, and the file is kept aside at the first save, and told.
     {"utf7_mark.ini", 85, 7},
     {"gb18030_mark.ini", 85, 7},
+    {"foreign_marks_on_marks.ini", 50, 0},  // the fuzzer's: marks of UTF-7, UTF-EBCDIC, UTF-16, kept aside
 };
 
 std::string corpus(const std::string& name) {

@@ -16,6 +16,8 @@
 #include "picture/win.h"
 #include "quiz/quiz.h"
 #include "screens/framing.h"
+#include "settings/settings.h"
+#include "settings/settings_page.h"
 #include "support/sim.h"
 
 namespace rebusan {
@@ -301,6 +303,48 @@ const Case kCases[] = {
        return ink(s, "Lewati");
      },
      "spquiz_skip.svg", "#286ECC"},
+    {"a letter key",
+     [](Sim& s) {
+       quiz(s);
+       return ink(s, "Q");
+     },
+     "spkey_0.svg", "#FFF6E0"},
+    {"a choice on the settings page",
+     [](Sim& s) {
+       s.world.goto_room(kTitleRoom), s.frames(2);
+       open_settings(s.world), s.frames(1);
+       return ink(s, "Mati");
+     },
+     "spsetting_choice2_0.svg", "#FFFFFF"},
+    {"the chosen one",
+     [](Sim& s) {
+       s.world.goto_room(kTitleRoom), s.frames(2);
+       open_settings(s.world), s.frames(1);
+       return ink(s, "Nyala");
+     },
+     "spsetting_choice2_1.svg", "#286ECC"},
+    {"a setting's note",
+     [](Sim& s) {
+       s.world.goto_room(kTitleRoom), s.frames(2);
+       open_settings(s.world), s.frames(1);
+       return ink(s, "Animasi di layar");
+     },
+     "spsetting_card.svg", "#FFFBF0"},
+    {"the way to the save code",
+     [](Sim& s) {
+       s.world.goto_room(kTitleRoom), s.frames(2);
+       open_settings(s.world), s.frames(1);
+       return ink(s, "Kode Simpan");
+     },
+     "spsetting_link.svg", "#FFFFFF"},
+    {"a relaxed round's result",
+     [](Sim& s) {
+       s.write(kSettingsFile, "[settings]\nrelaxed=1\n");
+       settings_read(s.world);
+       bonus_verdict(s);
+       return ink(s, "Waktu santai: 2x lebih lama");
+     },
+     "spohasil_1.svg", "#262960"},
     {"the quiz's try-again button",
      [](Sim& s) {
        quiz_over(s);
@@ -338,6 +382,42 @@ TEST(Contrast, EveryListRowLabelReads) {
     EXPECT_TRUE(sprite_has(file, faces[k - 1])) << file;
     EXPECT_GE(ratio(of_game(*colour), of_svg(faces[k - 1])), 4.5) << label;
   }
+}
+
+// Parts a player must find stand out from what lies around them at 3 : 1 (slots on their board, the marks on
+// a slot), and the message's OK reads at 4.5 : 1 on both platforms.
+TEST(Contrast, PartsToFindAndTheMessagesOk) {
+  struct Pair {
+    const char* what;
+    const char* sprite;  // where the first colour stands ("" when it is the game's or the page's own)
+    const char* a;
+    const char* b;
+    double least;
+  } const pairs[] = {
+      {"an empty slot's rim on the board's light top", "spbtn_input_done.svg", "#CFCBFF", "#5B5FB8", 3},
+      {"an empty slot's rim on the board's face", "spbtn_input_done.svg", "#CFCBFF", "#3B3F8F", 3},
+      {"a wrong row's cross on its mark", "spslot_mark_0.svg", "#C62828", "#FFFFFF", 3},
+      {"a wrong row's mark on the slot", "spslot_mark_0.svg", "#FFFFFF", "#4534B0", 3},
+      {"a hinted letter's bulb on its mark", "spslot_mark_1.svg", "#2B2D5E", "#FFC22E", 3},
+      {"a hinted letter's mark on the slot", "spslot_mark_1.svg", "#FFC22E", "#4534B0", 3},
+      // Two tones that far apart: on any colour at all, one of them stands out at 3 : 1.
+      {"the focus ring's two tones", "spfocus_0.svg", "#1B1B3A", "#FFD23F", 9},
+      {"the message's OK", "", "#FFFFFF", "#2B7F34", 4.5},
+  };
+  for (const Pair& p : pairs) {
+    if (*p.sprite) {
+      EXPECT_TRUE(sprite_has(p.sprite, p.a) || sprite_has(p.sprite, p.b)) << p.what;
+    }
+    EXPECT_GE(ratio(of_svg(p.a), of_svg(p.b)), p.least) << p.what;
+  }
+  EXPECT_TRUE(sprite_has("sphud_input_bck_MAMA.svg", "#5B5FB8") && sprite_has("sphud_input_bck_MAMA.svg", "#3B3F8F"))
+      << "the board's colours";
+  // The OK's green is the one both platforms paint.
+  std::string page, desktop;
+  for (const std::string& l : test::source_lines("web/index.html")) page += l;
+  for (const std::string& l : test::source_lines("src/platform/sdl/sdl_overlays.cpp")) desktop += l;
+  EXPECT_NE(page.find("background: #2b7f34"), std::string::npos);
+  EXPECT_NE(desktop.find("kMessageOkFace = 0x2b7f34"), std::string::npos);
 }
 
 // The house advert writes its white headline straight on the card's colour.

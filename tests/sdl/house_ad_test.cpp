@@ -1,14 +1,18 @@
 // house_ad_test.cpp: the offline house advertisement: its events, how rarely it comes, its close button's
 // delay, the input it holds back, and its order with the player's messages.
+#include "platform/sdl/house_ad.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "content/house_ads.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/assets.h"
 
@@ -300,6 +304,25 @@ TEST_F(HouseAdTest, DrawsTheCardsInTurnOverTheDimmedGame) {
 
 namespace rb {
 namespace {
+
+// Every label of every card reads at 14 CSS px on a 360 px wide phone: 42 display px, however far it may shrink.
+TEST(HouseAdCard, EveryLabelReadsOnASmallPhone) {
+  HouseAdOverlay ad(rebusan::house_ads());
+  ad.init();
+  for (size_t card = 0; card < rebusan::house_ads().size(); ++card) {
+    ad.pass(HouseAdOverlay::kGapFrames + 1);
+    ASSERT_TRUE(ad.show());
+    std::vector<AdEvent> events;
+    ad.poll(events, false);
+    ASSERT_TRUE(ad.open());
+    for (const HouseAdOverlay::Label& l : ad.picture().labels)
+      EXPECT_GE(l.min_size > 0 ? std::min(l.min_size, l.size) : l.size, 42) << l.text;
+    for (int f = 0; f <= HouseAdOverlay::kCloseDelayFrames; ++f) ad.poll(events, false);
+    ad.back_key();  // closed once its button shows
+    ad.poll(events, false);
+    ASSERT_FALSE(ad.open());
+  }
+}
 
 // The rule every platform shares, counted in frames of play (30 a second).
 TEST(HouseAdRule, AtMostOneCardInAnyThreeMinutesOfPlayAndNoneInTheFirstThree) {

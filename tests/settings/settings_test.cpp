@@ -8,6 +8,7 @@
 
 #include "picture/board.h"
 #include "picture/hint.h"
+#include "savecode/code_screen.h"
 #include "screens/back_keys.h"
 #include "screens/framing.h"
 #include "settings/settings_page.h"
@@ -174,6 +175,21 @@ TEST(SettingsPage, ItsButtonsAreFoundInReadingOrder) {
   s.key(kSpaceKey);
   s.frames(2);
   EXPECT_EQ(player_settings(s.world).text_size, TextSize::Large);
+}
+
+// Over the title the page leads on to the save code's screen.
+TEST(SettingsPage, OverTheTitleItLeadsToTheSaveCode) {
+  Sim s;
+  s.start();
+  s.world.goto_room(kTitleRoom);
+  s.frames(1);
+  open_page(s);
+  const auto list = pressables(s.world);
+  ASSERT_FALSE(list.empty());
+  EXPECT_EQ(list.back().name, "Kode Simpan");
+  press(s.world, list.back());
+  s.frames(3);
+  EXPECT_EQ(s.room(), kCodeRoom);
 }
 
 // The back key closes the page and nothing more: the title does not take it as a wish to leave.

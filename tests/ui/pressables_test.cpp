@@ -47,8 +47,8 @@ TEST(Pressables, EachScreenNamesItsButtonsInReadingOrder) {
   } cases[] = {
       {kTitleRoom,
        0,
-       {"Pengaturan", "Kode Simpan", "Suara: nyala", "Cara Bermain", "Main", "Kuis Lawan Waktu", "Game seru lain",
-        "Lebih banyak game", "Coba juga!", "Kebijakan Privasi", "Bagikan"},
+       {"Pengaturan", "Suara: nyala", "Cara Bermain", "Main", "Kuis Lawan Waktu", "Game seru lain", "Lebih banyak game",
+        "Coba juga!", "Kebijakan Privasi", "Bagikan"},
        "Main"},
       {"lvlMap", 7, {"Kembali", "Level 1 - 5, selesai", "Level 6 - 10", "Level 11 - 15, terkunci"}, "Level 6 - 10"},
       {"lvlMain", 0, {"Kembali", "Lanjut"}, "Lanjut"},

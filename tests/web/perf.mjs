@@ -40,7 +40,8 @@
 // Last, a standing screen, IDLE_RUNS times (default 3) in turns, unthrottled: the CPU time a second,
 // over 20 s (REBUSAN_PERF_IDLE_SECONDS), of all the browser's processes (the kernel's count) with
 // an empty animation-frame loop, the title and a standing level as the game shows them, and each
-// one's floor: only the tiles that changed, at the rate they change (floorInPage).
+// one's floor: only the tiles that changed, at the rate they change (floorInPage); and the title with
+// less motion, which draws nothing.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -572,6 +573,8 @@ async function idleSide(side, room, seconds) {
     await page.setContent('<body style="margin:0;background:#000"><script>' +
                           'const f = () => requestAnimationFrame(f); requestAnimationFrame(f);</script></body>');
   } else {
+    if (side === 'calm')  // the player asked for less motion: the screen stands still
+      await page.addInitScript(() => localStorage.setItem('rebusan/settings.ini', '[settings]\nmotion=1\n'));
     await page.goto(url + '?room=' + room);
     await page.waitForFunction((r) => window.rebusan && window.rebusan.room && window.rebusan.room() === r &&
                                       window.rebusan.later(), room, {timeout: 60000, polling: 100});
@@ -587,24 +590,27 @@ async function idleSide(side, room, seconds) {
     if (side === 'floor') floor = await page.evaluate(floorInPage, 60);
   }
   await new Promise((r) => setTimeout(r, 2000));
-  const drawn = side === 'game' ? await page.evaluate(() => window.rebusan.drawn()) : 0;
+  const game = side === 'game' || side === 'calm';
+  const drawn = game ? await page.evaluate(() => window.rebusan.drawn()) : 0;
   const ms = await cpuPerSecond(seconds);
-  const frames = side === 'game' ? (await page.evaluate(() => window.rebusan.drawn())) - drawn : 0;
+  const frames = game ? (await page.evaluate(() => window.rebusan.drawn())) - drawn : 0;
   if (side !== 'loop' && (await page.evaluate(() => window.rebusan.room())) !== room) throw new Error(`${room} was left`);
   await context.close();
   return {ms, floor, frames};
 }
 
 async function standing(runs, seconds) {
-  const sides = [['loop', ''], ['game', 'lvlTitle'], ['floor', 'lvlTitle'], ['game', 'lvl0'], ['floor', 'lvl0']];
+  const sides = [['loop', ''], ['game', 'lvlTitle'], ['floor', 'lvlTitle'], ['game', 'lvl0'], ['floor', 'lvl0'],
+                 ['calm', 'lvlTitle']];
   const got = new Map(sides.map(([s, r]) => [s + r, []]));
-  const notes = new Map();
+  const notes = new Map(), drawnCalm = [];
   for (let run = 0; run < runs; ++run) {
     const order = [...sides.slice(run % sides.length), ...sides.slice(0, run % sides.length)];
     for (const [side, room] of order) {
       const r = await idleSide(side, room, seconds);
       got.get(side + room).push(r.ms);
       if (r.floor) notes.set(room, r.floor);
+      if (side === 'calm') drawnCalm.push(r.frames);
     }
   }
   const loop = got.get('loop');
@@ -622,6 +628,10 @@ async function standing(runs, seconds) {
                 `${median(vsFloor).toFixed(2)} x (${Math.min(...vsFloor).toFixed(2)} to ${Math.max(...vsFloor).toFixed(2)}); ` +
                 `floor / empty loop ${median(floorVsLoop).toFixed(2)} x`);
   }
+  const calm = got.get('calmlvlTitle'), calmVsLoop = calm.map((c, i) => c / loop[i]);
+  console.log(`  title with less motion (settings.ini motion=1): ${spread(calm, 1, ' ms')}, ${median(calmVsLoop).toFixed(2)} x ` +
+              `the empty loop (${Math.min(...calmVsLoop).toFixed(2)} to ${Math.max(...calmVsLoop).toFixed(2)}); frames drawn in ` +
+              `its ${seconds} s: ${drawnCalm.join(', ')}`);
 }
 
 // The site on disk, file by file, and what a server that compresses with gzip sends of it (files

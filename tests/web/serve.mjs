@@ -1,6 +1,7 @@
 // serve.mjs: a tiny static file server for the web build (node serve.mjs DIR [PORT]), and the browser
 // that the browser tests and the benchmark share.
 import { execFileSync } from 'node:child_process';
+import crypto from 'node:crypto';
 import http from 'node:http';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
@@ -40,10 +41,12 @@ export function checks(suite) {
 
 // Resolves with the listening server; port 0 picks a free one. Only 127.0.0.1 is served.
 // slow: {'file name': bytes a second} sends those files in small pieces, as a slow network would.
-// head: a script put first into the page's <head> (a browser that tells the test nothing of its console).
+// head: a script put first into the page's <head> (a browser that tells the test nothing of its console); the
+// service worker's list then gives the page as served.
 // server.offline = true: every request is cut off, as if the network were gone.
 export function serve(dir, port = 0, slow = {}, head = '') {
   const root = path.resolve(dir);
+  const withHead = (page) => Buffer.from(page.toString().replace('<head>', `<head><script>${head}</script>`));
   const server = http.createServer((req, res) => {
     if (server.offline) { req.socket.destroy(); return; }
     const url = new URL(req.url, 'http://127.0.0.1');
@@ -52,7 +55,13 @@ export function serve(dir, port = 0, slow = {}, head = '') {
     if (file.endsWith(path.sep)) file = path.join(file, 'index.html');
     fs.readFile(file, (err, body) => {
       if (err) { res.writeHead(404).end('not found'); return; }
-      if (head && path.basename(file) === 'index.html') body = Buffer.from(body.toString().replace('<head>', `<head><script>${head}</script>`));
+      if (head && path.basename(file) === 'index.html') body = withHead(body);
+      // The worker checks the page it keeps against the build's: it is told the page as served here.
+      if (head && path.basename(file) === 'sw.js') {
+        const page = withHead(fs.readFileSync(path.join(root, 'index.html')));
+        const digest = crypto.createHash('sha256').update(page).digest('hex');
+        body = Buffer.from(body.toString().replace(/\["\.\/",\d+,"[0-9a-f]+"\]/, JSON.stringify(['./', page.length, digest])));
+      }
       res.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
                           'Cache-Control': 'no-cache', 'Content-Length': body.length});
       const rate = slow[path.basename(file)];

@@ -61,13 +61,21 @@ def window(display):
     return None, None
 
 
-def play(display, data, seconds=2.5):
-    """Starts the game, waits for its window to settle, ends it as the desktop would (SIGTERM)."""
+def play(display, data, settled):
+    """Starts the game, waits (15 s at most, as a loaded machine may need) until its window is settled,
+    then ends it as the desktop would (SIGTERM). Gives the window's place and frame as last seen."""
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER='dummy', XDG_CACHE_HOME=data + '/cache')
     env.pop('SDL_VIDEODRIVER', None)
     game = subprocess.Popen([GAME, '--data-dir', data], env=env, stderr=subprocess.PIPE, text=True)
-    time.sleep(seconds)
-    place, frame = window(display)
+    place, frame = None, None
+    deadline = time.monotonic() + 15
+    time.sleep(1)
+    while time.monotonic() < deadline:
+        place, frame = window(display)
+        if place and settled(place, frame):
+            break
+        time.sleep(0.2)
+    time.sleep(0.5)  # the place as the window manager last told it, noted by the game
     game.send_signal(signal.SIGTERM)
     try:
         err = game.communicate(timeout=20)[1]
@@ -87,7 +95,7 @@ def main():
     display, xvfb, wm = start_x()
     data = tempfile.mkdtemp(prefix='rebusan-window-')
     try:
-        place, frame = play(display, data)
+        place, frame = play(display, data, lambda p, f: inside(f))
         if check(place is not None, 'no window on the screen'):
             x, y, w, h = place
             check(inside(frame), f'the first window {place} (framed {frame}) leaves the screen')
@@ -99,14 +107,14 @@ def main():
         # Where the player left it, the next start opens it.
         with open(ini, 'w') as fh:
             fh.write('[window]\nx=120\ny=90\nw=360\nh=640\n')
-        again, _ = play(display, data)
+        again, _ = play(display, data, lambda p, f: p == (120, 90, 360, 640))
         check(again == (120, 90, 360, 640), f'the window opened at {again}, not where it was left')
 
         # Off the screen (a monitor unplugged), or damaged: inside the screen again.
         for text in ('[window]\nx=3000\ny=2000\nw=360\nh=640\n', '[window]\nx=1,0\ny=\nw=abc\nh=640\n\0\xff'):
             with open(ini, 'w') as fh:
                 fh.write(text)
-            place, frame = play(display, data)
+            place, frame = play(display, data, lambda p, f: inside(f))
             check(place is not None and inside(frame), f'{text!r}: the window {frame} leaves the screen')
     finally:
         for proc in (wm, xvfb):

@@ -195,13 +195,28 @@ def btn_input(f):
 
 
 SLOT_TOP, SLOT_FACE = '#2E2378', '#4534B0'  # dark enough for white placed and green fixed letters
+SLOT_RIM = '#CFCBFF'  # a light rim inside the outline: an empty slot stands out from its board at 3 : 1
 
 
 def btn_input_done(f):
     s = Svg(110, 130)
     s.add(rect(SW / 2, SW / 2, 110 - SW, 130 - SW, R,
                s.lin(SLOT_TOP, SLOT_FACE, stops=[(0, SLOT_TOP), (0.35, SLOT_FACE), (1, SLOT_FACE)]), INK, SW))
-    s.add(rect(SW / 2 + 16, 130 - SW / 2 - 14, 110 - SW - 32, 6, 3, WHITE, op=0.45))
+    s.add(rect(SW + 2, SW + 2, 110 - 2 * SW - 4, 130 - 2 * SW - 4, R - SW, None, SLOT_RIM, 4))
+    s.add(rect(SW / 2 + 16, 130 - SW / 2 - 18, 110 - SW - 32, 6, 3, WHITE, op=0.45))
+    return s
+
+
+def slot_mark(f):
+    """Marks on an answer slot that say by their shape what colour says too: a cross on a full row that is
+    wrong (0), a bulb on a letter a hint placed (1)."""
+    s = Svg(48, 48)
+    if f == 0:
+        s.add(circle(24, 24, 20, WHITE, INK, 4))
+        s.add(path('M16,16 L32,32 M32,16 L16,32', None, '#C62828', 6))
+    else:
+        s.add(circle(24, 24, 20, PAL['gold'][1], INK, 4))
+        s.add(group([icon('bulb', INK)], 24, 23, 0.3))
     return s
 
 
@@ -273,7 +288,7 @@ def hud_baloon_call(f):
     s.add(rect(40, 50, 160, 12, 6, PAL['sky'][0], op=0.4))
     cy = 96
     if f == 0:
-        coin(s, 64, cy, 26, star=False)  # the game writes the price on it
+        coin(s, 64, cy, 34, star=False)  # the game writes the price on it, at 14 CSS px
         put_icon(s, 'arrow_right', 118, cy, 34, PAL['grey'][1], PAL['grey'][2])
         s.add(circle(174, cy - 4, 34, PAL['yellow'][0], op=0.6))
         put_icon(s, 'bulb', 174, cy, 60, PAL['gold'][2], PAL['gold'][1])
@@ -791,8 +806,8 @@ def btn_play(f):
 
 def btn_quiz(f):
     # The title's way into the timed quiz; the game writes its name beside the clock.
-    s = Svg(440, 120)
-    cx, cy = plate(s, 0, 0, 440, 120, 'violet', lip=10)
+    s = Svg(560, 120)  # room for its name at 14 CSS px on a 360 px phone
+    cx, cy = plate(s, 0, 0, 560, 120, 'violet', lip=10)
     s.add(circle(62, cy, 38, DEEP['violet'][2], op=0.45))
     put_icon(s, 'clock', 62, cy, 58, WHITE)
     return s
@@ -939,12 +954,20 @@ def setting_choice(w):
     return make
 
 
+def focus_bar(f):
+    """A square of the keyboard focus's ring, stretched into its sides: dark outside (0), light inside (1)."""
+    s = Svg(8, 8)
+    s.add(rect(0, 0, 8, 8, 0, '#1B1B3A' if f == 0 else '#FFD23F'))
+    return s
+
+
 # ---------------------------------------------------------------- the table
 
 SPRITES = [
     # name, frames, origin, entity / use, maker
     ('spbtn_input', 1, 'center', 'btn_input: letter tile', btn_input),
     ('spbtn_input_done', 1, 'center', 'btn_input_done: answer slot', btn_input_done),
+    ('spslot_mark', 2, 'center', 'btn_input_done: marks of a wrong row (cross) and a hinted letter (bulb)', slot_mark),
     ('sphud_input_bck_MAMA', 1, '0,85', 'hud_input_bck_MAMA: answer board behind the slots', hud_input_bck),
     ('sphud_lvlno', 1, 'center', 'hud_lvlno: level number badge', hud_lvlno),
     ('sphud_coin_red', 1, 'center', 'hud_coin_red: coin counter', hud_coin('coral')),
@@ -1024,9 +1047,11 @@ SPRITES = [
     ('spbg_info', 1, 'topleft', 'privacy and credits background', bg_info),
     ('spbar_info', 1, 'topleft', 'top bar of the privacy screen, follows the view', bar_info),
     ('spbar_info_foot', 1, 'topleft', 'bottom band of the privacy screen, follows the view', bar_info_foot),
+    ('spfocus', 2, 'topleft', 'oa11y_focus: the sides of the keyboard focus ring (dark, light)', focus_bar),
     ('spbtn_settings', 1, 'center', 'btn_settings: the settings page, from the title and the level', round_btn('purple', 'gear')),
     ('spsetting_card', 1, 'topleft', "osettings: one setting's card", setting_card),
     ('spsetting_choice2', 2, '220,81', 'osetting_choice: one of two choices (not chosen, chosen)', setting_choice(440)),
+    ('spsetting_link', 1, 'center', 'osetting_link: a way from the settings page to another screen', setting_choice(912)),
     ('spsetting_choice3', 2, '144,81', 'osetting_choice: one of three choices (not chosen, chosen)', setting_choice(288)),
     ('spbtn_kode', 1, 'center', 'btn_kode: the save code screen, from the title', round_btn('blue', 'key')),
     ('spkode_card', 1, 'topleft', 'okode: a card of the save code screen', kode_card),

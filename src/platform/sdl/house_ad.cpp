@@ -156,9 +156,10 @@ HouseAdOverlay::Picture HouseAdOverlay::picture() const {
     p.labels.push_back({face, text, mid + 4, y + 6, size, wrap, shadow, size * 0.75});
     p.labels.push_back({face, text, mid, y, size, wrap, 0xffffff, size * 0.75});
   };
-  p.labels.push_back({Label::Body, "Iklan", kCardX + 122, kCardY + 76, 38, -1, 0xffffff});
+  // Every label reads at 14 CSS px on a 360 px phone (42 display px), shrunk as far as it may be.
+  p.labels.push_back({Label::Body, "Iklan", kCardX + 122, kCardY + 76, 42, -1, 0xffffff});
   with_shadow(Label::Display, lines(ad.title), kCardY + 740, 80, 860);
-  p.labels.push_back({Label::Body, lines(ad.body), mid, kCardY + 1045, 46, 840, kInk, 38});
+  p.labels.push_back({Label::Body, lines(ad.body), mid, kCardY + 1045, 46, 840, kInk, 42});
   with_shadow(Label::Display, "Rebusan", kCardY + 1310, 66, -1);
   return p;
 }

@@ -51,6 +51,11 @@ int key_code(const SDL_Keysym& k) {
       return 46;
     case SDLK_RETURN:
       return 13;
+    case SDLK_TAB:
+      return 9;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+      return 16;
     default:
       break;
   }

@@ -71,6 +71,7 @@ class SdlPlatform final : public Platform {
   bool save_screenshot(const std::string& png_path);        // PNG of the last finished frame, bars too
   const SDL_Surface* picture() const;                       // the last finished frame's pixels (benchmarks)
   bool message_open() const override { return !messages_.empty(); }
+  bool card_open() const override { return ad_.open(); }
   void close_message() override;
   bool house_ad_open() const { return ad_.open(); }         // the house advertisement is on screen
   // A touch at a display point, as the window's own pointer would deliver it: a message or the card
@@ -182,7 +183,8 @@ class SdlPlatform final : public Platform {
   SdlOptions opt_;
   DirStore store_;
   SDL_Window* window_ = nullptr;
-  bool placing_ = false;     // the window's place is fitted and remembered
+  bool placing_ = false;        // the window's place is fitted, and remembered
+  bool remember_place_ = true;  // false: window.ini is there but could not be read
   std::string window_file_;  // window.ini as read, so a write keeps what it does not own
   int normal_x_ = 0, normal_y_ = 0, normal_w_ = 0, normal_h_ = 0;
   sdl::Rect placed_;       // where the window was put

@@ -53,7 +53,7 @@ SDL_Window* SdlPlatform::open_window(int w, int h) {
     window_file_ = file.text;
     kept = parse_window_place(file.text);
   } else if (file.status == FileRead::Unreadable) {
-    placing_ = false;  // never written over; the window opens fitted, as for a new player
+    remember_place_ = false;  // never written over; the window opens fitted, as for a new player
   }
   // The window manager tells its frame only some frames after the window shows: placed first with
   // the frame of the last run (none on a first start), placed again once the frame is known.
@@ -73,11 +73,11 @@ SDL_Window* SdlPlatform::open_window(int w, int h) {
   return win;
 }
 
-// Once a frame until the frame is known (at most two seconds): the window placed again with it,
+// Once a frame until the frame is known (at most five seconds): the window placed again with it,
 // unless the player moved or resized it meanwhile.
 void SdlPlatform::settle_window() {
   if (!window_ || !placing_ || frame_known_) return;
-  if (++settle_frames_ > 60) {
+  if (++settle_frames_ > 150) {
     frame_known_ = true;
     return;
   }
@@ -112,7 +112,7 @@ void SdlPlatform::note_window_place() {
 // Written like every save (a temporary file renamed over the old one), and only by the game that
 // owns the data folder.
 void SdlPlatform::remember_window_place() {
-  if (!window_ || !placing_ || normal_w_ <= 0 || normal_h_ <= 0) return;
+  if (!window_ || !placing_ || !remember_place_ || normal_w_ <= 0 || normal_h_ <= 0) return;
   note_window_place();
   if (!store_.owned()) return;
   const std::string text = window_place_text(window_file_, {normal_x_, normal_y_, normal_w_, normal_h_}, wm_frame_);

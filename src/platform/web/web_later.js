@@ -40,6 +40,8 @@ Object.assign(LibraryManager.library.$RB, {
     }).catch(function(err) {
       console.warn('rebusan: later package: ' + err);
       RB.later = 0;
+      // The same failure again: the service worker's copy may be what fails; it fetches its files anew.
+      if (RB.laterTries === 2 && window.rebusanUpdates) rebusanUpdates.refetch();
       RB.status(navigator.onLine === false ? 'Tidak ada koneksi internet. Mencoba lagi\u2026'
                                            : 'Gagal memuat permainan. Mencoba lagi\u2026');
       setTimeout(RB.loadLater, Math.min(30000, 1000 * RB.laterTries));

@@ -9,8 +9,14 @@ Object.assign(LibraryManager.library.$RB, {
   showMessage: function() {
     var box = document.getElementById('rebusan-message');
     if (!box) return;
-    if (!RB.messages.length) { box.hidden = true; return; }
-    box.querySelector('.text').textContent = RB.messages[RB.messages.length - 1];
+    if (!RB.messages.length) {
+      if (!box.hidden && box.contains(document.activeElement)) document.activeElement.blur();
+      box.hidden = true;
+      return;
+    }
+    var text = RB.messages[RB.messages.length - 1], el = box.querySelector('.text');
+    if (box.hidden || el.textContent !== text) RB.a11ySay(text);  // a screen reader hears it as it opens
+    el.textContent = text;
     box.hidden = false;
     box.classList.toggle('over-ad', !!RB.ad && RB.messages.length > RB.ad.under);
   },
@@ -31,6 +37,14 @@ Object.assign(LibraryManager.library.$RB, {
       RB.showMessage();
     });
     box.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    // Its OK as a screen reader presses it (a click no pointer made: a finger's tap closed it already).
+    var ok = box.querySelector('.ok');
+    if (ok)
+      ok.addEventListener('click', function(e) {
+        if (e.detail !== 0 || !RB.messages.length) return;
+        RB.messages.pop();
+        RB.showMessage();
+      });
   },
 
   // ------------------------------------------------------------ house advertisement

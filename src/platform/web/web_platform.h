@@ -51,6 +51,7 @@ class WebPlatform final : public Platform {
   void show_message(const std::string& text) override;
   void show_modal(const std::string& text) override;
   bool message_open() const override;
+  bool card_open() const override { return ad_.open(); }
   void close_message() override;
 
   void ad_init(const std::string& game_id, bool test_mode) override;

@@ -30,6 +30,7 @@ var LibraryRebusanWeb = {
       RB.layouts = new Map();
       RB.wantedLoops = new Map();
       RB.memoryStore = new Map();
+      RB.unstored = new Set();
       RB.keysDown = new Set();
       RB.faces = new Map();
       RB.styles = new Map();
@@ -68,6 +69,7 @@ var LibraryRebusanWeb = {
         memory: function() { return HEAP8.length; },  // the wasm memory's bytes
         closed: function() { return RB.leaving && !document.getElementById('rebusan-closed').hidden; },
         adOpen: function() { return !!RB.ad; },
+        unsaved: function() { return RB.unstored.size; },  // files the game wrote that the page could not store
         showMessage: function(text) { RB.messages.push(text); RB.showMessage(); },
         // Tests: lets that many seconds of play pass for the house advert, which comes rarely.
         passPlayTime: function(seconds) { RB.adPass += Math.round(seconds * 30); },
@@ -184,6 +186,7 @@ var LibraryRebusanWeb = {
   rbweb_init: function() {
     RB.init();
     RB.initMessages();
+    RB.a11yInit();
     RB.initSaves();
     // No audio context yet: making one can take tens of milliseconds, and the sounds come later anyway.
   },

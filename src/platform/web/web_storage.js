@@ -9,6 +9,7 @@ Object.assign(LibraryManager.library.$RB, {
   OWNER_WAIT_MS: 300,               // a lock not granted by then is another tab's (a reload's old page lets go sooner)
 
   memoryStore: null,    // when the browser refuses localStorage
+  unstored: null,       // Set: files whose last write failed, which the game holds and the page could not store
   lastRead: null,       // {name, bytes}: the stored text whose size was just asked for
   // 0: asking; 1: this tab owns the saves; 2: another tab does (this one has not started); 3: another tab
   // took them over (this one stands still).
@@ -118,11 +119,13 @@ var LibraryRebusanWebStorage = {
     try {
       window.localStorage.setItem(RB.STORE_PREFIX + name, data);
       RB.memoryStore.delete(name);
+      RB.unstored.delete(name);
       return 1;
     } catch (err) {
       // Storage full: the old value stays whole. A browser that refuses storage altogether keeps the
       // files in the page's memory so the run goes on, but nothing outlives the page: not stored.
       try { window.localStorage.getItem(RB.STORE_PREFIX + name); } catch (err2) { RB.memoryStore.set(name, data); }
+      RB.unstored.add(name);
       return 0;
     }
   },
